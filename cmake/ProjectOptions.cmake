@@ -1,0 +1,23 @@
+# Flags for the project's own targets. Third-party code is not affected.
+#
+# wavorin_target_options(<target>) turns warnings into errors and keeps the
+# floating-point arithmetic exactly as written (no fused multiply-add).
+function(wavorin_target_options target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Werror
+    -ffp-contract=off)
+endfunction()
+
+# wavorin_qt_free(<target>) fails the configuration when <target> links any
+# Qt library. Together with Qt's include directories being reachable only
+# through Qt's own targets, this keeps a Qt header out of the target.
+function(wavorin_qt_free target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  if(libs)
+    foreach(lib IN LISTS libs)
+      if(lib MATCHES "Qt")
+        message(FATAL_ERROR "${target} must not link Qt (found ${lib})")
+      endif()
+    endforeach()
+  endif()
+endfunction()

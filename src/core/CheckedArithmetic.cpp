@@ -1,0 +1,7 @@
+#include "CheckedArithmetic.h"
+
+namespace checked {
+
+void Raise(TArithmeticFault fault) { throw TArithmeticError(fault); }
+
+}  // namespace checked

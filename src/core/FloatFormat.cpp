@@ -1,0 +1,53 @@
+#include "FloatFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string ToChars(Extended value, std::chars_format format, int digits) {
+  char buffer[128];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, digits);
+  if (ec != std::errc()) return std::string();
+  return std::string(buffer, end);
+}
+
+bool AllZeroDigits(const std::string& text) {
+  return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string FormatFixed(Extended value, int decimals, char separator, int precision) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  decimals = std::max(decimals, 0);
+  precision = std::max(precision, 1);
+
+  // The decimal exponent of the value rounded to `precision` digits.
+  const std::string sci = ToChars(value, std::chars_format::scientific, precision - 1);
+  const auto ePos = sci.find('e');
+  const int exponent = value == 0 ? 0 : std::atoi(sci.c_str() + ePos + 1);
+
+  std::string text;
+  if (exponent + 1 > precision) {
+    // Too many digits before the point: scientific notation.
+    std::string mantissa = sci.substr(0, ePos);
+    const int absExp = std::abs(exponent);
+    text =
+        mantissa + (exponent < 0 ? "E-" : "E+") + (absExp < 10 ? "0" : "") + std::to_string(absExp);
+  } else {
+    const int shown = std::min(decimals, precision - std::max(exponent + 1, 0));
+    text = ToChars(value, std::chars_format::fixed, shown);
+    if (decimals > 0) {
+      if (shown == 0) text += '.';
+      text.append(static_cast<std::size_t>(decimals - shown), '0');
+    }
+    if (text.front() == '-' && AllZeroDigits(text)) text.erase(0, 1);
+  }
+  std::replace(text.begin(), text.end(), '.', separator);
+  return text;
+}

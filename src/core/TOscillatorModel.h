@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include "ExtendedReal.h"
+#include "TPeakListener.h"
+#include "TTickResult.h"
+
+// The oscillator: a block of mass m on a floor, tied to a wall by a spring,
+// with viscous force, dry friction and a harmonic driving force.
+//
+// Every quantity is an extended real in SI units, and every operation is done
+// one at a time in the documented order. An invalid operation, a division by
+// zero or an overflow throws TArithmeticError at the operation where it
+// occurs; fields keep what had been stored before it.
+class TOscillatorModel {
+ public:
+  // Peak scaling factor: a detected maximum of x is multiplied by it.
+  static constexpr Extended PeakFactor = 0.9993L;
+
+  // Integration steps per timer tick.
+  std::int32_t FStepsPerTick = 0;
+
+  Extended FGravity = 0;        // g, m/s^2
+  Extended FRestLength = 0;     // spring's length at rest, m (used by the scene)
+  Extended FSpringCoeff = 0;    // k, N/m
+  Extended FViscousCoeff = 0;   // f, N*s/m
+  Extended FFrictionCoeff = 0;  // u, dimensionless
+  Extended FMass = 0;           // m, kg
+  Extended FX0 = 0;             // initial position, m
+  Extended FV0 = 0;             // initial velocity, m/s
+  Extended FTime = 0;           // t, s
+  Extended FTimeStep = 0;       // dt, s
+
+  Extended FX = 0;       // position, m; positive stretches the spring
+  Extended FV = 0;       // velocity, m/s
+  Extended FDX = 0;      // position increment of the step being taken
+  Extended FDV = 0;      // velocity increment of the step being taken
+  Extended FXPrev1 = 0;  // x one step back
+  Extended FXPrev2 = 0;  // x two steps back
+
+  Extended FForceAmplitude = 0;  // F, N
+  Extended FForceFrequency = 0;  // w, rad/s
+  Extended FForcePhase = 0;      // rad; always 0 after a reset
+
+  // g := 9.81 and the rest length := 7.0.
+  void SetConstants();
+
+  // dt and the steps per tick from the timer interval in milliseconds, so
+  // that one tick covers the interval: 75 ms gives 750 steps of 0.0001 s.
+  void SetStepSettings(std::uint32_t intervalMs);
+
+  // Spring, viscous and dry-friction force at position x and velocity v.
+  Extended InternalForce(Extended x, Extended v) const;
+
+  // Driving force F*cos((t + dt)*w + phase): the force at the end of the step
+  // that starts at t.
+  Extended DrivingForce(Extended F, Extended w, Extended t, Extended phase) const;
+
+  // Position increment dt*(v + dt*force/(2m)).
+  Extended PositionStep(Extended v, Extended dt, Extended force) const;
+
+  // Velocity increment (force/m)*dt.
+  Extended VelocityStep(Extended dt, Extended force) const;
+
+  // Back to the initial conditions: x := x0, v := v0, phase := 0, t := 0.
+  // The two earlier positions, the increments and the parameters stay.
+  void ResetState();
+
+  // One integration step followed by the peak test. Returns true when it
+  // detected (and scaled) a peak.
+  bool Step();
+
+  // FStepsPerTick steps. Each peak goes to the listener (if any) as it is
+  // found. An arithmetic fault ends the tick at the failing step.
+  TTickResult Tick(TPeakListener* listener);
+};
