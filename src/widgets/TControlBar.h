@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QFrame>
+#include <QPoint>
+
+// A container of movable tool-bar bands. Each child widget is a band; the
+// bar draws a grip at the left of every band, and dragging the grip moves the
+// band freely (rows are not snapped) within the bar.
+class TControlBar : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TControlBar(QWidget* parent = nullptr);
+
+  // Width of the grip left of each band, in pixels.
+  static constexpr int GripWidth = 8;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QWidget* BandAtGrip(const QPoint& pos) const;
+
+  QWidget* FDragged = nullptr;  // band being moved, or none
+  QPoint FDragOffset;           // press position relative to the band's corner
+};

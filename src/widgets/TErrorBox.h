@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The application's one error box: a stop icon, the caption "Wavorin" and the
+// error's message. Every handler that catches an error hands it here.
+class TErrorBox {
+ public:
+  using TReporter = std::function<void(const QString& message)>;
+
+  // Shows the box for `message` (modal) and returns when the user closes it.
+  static void Show(const QString& message);
+
+  // Replaces what Show does, for tests; an empty reporter restores the box.
+  // Returns the previous reporter.
+  static TReporter SetReporter(TReporter reporter);
+
+  // The caption of the box.
+  static QString Caption();
+
+ private:
+  static TReporter& Reporter();
+};
