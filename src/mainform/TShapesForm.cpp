@@ -96,8 +96,11 @@ void TShapesForm::LoadFormSettings() {
   resize(DesignedClientSize.width(), DesignedClientSize.height() + MainMenu1->sizeHint().height());
 
   for (int i = 0; i < static_cast<int>(ImageList1.size()); ++i)
-    ImageList1[static_cast<std::size_t>(i)] = QIcon(QStringLiteral(":/icons/image%1.png").arg(i));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/wavorin.png")));
+    ImageList1[static_cast<std::size_t>(i)] = QIcon(QStringLiteral(":/icons/action-%1.png").arg(i));
+  QIcon appIcon;
+  for (int size : {16, 32, 48, 64, 128})
+    appIcon.addFile(QStringLiteral(":/icons/wavorin-%1.png").arg(size), QSize(size, size));
+  setWindowIcon(appIcon);
   ActionStart->setIcon(ImageList1[0]);
   ActionStop->setIcon(ImageList1[2]);
   ActionReset->setIcon(ImageList1[4]);
