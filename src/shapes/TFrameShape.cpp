@@ -1,0 +1,8 @@
+#include "TFrameShape.h"
+
+void TFrameShape::Draw(TCanvas& canvas) {
+  TBaseShape::Draw(canvas);
+  canvas.MoveTo(FLeft, FTop);
+  canvas.LineTo(FLeft, FBottom);
+  canvas.LineTo(FRight, FBottom);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "TBaseShape.h"
+
+// A rectangle outlined with the pen and filled with the brush: columns
+// FLeft .. FRight - 1 and rows FTop .. FBottom - 1.
+class TRectShape : public TBaseShape {
+ public:
+  void Draw(TCanvas& canvas) override;
+};

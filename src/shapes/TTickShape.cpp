@@ -1,0 +1,7 @@
+#include "TTickShape.h"
+
+void TTickShape::Draw(TCanvas& canvas) {
+  TBaseShape::Draw(canvas);
+  canvas.MoveTo(FLeft, FTop);
+  canvas.LineTo(FLeft, FBottom);
+}
