@@ -1,0 +1,228 @@
+#include "TNumIO.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// A shown field with the given bounds and text; the spy counts OnChange from
+// the moment the setup is done.
+class TNumIOTest : public ::testing::Test {
+ protected:
+  void Make(double low, double high, const QString& text) {
+    Field = std::make_unique<TNumIO>();
+    Field->SetRangeHigh(high);
+    Field->SetRangeLow(low);
+    Field->setText(text);
+    Field->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Field.get()));
+    Spy = std::make_unique<QSignalSpy>(Field.get(), &TNumIO::OnChange);
+  }
+
+  // Every OnChange so far named this field as its sender.
+  void ExpectSenderIsField() const {
+    for (const QList<QVariant>& args : *Spy) {
+      EXPECT_EQ(args.at(0).value<TNumIO*>(), Field.get());
+    }
+  }
+
+  std::unique_ptr<TNumIO> Field;
+  std::unique_ptr<QSignalSpy> Spy;
+};
+
+TEST_F(TNumIOTest, TypedTextOutOfRangeGivesWayToTheLastAcceptedOne) {
+  Make(0, 10, "0.5");
+  Field->selectAll();
+
+  QTest::keyClick(Field.get(), Qt::Key_1);
+  EXPECT_EQ(Field->text(), "1");
+  EXPECT_EQ(Field->Value(), 1.0);
+  EXPECT_EQ(Spy->count(), 1);
+
+  QTest::keyClick(Field.get(), Qt::Key_2);  // "12" lies above 10
+  EXPECT_EQ(Field->text(), "1");
+  EXPECT_EQ(Field->cursorPosition(), 1);
+  EXPECT_EQ(Field->Value(), 1.0);
+  EXPECT_EQ(Spy->count(), 2);  // the put-back "1" fires again
+
+  QTest::keyClick(Field.get(), Qt::Key_Home);
+  QTest::keyClick(Field.get(), Qt::Key_3);  // "31": the caret stood after "3"
+  EXPECT_EQ(Field->text(), "1");
+  EXPECT_EQ(Field->cursorPosition(), 0);
+  EXPECT_EQ(Spy->count(), 3);
+  ExpectSenderIsField();
+}
+
+TEST_F(TNumIOTest, LoneSignIsRefusedButASignBeforeDigitsIsAccepted) {
+  Make(-10, 10, "");
+
+  QTest::keyClick(Field.get(), Qt::Key_Minus);
+  EXPECT_EQ(Field->text(), "");
+  EXPECT_EQ(Field->cursorPosition(), 0);
+  EXPECT_EQ(Spy->count(), 1);  // the put-back empty text
+
+  QTest::keyClick(Field.get(), Qt::Key_5);
+  QTest::keyClick(Field.get(), Qt::Key_Home);
+  QTest::keyClick(Field.get(), Qt::Key_Minus);
+  EXPECT_EQ(Field->text(), "-5");
+  EXPECT_EQ(Field->Value(), -5.0);
+  EXPECT_EQ(Spy->count(), 3);
+}
+
+TEST_F(TNumIOTest, TypingOutsideTheGrammarIsRefused) {
+  Make(-1000, 1000, "");
+  QTest::keyClicks(Field.get(), "1e3");
+  EXPECT_EQ(Field->text(), "13");  // "e" was put back to "1", then "3" typed
+  QTest::keyClicks(Field.get(), ",5 ");
+  EXPECT_EQ(Field->text(), "135");
+  EXPECT_EQ(Field->Value(), 135.0);
+}
+
+TEST_F(TNumIOTest, DeletingIsCheckedToo) {
+  Make(5, 10, "7");
+  QTest::keyClick(Field.get(), Qt::Key_End);
+  QTest::keyClick(Field.get(), Qt::Key_Backspace);  // the empty text counts as 0
+  EXPECT_EQ(Field->text(), "7");
+  EXPECT_EQ(Spy->count(), 1);
+
+  Make(0, 10, "0.5");
+  QTest::keyClick(Field.get(), Qt::Key_End);
+  QTest::keyClick(Field.get(), Qt::Key_Backspace);
+  EXPECT_EQ(Field->text(), "0.");
+  QTest::keyClick(Field.get(), Qt::Key_Backspace);
+  QTest::keyClick(Field.get(), Qt::Key_Backspace);
+  EXPECT_EQ(Field->text(), "");
+  EXPECT_EQ(Field->Value(), 0.0);
+  EXPECT_EQ(Spy->count(), 3);
+}
+
+TEST_F(TNumIOTest, PastingIsChecked) {
+  Make(0, 10, "0.5");
+  QClipboard* clipboard = QApplication::clipboard();
+
+  clipboard->setText("7.25");
+  Field->selectAll();
+  QTest::keyClick(Field.get(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Field->text(), "7.25");
+  EXPECT_EQ(Spy->count(), 1);
+
+  clipboard->setText("12");
+  Field->selectAll();
+  Field->paste();
+  EXPECT_EQ(Field->text(), "7.25");
+  EXPECT_EQ(Field->Value(), 7.25);
+  EXPECT_EQ(Spy->count(), 2);
+}
+
+TEST_F(TNumIOTest, RefusedProgramWriteRestoresTheLastAcceptedText) {
+  Make(0, 10, "0.5");
+  Field->SetValue(10.05);
+  EXPECT_EQ(Field->text(), "0.5");
+  Field->setText("1e3");
+  EXPECT_EQ(Field->text(), "0.5");
+  EXPECT_EQ(Field->Value(), 0.5);
+  EXPECT_EQ(Spy->count(), 2);  // one put-back each
+}
+
+TEST_F(TNumIOTest, WritingTheCurrentTextFiresNothing) {
+  Make(0, 10, "0.5");
+  Field->setText("0.5");
+  EXPECT_EQ(Spy->count(), 0);
+  Field->SetValue(0.6);
+  Field->SetValue(0.6);
+  EXPECT_EQ(Spy->count(), 1);
+}
+
+TEST_F(TNumIOTest, SetValueWritesEightDecimals) {
+  Make(-100, 100, "");
+  Field->SetValue(0.6);
+  EXPECT_EQ(Field->text(), "0.60000000");
+  EXPECT_EQ(Field->Value(), 0.6);
+  Field->SetValue(-10);
+  EXPECT_EQ(Field->text(), "-10.00000000");
+  EXPECT_EQ(Field->Value(), -10.0);
+  EXPECT_EQ(Spy->count(), 2);
+}
+
+TEST(TNumIODefaultsTest, NewFieldIsEmptyAndTakesAnyNumber) {
+  TNumIO field;
+  EXPECT_EQ(field.text(), "");
+  EXPECT_EQ(field.RangeLow(), -1.7e308);
+  EXPECT_EQ(field.RangeHigh(), 1.7e308);
+  QSignalSpy spy(&field, &TNumIO::OnChange);
+  field.setText("-123456789.5");
+  EXPECT_EQ(field.Value(), -123456789.5);
+  EXPECT_EQ(spy.count(), 1);
+}
+
+// Bound writes: crossing bounds swap, and the current text is checked again.
+struct BoundCase {
+  const char* name;
+  double low, high;  // bounds before the write
+  const char* text;  // text before the write
+  bool writeLow;     // SetRangeLow, else SetRangeHigh
+  double written;    // the bound written
+  double wantLow, wantHigh;
+  const char* wantText;
+  int wantChanges;  // OnChange count of the write
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class TNumIOBoundTest : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(TNumIOBoundTest, StoresOrSwapsAndRechecks) {
+  const BoundCase& c = GetParam();
+  TNumIO field;
+  field.SetRangeHigh(c.high);
+  field.SetRangeLow(c.low);
+  field.setText(c.text);
+  ASSERT_EQ(field.text().toStdString(), c.text);
+  QSignalSpy spy(&field, &TNumIO::OnChange);
+
+  if (c.writeLow) {
+    field.SetRangeLow(c.written);
+  } else {
+    field.SetRangeHigh(c.written);
+  }
+  EXPECT_EQ(field.RangeLow(), c.wantLow);
+  EXPECT_EQ(field.RangeHigh(), c.wantHigh);
+  EXPECT_EQ(field.text().toStdString(), c.wantText);
+  EXPECT_EQ(spy.count(), c.wantChanges);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TNumIOBoundTest,
+    ::testing::Values(BoundCase{"HigherUpperBound", 2, 10, "5", false, 20, 2, 20, "5", 1},
+                      BoundCase{"LowerLowerBound", 2, 10, "5", true, -5, -5, 10, "5", 1},
+                      BoundCase{"UpperBelowLowerSwaps", 2, 10, "2", false, 1, 1, 2, "2", 1},
+                      BoundCase{"UpperAtLowerSwaps", 2, 10, "2", false, 2, 2, 2, "2", 1},
+                      BoundCase{"LowerAboveUpperSwaps", 2, 10, "10", true, 12, 10, 12, "10", 1},
+                      BoundCase{"LowerAtUpperSwaps", 2, 10, "10", true, 10, 10, 10, "10", 1},
+                      // The text no longer fits: it gives way to the empty text, which is
+                      // accepted (and fires) when 0 lies in the new range...
+                      BoundCase{"TextOutOfRangeGivesWayToEmpty", 0, 10, "5", false, 4, 0, 4, "", 1},
+                      // ...and stays, unaccepted, when it does not.
+                      BoundCase{"EmptyTextOutOfRangeToo", 2, 10, "5", true, 12, 10, 12, "", 0}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+TEST(TNumIOBoundForgetTest, BoundWriteForgetsTheLastAcceptedText) {
+  TNumIO field;
+  field.SetRangeHigh(10);
+  field.SetRangeLow(0);
+  field.setText("5");
+  field.SetRangeLow(6);  // "5" falls out; nothing accepted is left to put back
+  EXPECT_EQ(field.text(), "");
+  field.setText("7");
+  field.setText("3");  // refused: back to "7", not to the forgotten "5"
+  EXPECT_EQ(field.text(), "7");
+}
+
+}  // namespace
