@@ -1,0 +1,113 @@
+#include "TNumLab.h"
+
+#include <QColor>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kGrey(128, 128, 128);
+
+// Free space the value field keeps around its number: a text may be at most
+// LabelWidth - kTextMargin pixels wide.
+constexpr int kTextMargin = 6;
+
+// The gap between the caption's right end and the value field.
+constexpr int kCaptionGap = 5;
+
+// Fixed-point text with `precision` decimals, independent of the locale (so
+// it never holds a comma).
+QString FormatFixedPoint(double value, int precision) {
+  // The largest double has 309 digits before the point.
+  std::string buffer(320 + static_cast<std::size_t>(precision), '\0');
+  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                       std::chars_format::fixed, precision);
+  if (ec != std::errc()) return QString();
+  QString text = QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()));
+  text.replace(QLatin1Char(','), QLatin1Char('.'));
+  return text;
+}
+
+}  // namespace
+
+TNumLab::TNumLab(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  UpdateValueText();
+  resize(sizeHint());
+}
+
+void TNumLab::SetValue(double value) {
+  if (value == FValue) return;
+  FValue = value;
+  UpdateValueText();
+}
+
+void TNumLab::SetLeftText(const QString& text) {
+  if (text == FLeftText) return;
+  FLeftText = text;
+  update();
+}
+
+void TNumLab::SetPrecision(int digits) {
+  FPrecision = std::clamp(digits, 0, MaxPrecision);
+  UpdateValueText();
+}
+
+void TNumLab::SetLeftSpace(int pixels) {
+  FLeftSpace = pixels;
+  update();
+}
+
+void TNumLab::SetLabelWidth(int pixels) {
+  FLabelWidth = pixels;
+  UpdateValueText();
+}
+
+void TNumLab::SetOverflowIndicator(const QString& text) {
+  FOverflowIndicator = text;
+  UpdateValueText();
+}
+
+QSize TNumLab::sizeHint() const { return QSize(FLeftSpace + FLabelWidth + 2, 24); }
+
+void TNumLab::UpdateValueText() {
+  const QString text = FormatFixedPoint(FValue, FPrecision);
+  const int width = QFontMetrics(font()).horizontalAdvance(text);
+  FValueText = width > FLabelWidth - kTextMargin ? FOverflowIndicator : text;
+  update();
+}
+
+void TNumLab::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) UpdateValueText();
+}
+
+void TNumLab::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kSilver);
+  painter.setFont(font());
+  painter.setPen(Qt::black);
+
+  const QRect caption(0, 0, std::max(FLeftSpace - kCaptionGap, 0), height());
+  painter.drawText(caption, Qt::AlignRight | Qt::AlignVCenter, FLeftText);
+
+  // Frame box of the value field and its 2-pixel lowered bevel: outer line
+  // grey above and left, white below and right; inner line black above and
+  // left, silver below and right.
+  const QRect box(FLeftSpace, 0, FLabelWidth + 2, height());
+  const auto bevel = [&painter](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+  };
+  bevel(box, kGrey, Qt::white);
+  bevel(box.adjusted(1, 1, -1, -1), Qt::black, kSilver);
+
+  painter.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignCenter, FValueText);
+}
