@@ -1,0 +1,55 @@
+#include "THelpViewer.h"
+
+#include <QString>
+
+namespace {
+
+const QString kHelpUrl = QStringLiteral("qrc:/help/index.html");
+const QString kAnchorPrefix = QStringLiteral("ctx-");
+
+bool HasSection(int context) {
+  for (const int section : THelpViewer::kSectionContexts) {
+    if (section == context) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
+  setWindowFlag(Qt::Window, true);
+  setWindowModality(Qt::NonModal);
+  setWindowTitle(QStringLiteral("Wavorin – pomoc"));
+  setOpenLinks(true);
+  setOpenExternalLinks(false);
+  resize(640, 520);
+}
+
+void THelpViewer::ShowContext(int context) {
+  // The browser scrolls to the anchor, or to the top for the contents, also
+  // when the same address is opened again after the reader scrolled away.
+  setSource(UrlForContext(context), QTextDocument::HtmlResource);
+  show();
+  raise();
+  activateWindow();
+}
+
+int THelpViewer::CurrentContext() const {
+  const QString fragment = source().fragment();
+  if (!fragment.startsWith(kAnchorPrefix)) {
+    return 0;
+  }
+  bool ok = false;
+  const int context = fragment.mid(kAnchorPrefix.size()).toInt(&ok);
+  return ok && HasSection(context) ? context : 0;
+}
+
+QUrl THelpViewer::UrlForContext(int context) {
+  QUrl url(kHelpUrl);
+  if (HasSection(context)) {
+    url.setFragment(kAnchorPrefix + QString::number(context));
+  }
+  return url;
+}
