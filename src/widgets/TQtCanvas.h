@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+
+#include "TCanvas.h"
+
+class QPainter;
+
+// The drawing surface on a QPainter, for any QPaintDevice.
+//
+// The canvas keeps its pen, brush and current position itself, so they
+// survive from one paint to the next; a painter is attached only while a
+// paint runs. While no painter is attached the drawing calls only update the
+// state (LineTo still moves the current position). A new canvas has a black
+// solid pen of width 1, a white solid brush and the position (0, 0).
+//
+// Pixel rules (drawing is never antialiased):
+// - A line of pen width 0 or 1 is one pixel wide and leaves out its end
+//   pixel (a cosmetic pen with flat caps).
+// - A wider line is a band of the pen's width centred on the line, with round
+//   ends, as wide geometric pens draw: it covers both end points. A
+//   horizontal line of width 2 from (x1, y) to (x2, y), x1 < x2, covers
+//   columns x1 - 1 .. x2 and rows y - 1 .. y.
+// - A line whose end is its start draws nothing, whatever the width.
+// - Rectangle(x1, y1, x2, y2) covers columns x1 .. x2 - 1 and rows
+//   y1 .. y2 - 1 (corners in either order). The outline, w = max(pen width, 1)
+//   pixels wide, is filled in the pen colour and the area inside it in the
+//   brush colour (left alone with a clear brush). With the inside-frame style
+//   the outline lies inside the area. With the solid style it is centred on
+//   the area's border pixels: the covered area grows by w / 2 on the left and
+//   top and by (w - 1) / 2 on the right and bottom.
+// - The pen style and the brush colour do not affect lines.
+// - Colours: TColor has red in the low byte; the high byte is ignored.
+class TQtCanvas : public TCanvas {
+ public:
+  TQtCanvas();
+
+  // Draws through painter from now on; nullptr detaches. The canvas sets the
+  // painter's pen, brush and render hints as it draws.
+  void Attach(QPainter* painter);
+  QPainter* Painter() const { return FPainter; }
+
+  void SetPenColor(TColor color) override;
+  void SetPenWidth(int width) override;
+  int PenWidth() const override;
+  void SetPenStyle(TPenStyle style) override;
+  void SetBrushColor(TColor color) override;
+  void SetBrushStyle(TBrushStyle style) override;
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+
+  // The Qt colour of a TColor.
+  static QColor ToQColor(TColor color);
+
+ private:
+  QPainter* FPainter = nullptr;
+  TColor FPenColor;
+  int FPenWidth;
+  TPenStyle FPenStyle;
+  TColor FBrushColor;
+  TBrushStyle FBrushStyle;
+  QPoint FPosition;
+};
