@@ -13,6 +13,7 @@
 #include "NaturalFrequency.h"
 #include "TErrorBox.h"
 #include "THelpViewer.h"
+#include "TMenuStyle.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
 #include "TPaintBox.h"
@@ -35,6 +36,7 @@ QFont FormFont() {
 QFont OmegaFont() {
   QFont font(QStringLiteral("Liberation Serif"));
   font.setPixelSize(13);
+  font.setBold(false);
   return font;
 }
 
@@ -121,7 +123,10 @@ void TShapesForm::LoadFormSettings() {
   File1->setTitle(barCaptions[0]);
   Motion1->setTitle(barCaptions[1]);
   Help1->setTitle(barCaptions[2]);
+  auto* menuStyle = new TMenuStyle();
+  menuStyle->setParent(this);
   for (QMenu* menu : {File1, Motion1, Help1}) {
+    menu->setStyle(menuStyle);
     menu->menuAction()->setProperty("helpContext", 0);
     menu->installEventFilter(this);
   }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The style of the window's menus: a disabled item can still be highlighted
+// (it stays greyed and cannot be invoked), so that F1 on it opens its help.
+class TMenuStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  explicit TMenuStyle(QStyle* base = nullptr);
+
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
+};
