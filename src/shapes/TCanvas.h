@@ -34,7 +34,8 @@ class TCanvas {
   // Makes (x, y) the current position without drawing.
   virtual void MoveTo(int x, int y) = 0;
   // Draws from the current position up to, but not including, (x, y), which
-  // becomes the current position.
+  // becomes the current position. That holds for lines one pixel wide; how
+  // the ends of a wider line look is the surface's own (TQtCanvas: round).
   virtual void LineTo(int x, int y) = 0;
   // Outlines with the pen and fills with the brush columns x1 .. x2 - 1 and
   // rows y1 .. y2 - 1.
