@@ -1,0 +1,114 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ExtendedReal.h"
+#include "TOscillatorModel.h"
+#include "TPeakListener.h"
+
+// Shared helpers of the core's tests: building a model as the window does,
+// comparing extended reals bit for bit, and recording peaks.
+
+// The eight panel values, as the fields hand them over (doubles); the
+// defaults are the fields' initial texts.
+struct OscillatorParams {
+  double m = 0.5;
+  double k = 10.0;
+  double f = 0.0;
+  double u = 0.0;
+  double x0 = 2.0;
+  double v0 = 0.0;
+  double F = 0.0;
+  double w = 0.0;
+};
+
+// A model set up in the window's creation order: constants, step settings
+// for the 75 ms timer, parameters with both earlier positions cleared, reset.
+inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) {
+  TOscillatorModel model;
+  model.SetConstants();
+  model.SetStepSettings(75);
+  model.FMass = p.m;
+  model.FSpringCoeff = p.k;
+  model.FViscousCoeff = p.f;
+  model.FFrictionCoeff = p.u;
+  model.FX0 = p.x0;
+  model.FXPrev1 = 0;
+  model.FXPrev2 = 0;
+  model.FV0 = p.v0;
+  model.FForceAmplitude = p.F;
+  model.FForceFrequency = p.w;
+  model.ResetState();
+  return model;
+}
+
+// An extended real to 21 significant digits, with its exact hexadecimal form.
+inline std::string Describe(Extended value) {
+  char buffer[96];
+  std::snprintf(buffer, sizeof buffer, "%.21Lg (%La)", value, value);
+  return buffer;
+}
+
+// Passes when both values have the same 80-bit pattern (+0 and -0 differ).
+// Use as EXPECT_PRED_FORMAT2(SameBits, actual, expected).
+inline ::testing::AssertionResult SameBits(const char* actualText, const char* expectedText,
+                                           Extended actual, Extended expected) {
+  if (std::memcmp(&actual, &expected, 10) == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actualText << " is " << Describe(actual) << "\n"
+                                       << expectedText << " is " << Describe(expected);
+}
+
+// Every field of two models, bit for bit.
+inline void ExpectSameModel(const TOscillatorModel& actual, const TOscillatorModel& expected) {
+  EXPECT_EQ(actual.FStepsPerTick, expected.FStepsPerTick);
+  const Extended TOscillatorModel::*const fields[] = {&TOscillatorModel::FGravity,
+                                                      &TOscillatorModel::FRestLength,
+                                                      &TOscillatorModel::FSpringCoeff,
+                                                      &TOscillatorModel::FViscousCoeff,
+                                                      &TOscillatorModel::FFrictionCoeff,
+                                                      &TOscillatorModel::FMass,
+                                                      &TOscillatorModel::FX0,
+                                                      &TOscillatorModel::FV0,
+                                                      &TOscillatorModel::FTime,
+                                                      &TOscillatorModel::FTimeStep,
+                                                      &TOscillatorModel::FX,
+                                                      &TOscillatorModel::FV,
+                                                      &TOscillatorModel::FDX,
+                                                      &TOscillatorModel::FDV,
+                                                      &TOscillatorModel::FXPrev1,
+                                                      &TOscillatorModel::FXPrev2,
+                                                      &TOscillatorModel::FForceAmplitude,
+                                                      &TOscillatorModel::FForceFrequency,
+                                                      &TOscillatorModel::FForcePhase};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    SCOPED_TRACE("field #" + std::to_string(i) + " in declaration order");
+    EXPECT_PRED_FORMAT2(SameBits, actual.*fields[i], expected.*fields[i]);
+  }
+}
+
+// One peak as a tick reports it.
+struct RecordedPeak {
+  long long Step;  // step of the run, from 1
+  Extended XPrev1;
+  Extended X;
+};
+
+// Collects the peaks of successive ticks, numbering them by the step of the
+// run (the listener itself gets the step within the tick).
+class RecordingListener : public TPeakListener {
+ public:
+  std::vector<RecordedPeak> Peaks;
+  std::vector<int> StepsInTick;
+  long long StepsBefore = 0;
+
+  void PeakFound(int step, Extended xPrev1, Extended x) override {
+    StepsInTick.push_back(step);
+    Peaks.push_back({StepsBefore + step, xPrev1, x});
+  }
+};
