@@ -1,0 +1,232 @@
+// The parameter panel of the main window: start-up values, typing, the
+// spinners' steps and the natural-frequency readout.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TErrorBox.h"
+#include "TNumIO.h"
+#include "TShapesForm.h"
+#include "TUpDown.h"
+
+namespace {
+
+class ParameterPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FPrevious = TErrorBox::SetReporter([this](const QString& m) { Errors.push_back(m); });
+    Form = std::make_unique<TShapesForm>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  }
+  void TearDown() override {
+    Form.reset();
+    TErrorBox::SetReporter(FPrevious);
+  }
+
+  std::vector<TNumIO*> Fields() const {
+    return {Form->NumIO1, Form->NumIO2, Form->NumIO3, Form->NumIO4,
+            Form->NumIO5, Form->NumIO6, Form->NumIO7, Form->NumIO8};
+  }
+  std::vector<TUpDown*> Spinners() const {
+    return {Form->UpDown1, Form->UpDown2, Form->UpDown3, Form->UpDown4,
+            Form->UpDown5, Form->UpDown6, Form->UpDown7, Form->UpDown8};
+  }
+  std::vector<Extended> Parameters() const {
+    const TOscillatorModel& m = Form->Model();
+    return {m.FMass, m.FSpringCoeff, m.FViscousCoeff,   m.FFrictionCoeff,
+            m.FX0,   m.FV0,          m.FForceAmplitude, m.FForceFrequency};
+  }
+
+  static void Click(TUpDown* spinner, TUDBtnType button, int times = 1) {
+    QToolButton* arrow =
+        button == TUDBtnType::btNext ? spinner->NextButton() : spinner->PrevButton();
+    for (int i = 0; i < times; ++i) QTest::mouseClick(arrow, Qt::LeftButton);
+  }
+
+  // Replaces the whole text of a field by typing, as a user would.
+  static void TypeInto(TNumIO* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(field, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(field, text);
+  }
+
+  std::unique_ptr<TShapesForm> Form;
+  std::vector<QString> Errors;
+
+ private:
+  TErrorBox::TReporter FPrevious;
+};
+
+TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
+  const QStringList texts = {"0.5", "10.0", "0.0", "0.0", "2.0", "0.0", "0.0", "0.0"};
+  const std::vector<Extended> values = {0.5L, 10, 0, 0, 2, 0, 0, 0};
+  const std::vector<int> positions = {6, 11, 1, 1, 21, 1, 1, 1};
+  const std::vector<std::pair<double, double>> ranges = {{0, 10},   {0, 100},    {0, 100}, {0, 1},
+                                                         {-10, 10}, {-100, 100}, {0, 100}, {0, 50}};
+  for (std::size_t i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(Fields()[i]->text(), texts[static_cast<qsizetype>(i)]);
+    EXPECT_EQ(Parameters()[i], values[i]);
+    EXPECT_EQ(Spinners()[i]->Position(), positions[i]);
+    EXPECT_EQ(Fields()[i]->RangeLow(), ranges[i].first);
+    EXPECT_EQ(Fields()[i]->RangeHigh(), ranges[i].second);
+    EXPECT_EQ(Fields()[i]->HelpContext(), 109);
+  }
+  EXPECT_EQ(Form->Edit1->text(), "4.472");
+  EXPECT_EQ(Form->UpDown7->height(), 25);
+  EXPECT_TRUE(Errors.empty());
+}
+
+// Clicks on one spinner from start-up and what they leave.
+struct TClickCase {
+  const char* Name;
+  int Row;  // 0-based row of the panel
+  TUDBtnType Button;
+  int Clicks;
+  const char* Text;
+  Extended Value;
+  const char* Readout;
+  int Position;
+};
+
+class SpinnerClickTest : public ParameterPanelTest,
+                         public ::testing::WithParamInterface<TClickCase> {};
+
+TEST_P(SpinnerClickTest, StepsTheFieldAndTheModel) {
+  const TClickCase& c = GetParam();
+  Click(Spinners()[static_cast<std::size_t>(c.Row)], c.Button, c.Clicks);
+  EXPECT_EQ(Fields()[static_cast<std::size_t>(c.Row)]->text(), c.Text);
+  EXPECT_EQ(Parameters()[static_cast<std::size_t>(c.Row)], c.Value);
+  EXPECT_EQ(Form->Edit1->text(), QString::fromUtf8(c.Readout));
+  EXPECT_EQ(Spinners()[static_cast<std::size_t>(c.Row)]->Position(), c.Position);
+  EXPECT_TRUE(Errors.empty());
+}
+
+constexpr TUDBtnType Up = TUDBtnType::btNext;
+constexpr TUDBtnType Down = TUDBtnType::btPrev;
+
+INSTANTIATE_TEST_SUITE_P(
+    FromStartUp, SpinnerClickTest,
+    ::testing::Values(
+        TClickCase{"MassUp", 0, Up, 1, "0.60000000", static_cast<Extended>(0.6), "4.082", 7},
+        TClickCase{"SpringUp", 1, Up, 1, "11.00000000", 11, "4.690", 12},
+        TClickCase{"FrictionDownRefused", 3, Down, 1, "0.0", 0, "4.472", 0},
+        TClickCase{"FrictionDownAtMinimum", 3, Down, 3, "0.0", 0, "4.472", 0},
+        TClickCase{"Mass94Up", 0, Up, 94, "9.90000000", static_cast<double>(9.9L), "1.005", 100},
+        TClickCase{"Mass95UpStopsAtMaximum", 0, Up, 95, "9.90000000", static_cast<double>(9.9L),
+                   "1.005", 100},
+        // Five steps of 0.1 down from 0.5 give exactly 0: no drift.
+        TClickCase{"Mass5DownToZero", 0, Down, 5, "0.00000000", 0, "\u221e", 1},
+        TClickCase{"Mass6DownRefused", 0, Down, 6, "0.00000000", 0, "\u221e", 0},
+        TClickCase{"StartPositionDown", 4, Down, 1, "1.90000000", static_cast<double>(1.9L),
+                   "4.472", 20},
+        TClickCase{"DriveFrequencyUp", 7, Up, 1, "0.05000000", 0.05, "4.472", 2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ParameterPanelTest, ARefusedClickStillMovesTheSpinner) {
+  TypeInto(Form->NumIO1, "9.95");
+  ASSERT_EQ(Form->Model().FMass, static_cast<Extended>(9.95));
+  Click(Form->UpDown1, Up);
+  EXPECT_EQ(Form->NumIO1->text(), "9.95");
+  EXPECT_EQ(Form->Model().FMass, static_cast<Extended>(9.95));
+  EXPECT_EQ(Form->UpDown1->Position(), 7);
+}
+
+TEST_F(ParameterPanelTest, TypingIsCheckedKeyByKey) {
+  TypeInto(Form->NumIO1, "1");
+  EXPECT_EQ(Form->Model().FMass, 1.0L);
+  EXPECT_EQ(Form->Edit1->text(), "3.162");
+  QTest::keyClick(Form->NumIO1, Qt::Key_2);
+  EXPECT_EQ(Form->NumIO1->text(), "1");
+  EXPECT_EQ(Form->NumIO1->cursorPosition(), 1);
+  EXPECT_EQ(Form->Model().FMass, 1.0L);
+  EXPECT_EQ(Form->UpDown1->Position(), 6) << "typing does not move the spinner";
+
+  TypeInto(Form->NumIO5, "");
+  QTest::keyClick(Form->NumIO5, Qt::Key_Minus);
+  EXPECT_EQ(Form->NumIO5->text(), "");
+  QTest::keyClick(Form->NumIO5, Qt::Key_5);
+  QTest::keyClick(Form->NumIO5, Qt::Key_Home);
+  QTest::keyClick(Form->NumIO5, Qt::Key_Minus);
+  EXPECT_EQ(Form->NumIO5->text(), "-5");
+  EXPECT_EQ(Form->Model().FX0, -5.0L);
+}
+
+TEST_F(ParameterPanelTest, MalformedTextsAreRefusedInEveryField) {
+  for (TNumIO* field : Fields()) {
+    const QString before = field->text();
+    const std::vector<Extended> model = Parameters();
+    for (const char* text : {"1e3", "0,5", "5 ", "-", "1 0"}) {
+      field->setText(text);
+      EXPECT_EQ(field->text(), before) << field->objectName().toStdString() << " " << text;
+    }
+    EXPECT_EQ(Parameters(), model);
+  }
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(ParameterPanelTest, ZeroMassShowsNoFrequencyAndRaisesNothingWhileTyping) {
+  TypeInto(Form->NumIO1, "");
+  EXPECT_EQ(Form->Model().FMass, 0.0L);
+  EXPECT_EQ(Form->Edit1->text(), QString::fromUtf8("\u221e"));
+  TypeInto(Form->NumIO2, "0");
+  EXPECT_EQ(Form->Edit1->text(), "---");
+  TypeInto(Form->NumIO1, "0.");
+  EXPECT_EQ(Form->Edit1->text(), "---");
+  TypeInto(Form->NumIO1, "2");
+  EXPECT_EQ(Form->Edit1->text(), "0.000");
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(ParameterPanelTest, InitialConditionsActOnlyAtTheNextReset) {
+  Form->ActionStart->trigger();
+  Form->Timer1Timer();
+  const Extended x = Form->Model().FX;
+  const int blockLeft = Form->Scene().FBlock->FLeft;
+  // A lone "-" is refused, so a negative number gets its sign last.
+  TypeInto(Form->NumIO5, "3");
+  QTest::keyClick(Form->NumIO5, Qt::Key_Home);
+  QTest::keyClick(Form->NumIO5, Qt::Key_Minus);
+  TypeInto(Form->NumIO6, "1");
+  EXPECT_EQ(Form->Model().FX, x);
+  EXPECT_EQ(Form->Scene().FBlock->FLeft, blockLeft);
+  EXPECT_TRUE(Form->Timer1->isActive());
+
+  Form->ActionReset->trigger();
+  EXPECT_EQ(Form->Model().FX, -3.0L);
+  EXPECT_EQ(Form->Model().FV, 1.0L);
+  EXPECT_EQ(Form->Scene().FBlock->FLeft, 201);  // Round((7 - 3) * 40 + 40) + 1
+}
+
+TEST_F(ParameterPanelTest, SpringChangeUpdatesTheReadoutButNotTheScene) {
+  TypeInto(Form->NumIO2, "11");
+  EXPECT_EQ(Form->Edit1->text(), "4.690");
+  EXPECT_EQ(Form->Model().FSpringCoeff, 11.0L);
+  EXPECT_EQ(Form->Scene().FSpringVector->FValue, -20.0L) << "the scene waits for a tick";
+  Form->Timer1Timer();
+  EXPECT_NE(Form->Scene().FSpringVector->FValue, -20.0L);
+}
+
+TEST_F(ParameterPanelTest, AChangeWhileRunningActsFromTheNextTick) {
+  Form->ActionStart->trigger();
+  Form->Timer1Timer();
+  TypeInto(Form->NumIO7, "5");
+  TypeInto(Form->NumIO8, "2");
+  EXPECT_EQ(Form->Model().FForceAmplitude, 5.0L);
+  EXPECT_EQ(Form->Model().FForceFrequency, 2.0L);
+  EXPECT_EQ(Form->Scene().FDriveVector->FValue, 0.0L);
+  Form->Timer1Timer();
+  EXPECT_NE(Form->Scene().FDriveVector->FValue, 0.0L);
+}
+
+}  // namespace
