@@ -16,6 +16,11 @@ build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: build
+	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	  echo "Wavorin is built, but there is no display to show its window on (DISPLAY is not set)."; \
+	  echo "Start it from a desktop session, or under Xvfb: xvfb-run -a $(BUILD_DIR)/bin/wavorin"; \
+	  exit 1; \
+	fi
 	@$(BUILD_DIR)/bin/wavorin
 
 test: build
