@@ -10,26 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "TErrorBox.h"
+#include "ShownFormFixture.h"
 #include "TNumIO.h"
 #include "TShapesForm.h"
 #include "TUpDown.h"
 
 namespace {
 
-class ParameterPanelTest : public ::testing::Test {
+class ParameterPanelTest : public ShownFormFixture {
  protected:
-  void SetUp() override {
-    FPrevious = TErrorBox::SetReporter([this](const QString& m) { Errors.push_back(m); });
-    Form = std::make_unique<TShapesForm>();
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-  }
-  void TearDown() override {
-    Form.reset();
-    TErrorBox::SetReporter(FPrevious);
-  }
-
   std::vector<TNumIO*> Fields() const {
     return {Form->NumIO1, Form->NumIO2, Form->NumIO3, Form->NumIO4,
             Form->NumIO5, Form->NumIO6, Form->NumIO7, Form->NumIO8};
@@ -59,12 +48,6 @@ class ParameterPanelTest : public ::testing::Test {
     else
       QTest::keyClicks(field, text);
   }
-
-  std::unique_ptr<TShapesForm> Form;
-  std::vector<QString> Errors;
-
- private:
-  TErrorBox::TReporter FPrevious;
 };
 
 TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "AccessKeys.h"
+#include "ShownFormFixture.h"
 #include "TErrorBox.h"
 #include "THelpViewer.h"
 #include "TNumIO.h"
@@ -26,20 +27,8 @@
 
 namespace {
 
-// A shown main window with the error box replaced by a list of messages.
-class ShapesFormTest : public ::testing::Test {
+class ShapesFormTest : public ShownFormFixture {
  protected:
-  void SetUp() override {
-    FPrevious = TErrorBox::SetReporter([this](const QString& m) { Errors.push_back(m); });
-    Form = std::make_unique<TShapesForm>();
-    Form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-  }
-  void TearDown() override {
-    Form.reset();
-    TErrorBox::SetReporter(FPrevious);
-  }
-
   // The enabled flags of Start, Stop, Reset and whether the timer runs.
   std::string State() const {
     std::string s;
@@ -49,12 +38,6 @@ class ShapesFormTest : public ::testing::Test {
     s += Form->Timer1->isActive() ? " running" : " stopped";
     return s;
   }
-
-  std::unique_ptr<TShapesForm> Form;
-  std::vector<QString> Errors;
-
- private:
-  TErrorBox::TReporter FPrevious;
 };
 
 TEST_F(ShapesFormTest, StartsIdleWithTheDefaultScene) {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "TErrorBox.h"
+#include "TShapesForm.h"
+
+// A shown main window whose error box is replaced by a list of the messages
+// it would have shown.
+class ShownFormFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FPrevious = TErrorBox::SetReporter([this](const QString& m) { Errors.push_back(m); });
+    Form = std::make_unique<TShapesForm>();
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  }
+  void TearDown() override {
+    Form.reset();
+    TErrorBox::SetReporter(FPrevious);
+  }
+
+  std::unique_ptr<TShapesForm> Form;
+  std::vector<QString> Errors;
+
+ private:
+  TErrorBox::TReporter FPrevious;
+};
