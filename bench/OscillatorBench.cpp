@@ -1,0 +1,159 @@
+// The cost of one tick (750 steps) of the oscillator, beside a baseline loop
+// that does the same arithmetic in plain long double expressions, in the same
+// order, without calls into the model and without fault checks. Both report
+// the time per step; the reporter prints the ratio core/baseline.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "TOscillatorModel.h"
+#include "TRatioReporter.h"
+
+namespace {
+
+struct TBenchParams {
+  double m, k, f, u, x0, v0, F, w;
+};
+
+constexpr TBenchParams Defaults{0.5, 10.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0};
+constexpr TBenchParams AllForces{0.5, 10.0, 0.5, 0.1, 2.0, 0.0, 3.0, 4.0};
+
+// The model right after the window's creation with the given parameters.
+TOscillatorModel StartModel(const TBenchParams& p) {
+  TOscillatorModel model;
+  model.SetConstants();
+  model.SetStepSettings(75);
+  model.FMass = p.m;
+  model.FSpringCoeff = p.k;
+  model.FViscousCoeff = p.f;
+  model.FFrictionCoeff = p.u;
+  model.FX0 = p.x0;
+  model.FV0 = p.v0;
+  model.FForceAmplitude = p.F;
+  model.FForceFrequency = p.w;
+  model.ResetState();
+  return model;
+}
+
+// The state a baseline tick changes.
+struct TBaselineState {
+  Extended T, X, V, DX, DV, XPrev1, XPrev2;
+};
+
+// One tick written out: the same operations as the model's steps, in the same
+// order, with the parameters in locals.
+void BaselineTick(const TOscillatorModel& model, TBaselineState& s) {
+  Extended k = model.FSpringCoeff;
+  Extended f = model.FViscousCoeff;
+  Extended u = model.FFrictionCoeff;
+  Extended m = model.FMass;
+  Extended g = model.FGravity;
+  Extended dt = model.FTimeStep;
+  Extended F = model.FForceAmplitude;
+  Extended w = model.FForceFrequency;
+  Extended phase = model.FForcePhase;
+  const int steps = model.FStepsPerTick;
+  Extended t = s.T, x = s.X, v = s.V, dx = s.DX, dv = s.DV, p1 = s.XPrev1, p2 = s.XPrev2;
+  for (int step = 1; step <= steps; ++step) {
+    p2 = p1;
+    p1 = x;
+    Extended fi = (-x) * k - v * f;
+    if (v > 0) fi = fi - (u * m) * g;
+    if (v < 0) fi = fi + (u * m) * g;
+    const Extended fd = std::cos((t + dt) * w + phase) * F;
+    const Extended total = fd + fi;
+    dx = ((total / (m * 2.0L)) * dt + v) * dt;
+    dv = (total / m) * dt;
+    t = t + dt;
+    x = x + dx;
+    v = v + dv;
+    const Extended p = (x * p1) * p2;
+    if (p > 0 && !(x > p1) && !(p2 > p1)) {
+      p1 = TOscillatorModel::PeakFactor * p1;
+      x = TOscillatorModel::PeakFactor * x;
+    }
+  }
+  s = {t, x, v, dx, dv, p1, p2};
+}
+
+TBaselineState BaselineStart(const TOscillatorModel& model) {
+  return {model.FTime, model.FX, model.FV, model.FDX, model.FDV, model.FXPrev1, model.FXPrev2};
+}
+
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// The baseline is only a baseline if it computes the model's numbers: one
+// tick of each from the same start must agree bit for bit.
+bool BaselineMatchesModel(const TOscillatorModel& start) {
+  TOscillatorModel model = start;
+  if (model.Tick(nullptr).Failed()) return false;
+  TBaselineState s = BaselineStart(start);
+  BaselineTick(start, s);
+  return SameBits(s.T, model.FTime) && SameBits(s.X, model.FX) && SameBits(s.V, model.FV) &&
+         SameBits(s.DX, model.FDX) && SameBits(s.DV, model.FDV) &&
+         SameBits(s.XPrev1, model.FXPrev1) && SameBits(s.XPrev2, model.FXPrev2);
+}
+
+void SetPerStepCounter(benchmark::State& state, int stepsPerTick) {
+  state.counters["per_step"] = benchmark::Counter(
+      stepsPerTick, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Every iteration runs the first tick from the same start, so that the cost
+// does not drift with the simulated time.
+void CoreTick(benchmark::State& state, const TBenchParams& params) {
+  const TOscillatorModel start = StartModel(params);
+  for (auto _ : state) {
+    TOscillatorModel model = start;
+    benchmark::DoNotOptimize(model.Tick(nullptr));
+    benchmark::DoNotOptimize(model);
+  }
+  SetPerStepCounter(state, start.FStepsPerTick);
+}
+
+void BaselineTickBench(benchmark::State& state, const TBenchParams& params) {
+  TOscillatorModel start = StartModel(params);
+  if (!BaselineMatchesModel(start)) {
+    state.SkipWithError("the baseline does not reproduce the model's tick");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(start);  // the parameters are not constants here
+    TBaselineState s = BaselineStart(start);
+    BaselineTick(start, s);
+    benchmark::DoNotOptimize(s);
+  }
+  SetPerStepCounter(state, start.FStepsPerTick);
+}
+
+}  // namespace
+
+// The fastest repetition is the least disturbed by other work on the machine.
+double Fastest(const std::vector<double>& times) {
+  return *std::min_element(times.begin(), times.end());
+}
+
+BENCHMARK_CAPTURE(CoreTick, defaults, Defaults)
+    ->Name("tick_defaults/core")
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BaselineTickBench, defaults, Defaults)
+    ->Name("tick_defaults/baseline")
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(CoreTick, all_forces, AllForces)
+    ->Name("tick_all_forces/core")
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BaselineTickBench, all_forces, AllForces)
+    ->Name("tick_all_forces/baseline")
+    ->ComputeStatistics("min", Fastest);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
