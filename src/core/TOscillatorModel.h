@@ -72,6 +72,7 @@ class TOscillatorModel {
   bool Step();
 
   // FStepsPerTick steps. Each peak goes to the listener (if any) as it is
-  // found. An arithmetic fault ends the tick at the failing step.
+  // found; the fields then hold the state right after that step. An
+  // arithmetic fault ends the tick at the failing step.
   TTickResult Tick(TPeakListener* listener);
 };

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "CheckedArithmetic.h"
 #include "OscillatorTestSupport.h"
@@ -77,11 +79,15 @@ TEST(CheckedArithmeticTest, UnderflowAndDenormalsPassSilently) {
 
 // A fault ends the tick at the failing step: the steps before it stay, and in
 // that step every field stored before the faulting operation keeps its new
-// value. The same steps taken one by one, up to and including the failing
-// one, leave exactly the same model.
+// value, exactly as the documented steps taken one by one leave them. The
+// peaks before the fault are reported. Each case runs with and without a
+// listener, since a listener makes the tick bring the model up to date at
+// every peak.
 struct TickFaultCase {
   const char* Name;
   OscillatorParams Params;
+  int TicksBefore;                                // healthy ticks before the one that fails
+  std::function<void(TOscillatorModel&)> Change;  // then this, if set
   TArithmeticFault Fault;
   int StepsDone;
   friend std::ostream& operator<<(std::ostream& out, const TickFaultCase& c) {
@@ -89,66 +95,122 @@ struct TickFaultCase {
   }
 };
 
-class TickFaultTest : public ::testing::TestWithParam<TickFaultCase> {
- protected:
-  void SetUp() override {
-    Model = MakeModel(GetParam().Params);
-    // Leftovers of an earlier run, to see what the failing step touches.
-    Model.FXPrev1 = 1.25L;
-    Model.FXPrev2 = -3.0L;
-    Model.FDX = 0.125L;
-    Model.FDV = -0.5L;
-  }
-
-  TOscillatorModel Model;
-};
+class TickFaultTest : public ::testing::TestWithParam<TickFaultCase> {};
 
 TEST_P(TickFaultTest, EndsTheTickWhereItOccurred) {
-  TOscillatorModel stepped = Model;
-  std::vector<int> expectedPeaks;
-  for (int step = 1; step <= GetParam().StepsDone; ++step) {
-    if (stepped.Step()) expectedPeaks.push_back(step);
-  }
-  const TOscillatorModel beforeFault = stepped;
-  try {
-    stepped.Step();
-    FAIL() << "the step after " << GetParam().StepsDone << " does not fault";
-  } catch (const TArithmeticError& error) {
-    EXPECT_EQ(error.Fault(), GetParam().Fault);
-  }
+  const TickFaultCase& c = GetParam();
+  TOscillatorModel model = MakeModel(c.Params);
+  // Leftovers of an earlier run, to see what the failing step touches.
+  model.FXPrev1 = 1.25L;
+  model.FXPrev2 = -3.0L;
+  model.FDX = 0.125L;
+  model.FDV = -0.5L;
+  for (int tick = 1; tick <= c.TicksBefore; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
+  if (c.Change) c.Change(model);
 
-  RecordingListener listener;
-  const TTickResult result = Model.Tick(&listener);
-  ASSERT_TRUE(result.Failed());
-  EXPECT_EQ(*result.Fault, GetParam().Fault);
-  EXPECT_EQ(result.StepsDone, GetParam().StepsDone);
-  EXPECT_EQ(listener.StepsInTick, expectedPeaks);
-  ExpectSameModel(Model, stepped);
-  // The failing step had shifted the earlier positions.
-  EXPECT_PRED_FORMAT2(SameBits, Model.FXPrev1, beforeFault.FX);
-  EXPECT_PRED_FORMAT2(SameBits, Model.FXPrev2, beforeFault.FXPrev1);
+  TOscillatorModel reference = model;
+  std::vector<int> expectedPeaks;
+  int done = 0;
+  try {
+    while (done < reference.FStepsPerTick) {
+      if (DocumentedStep(reference)) expectedPeaks.push_back(done + 1);
+      ++done;
+    }
+    FAIL() << "the documented steps do not fault";
+  } catch (const TArithmeticError& error) {
+    EXPECT_EQ(error.Fault(), c.Fault);
+  }
+  EXPECT_EQ(done, c.StepsDone);
+
+  for (const bool withListener : {true, false}) {
+    SCOPED_TRACE(withListener ? "with a listener" : "without a listener");
+    TOscillatorModel ticked = model;
+    RecordingListener listener;
+    const TTickResult result = ticked.Tick(withListener ? &listener : nullptr);
+    ASSERT_TRUE(result.Failed());
+    EXPECT_EQ(*result.Fault, c.Fault);
+    EXPECT_EQ(result.StepsDone, done);
+    if (withListener) {
+      EXPECT_EQ(listener.StepsInTick, expectedPeaks);
+    }
+    ExpectSameModel(ticked, reference);
+  }
 }
+
+const auto SetMass = [](Extended m) { return [m](TOscillatorModel& model) { model.FMass = m; }; };
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, TickFaultTest,
-    ::testing::Values(TickFaultCase{"ZeroMass", {.m = 0.0}, TArithmeticFault::DivisionByZero, 0},
-                      TickFaultCase{"ZeroMassMoving",
-                                    {.m = 0.0, .f = 0.5, .x0 = 0.0, .v0 = 1.0},
-                                    TArithmeticFault::DivisionByZero,
-                                    0},
-                      TickFaultCase{"ZeroMassNoForce",
-                                    {.m = 0.0, .k = 0.0, .x0 = 0.0},
-                                    TArithmeticFault::Invalid,
-                                    0},
-                      TickFaultCase{"DivergingLightBlock",
-                                    {.m = 1e-6, .k = 100.0, .f = 100.0},
-                                    TArithmeticFault::Overflow,
-                                    413},
-                      TickFaultCase{"DivergingTinyMass",
-                                    {.m = 1e-300, .k = 100.0, .f = 100.0},
-                                    TArithmeticFault::Overflow,
-                                    6}),
+    ::testing::Values(
+        TickFaultCase{"ZeroMass", {.m = 0.0}, 0, {}, TArithmeticFault::DivisionByZero, 0},
+        TickFaultCase{"ZeroMassMoving",
+                      {.m = 0.0, .f = 0.5, .x0 = 0.0, .v0 = 1.0},
+                      0,
+                      {},
+                      TArithmeticFault::DivisionByZero,
+                      0},
+        TickFaultCase{"ZeroMassNoForce",
+                      {.m = 0.0, .k = 0.0, .x0 = 0.0},
+                      0,
+                      {},
+                      TArithmeticFault::Invalid,
+                      0},
+        TickFaultCase{
+            "MassSetToZeroBetweenTicks", {}, 2, SetMass(0.0L), TArithmeticFault::DivisionByZero, 0},
+        TickFaultCase{"DivergingLightBlock",
+                      {.m = 1e-6, .k = 100.0, .f = 100.0},
+                      0,
+                      {},
+                      TArithmeticFault::Overflow,
+                      413},
+        TickFaultCase{"DivergingTinyMass",
+                      {.m = 1e-300, .k = 100.0, .f = 100.0},
+                      0,
+                      {},
+                      TArithmeticFault::Overflow,
+                      6},
+        // Only the peak product of the tick's last step is out of range.
+        TickFaultCase{"PeakProductOverflowOnTheLastStep",
+                      {.m = 1e-6, .k = 100.0, .f = 100.0},
+                      0,
+                      [](TOscillatorModel& m) { m.FStepsPerTick = 414; },
+                      TArithmeticFault::Overflow,
+                      413},
+        // m*2 overflows; its quotients would be finite.
+        TickFaultCase{"HugeMass",
+                      {},
+                      1,
+                      SetMass(std::numeric_limits<Extended>::max()),
+                      TArithmeticFault::Overflow,
+                      0},
+        TickFaultCase{"InfiniteViscosity",
+                      {},
+                      0,
+                      [](TOscillatorModel& m) {
+                        m.FViscousCoeff = std::numeric_limits<Extended>::infinity();
+                      },
+                      TArithmeticFault::Invalid,
+                      0},
+        // The friction term, and with it the NaN, comes in once v is not 0.
+        TickFaultCase{
+            "NaNGravityWithFriction",
+            {.u = 0.5},
+            0,
+            [](TOscillatorModel& m) { m.FGravity = std::numeric_limits<Extended>::quiet_NaN(); },
+            TArithmeticFault::Invalid,
+            1}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The case above where only the peak product tells of the fault: when the
+// tick ends, t, x and v are all still finite.
+TEST(TickFaultTest, PeakProductOverflowLeavesTheStateFinite) {
+  TOscillatorModel model = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
+  for (int step = 1; step <= 413; ++step) DocumentedStep(model);
+  EXPECT_THROW(DocumentedStep(model), TArithmeticError);
+  EXPECT_TRUE(std::isfinite(model.FTime));
+  EXPECT_TRUE(std::isfinite(model.FX));
+  EXPECT_TRUE(std::isfinite(model.FV));
+}
 
 // With m = 0 the first step fails in the position increment: the earlier
 // positions are shifted, but t, x, v and both increments are untouched.

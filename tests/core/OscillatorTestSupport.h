@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckedArithmetic.h"
 #include "ExtendedReal.h"
 #include "TOscillatorModel.h"
 #include "TPeakListener.h"
@@ -46,6 +47,30 @@ inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) {
   model.FForceFrequency = p.w;
   model.ResetState();
   return model;
+}
+
+// One step as the program documents it, written out from the model's
+// public operations with every operation checked: the reference for the
+// model's own Step and Tick. Raises TArithmeticError at the faulting
+// operation, after the stores that precede it.
+inline bool DocumentedStep(TOscillatorModel& m) {
+  m.FXPrev2 = m.FXPrev1;
+  m.FXPrev1 = m.FX;
+  const Extended fi = m.InternalForce(m.FX, m.FV);
+  const Extended fd = m.DrivingForce(m.FForceAmplitude, m.FForceFrequency, m.FTime, m.FForcePhase);
+  const Extended total = checked::Add(fd, fi);
+  m.FDX = m.PositionStep(m.FV, m.FTimeStep, total);
+  m.FDV = m.VelocityStep(m.FTimeStep, total);
+  m.FTime = checked::Add(m.FTime, m.FTimeStep);
+  m.FX = checked::Add(m.FX, m.FDX);
+  m.FV = checked::Add(m.FV, m.FDV);
+  const Extended p = checked::Mul(checked::Mul(m.FX, m.FXPrev1), m.FXPrev2);
+  if (p > 0 && !(m.FX > m.FXPrev1) && !(m.FXPrev2 > m.FXPrev1)) {
+    m.FXPrev1 = checked::Mul(TOscillatorModel::PeakFactor, m.FXPrev1);
+    m.FX = checked::Mul(TOscillatorModel::PeakFactor, m.FX);
+    return true;
+  }
+  return false;
 }
 
 // An extended real to 21 significant digits, with its exact hexadecimal form.
@@ -106,9 +131,13 @@ class RecordingListener : public TPeakListener {
   std::vector<RecordedPeak> Peaks;
   std::vector<int> StepsInTick;
   long long StepsBefore = 0;
+  // When set, the model as the listener finds it at each peak.
+  const TOscillatorModel* Model = nullptr;
+  std::vector<TOscillatorModel> ModelAtPeak;
 
   void PeakFound(int step, Extended xPrev1, Extended x) override {
     StepsInTick.push_back(step);
     Peaks.push_back({StepsBefore + step, xPrev1, x});
+    if (Model != nullptr) ModelAtPeak.push_back(*Model);
   }
 };
