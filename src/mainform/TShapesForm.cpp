@@ -366,8 +366,12 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    // The highlighted item's context; in an open menu with nothing
+    // highlighted, the menu's own.
     QAction* active = nullptr;
-    if (auto* menu = qobject_cast<QMenu*>(watched)) active = menu->activeAction();
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+      active = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
+    }
     if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
     if (active != nullptr) {
       const int context = active->property("helpContext").toInt();

@@ -251,6 +251,16 @@ TEST_F(ShapesFormTest, F1OnAHighlightedMenuItemOpensItsContext) {
   }
 }
 
+TEST_F(ShapesFormTest, F1InAMenuWithNothingHighlightedOpensTheContents) {
+  Form->Motion1->popup(Form->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Motion1));
+  ASSERT_EQ(Form->Motion1->activeAction(), nullptr);
+  QTest::keyClick(Form->Motion1, Qt::Key_F1);
+  ASSERT_NE(Form->HelpViewer(), nullptr);
+  EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 0);
+  Form->Motion1->close();
+}
+
 TEST_F(ShapesFormTest, HelpCommandOpensTheContents) {
   Form->ActionHelp->trigger();
   ASSERT_NE(Form->HelpViewer(), nullptr);
