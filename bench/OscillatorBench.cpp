@@ -10,33 +10,13 @@
 #include <vector>
 
 #include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
 #include "TRatioReporter.h"
 
 namespace {
 
-struct TBenchParams {
-  double m, k, f, u, x0, v0, F, w;
-};
-
-constexpr TBenchParams Defaults{0.5, 10.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0};
-constexpr TBenchParams AllForces{0.5, 10.0, 0.5, 0.1, 2.0, 0.0, 3.0, 4.0};
-
-// The model right after the window's creation with the given parameters.
-TOscillatorModel StartModel(const TBenchParams& p) {
-  TOscillatorModel model;
-  model.SetConstants();
-  model.SetStepSettings(75);
-  model.FMass = p.m;
-  model.FSpringCoeff = p.k;
-  model.FViscousCoeff = p.f;
-  model.FFrictionCoeff = p.u;
-  model.FX0 = p.x0;
-  model.FV0 = p.v0;
-  model.FForceAmplitude = p.F;
-  model.FForceFrequency = p.w;
-  model.ResetState();
-  return model;
-}
+constexpr TOscillatorParameters Defaults{};
+constexpr TOscillatorParameters AllForces{.f = 0.5, .u = 0.1, .F = 3.0, .w = 4.0};
 
 // The state a baseline tick changes.
 struct TBaselineState {
@@ -104,8 +84,8 @@ void SetPerStepCounter(benchmark::State& state, int stepsPerTick) {
 
 // Every iteration runs the first tick from the same start, so that the cost
 // does not drift with the simulated time.
-void CoreTick(benchmark::State& state, const TBenchParams& params) {
-  const TOscillatorModel start = StartModel(params);
+void CoreTick(benchmark::State& state, const TOscillatorParameters& params) {
+  const TOscillatorModel start = StartedModel(params);
   for (auto _ : state) {
     TOscillatorModel model = start;
     benchmark::DoNotOptimize(model.Tick(nullptr));
@@ -114,8 +94,8 @@ void CoreTick(benchmark::State& state, const TBenchParams& params) {
   SetPerStepCounter(state, start.FStepsPerTick);
 }
 
-void BaselineTickBench(benchmark::State& state, const TBenchParams& params) {
-  TOscillatorModel start = StartModel(params);
+void BaselineTickBench(benchmark::State& state, const TOscillatorParameters& params) {
+  TOscillatorModel start = StartedModel(params);
   if (!BaselineMatchesModel(start)) {
     state.SkipWithError("the baseline does not reproduce the model's tick");
     return;

@@ -11,6 +11,7 @@
 #include "AccessKeys.h"
 #include "FloatFormat.h"
 #include "NaturalFrequency.h"
+#include "ResourcePaths.h"
 #include "TErrorBox.h"
 #include "THelpViewer.h"
 #include "TMenuStyle.h"
@@ -72,14 +73,14 @@ TShapesForm::~TShapesForm() { FormDestroy(); }
 
 std::array<TShapesForm::TPanelRow, 8> TShapesForm::PanelRows() const {
   return {{
-      {NumIO1, UpDown1, &TOscillatorModel::FMass, 0, 10, 0, 100},
-      {NumIO2, UpDown2, &TOscillatorModel::FSpringCoeff, 0, 100, 0, 100},
-      {NumIO3, UpDown3, &TOscillatorModel::FViscousCoeff, 0, 100, 0, 1000},
-      {NumIO4, UpDown4, &TOscillatorModel::FFrictionCoeff, 0, 1, 0, 100},
-      {NumIO5, UpDown5, &TOscillatorModel::FX0, -10, 10, -100, 100},
-      {NumIO6, UpDown6, &TOscillatorModel::FV0, -100, 100, -1000, 1000},
-      {NumIO7, UpDown7, &TOscillatorModel::FForceAmplitude, 0, 100, 0, 100},
-      {NumIO8, UpDown8, &TOscillatorModel::FForceFrequency, 0, 50, 0, 1000},
+      {NumIO1, UpDown1, &TOscillatorModel::FMass, 0, 10, 0, 100, -1.7e308},
+      {NumIO2, UpDown2, &TOscillatorModel::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
+      {NumIO3, UpDown3, &TOscillatorModel::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
+      {NumIO4, UpDown4, &TOscillatorModel::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
+      {NumIO5, UpDown5, &TOscillatorModel::FX0, -10, 10, -100, 100, -10},
+      {NumIO6, UpDown6, &TOscillatorModel::FV0, -100, 100, -1000, 1000, -100},
+      {NumIO7, UpDown7, &TOscillatorModel::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
+      {NumIO8, UpDown8, &TOscillatorModel::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
   }};
 }
 
@@ -97,11 +98,11 @@ void TShapesForm::LoadFormSettings() {
   move(236, 188);
   resize(DesignedClientSize.width(), DesignedClientSize.height() + MainMenu1->sizeHint().height());
 
-  for (int i = 0; i < static_cast<int>(ImageList1.size()); ++i)
-    ImageList1[static_cast<std::size_t>(i)] = QIcon(QStringLiteral(":/icons/action-%1.png").arg(i));
+  for (int i = 0; i < kActionImageCount; ++i)
+    ImageList1[static_cast<std::size_t>(i)] = QIcon(QString::fromLatin1(ActionImagePath(i)));
   QIcon appIcon;
-  for (int size : {16, 32, 48, 64, 128})
-    appIcon.addFile(QStringLiteral(":/icons/wavorin-%1.png").arg(size), QSize(size, size));
+  for (int size : kApplicationIconSizes)
+    appIcon.addFile(QString::fromLatin1(ApplicationIconPath(size)), QSize(size, size));
   setWindowIcon(appIcon);
   ActionStart->setIcon(ImageList1[0]);
   ActionStop->setIcon(ImageList1[2]);
@@ -145,7 +146,7 @@ void TShapesForm::LoadFormSettings() {
 
   for (const TPanelRow& row : PanelRows()) {
     row.Field->SetRangeHigh(row.RangeHigh);
-    row.Field->SetRangeLow(row.Field == NumIO5 ? -10.0 : row.Field == NumIO6 ? -100.0 : -1.7e308);
+    row.Field->SetRangeLow(row.DesignedLow);
     row.Field->SetHelpContext(109);
     row.Spinner->SetMin(row.Min);
     row.Spinner->SetMax(row.Max);

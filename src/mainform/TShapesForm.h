@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 
+#include "ResourcePaths.h"
 #include "TOscillatorModel.h"
 #include "TPeakListener.h"
 #include "TScene.h"
@@ -34,7 +35,7 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   QTimer* Timer1 = nullptr;
 
   // The six 16 x 16 pictures of the commands (Start 0, Stop 2, Reset 4).
-  std::array<QIcon, 6> ImageList1;
+  std::array<QIcon, kActionImageCount> ImageList1;
 
   TOscillatorModel& Model() { return FModel; }
   const TScene& Scene() const { return FScene; }
@@ -67,7 +68,8 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
 
  private:
   // One row of the parameter panel: field, spinner, model parameter, the
-  // field's range and the spinner's limits.
+  // field's range, the spinner's limits, and the lower bound the form gives
+  // the field before start-up sets its range.
   struct TPanelRow {
     TNumIO* Field;
     TUpDown* Spinner;
@@ -76,6 +78,7 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
     double RangeHigh;
     int Min;
     int Max;
+    double DesignedLow;
   };
 
   void PeakFound(int step, Extended xPrev1, Extended x) override;

@@ -11,43 +11,17 @@
 #include "CheckedArithmetic.h"
 #include "ExtendedReal.h"
 #include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 
 // Shared helpers of the core's tests: building a model as the window does,
 // comparing extended reals bit for bit, and recording peaks.
 
-// The eight panel values, as the fields hand them over (doubles); the
-// defaults are the fields' initial texts.
-struct OscillatorParams {
-  double m = 0.5;
-  double k = 10.0;
-  double f = 0.0;
-  double u = 0.0;
-  double x0 = 2.0;
-  double v0 = 0.0;
-  double F = 0.0;
-  double w = 0.0;
-};
+// The eight panel values; the defaults are the fields' initial texts.
+using OscillatorParams = TOscillatorParameters;
 
-// A model set up in the window's creation order: constants, step settings
-// for the 75 ms timer, parameters with both earlier positions cleared, reset.
-inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) {
-  TOscillatorModel model;
-  model.SetConstants();
-  model.SetStepSettings(75);
-  model.FMass = p.m;
-  model.FSpringCoeff = p.k;
-  model.FViscousCoeff = p.f;
-  model.FFrictionCoeff = p.u;
-  model.FX0 = p.x0;
-  model.FXPrev1 = 0;
-  model.FXPrev2 = 0;
-  model.FV0 = p.v0;
-  model.FForceAmplitude = p.F;
-  model.FForceFrequency = p.w;
-  model.ResetState();
-  return model;
-}
+// A model set up in the window's creation order.
+inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) { return StartedModel(p); }
 
 // One step as the program documents it, written out from the model's
 // public operations with every operation checked: the reference for the

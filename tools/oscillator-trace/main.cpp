@@ -14,6 +14,7 @@
 #include <string>
 
 #include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
 
 namespace {
 
@@ -58,9 +59,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: oscillator-trace m k f u x0 v0 F w ticks\n");
     return 2;
   }
-  double values[8];
+  TOscillatorParameters p;
+  double* const values[8] = {&p.m, &p.k, &p.f, &p.u, &p.x0, &p.v0, &p.F, &p.w};
   for (int i = 0; i < 8; ++i) {
-    if (!ReadDouble(argv[i + 1], values[i])) {
+    if (!ReadDouble(argv[i + 1], *values[i])) {
       std::fprintf(stderr, "oscillator-trace: not a number: %s\n", argv[i + 1]);
       return 2;
     }
@@ -71,20 +73,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  TOscillatorModel model;
-  model.SetConstants();
-  model.SetStepSettings(TimerInterval);
-  model.FMass = values[0];
-  model.FSpringCoeff = values[1];
-  model.FViscousCoeff = values[2];
-  model.FFrictionCoeff = values[3];
-  model.FX0 = values[4];
-  model.FXPrev1 = 0;
-  model.FXPrev2 = 0;
-  model.FV0 = values[5];
-  model.FForceAmplitude = values[6];
-  model.FForceFrequency = values[7];
-  model.ResetState();
+  TOscillatorModel model = StartedModel(p, TimerInterval);
 
   TPrintingListener listener;
   for (long long n = 1; n <= ticks; ++n) {

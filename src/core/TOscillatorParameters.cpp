@@ -1,0 +1,19 @@
+#include "TOscillatorParameters.h"
+
+TOscillatorModel StartedModel(const TOscillatorParameters& p, std::uint32_t intervalMs) {
+  TOscillatorModel model;
+  model.SetConstants();
+  model.SetStepSettings(intervalMs);
+  model.FMass = p.m;
+  model.FSpringCoeff = p.k;
+  model.FViscousCoeff = p.f;
+  model.FFrictionCoeff = p.u;
+  model.FX0 = p.x0;
+  model.FXPrev1 = 0;
+  model.FXPrev2 = 0;
+  model.FV0 = p.v0;
+  model.FForceAmplitude = p.F;
+  model.FForceFrequency = p.w;
+  model.ResetState();
+  return model;
+}
