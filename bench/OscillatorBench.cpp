@@ -24,7 +24,12 @@ struct TBaselineState {
 };
 
 // One tick written out: the same operations as the model's steps, in the same
-// order, with the parameters in locals.
+// order, with the parameters in locals. This is the measuring stick the core's
+// tick is timed against: the fastest the arithmetic can go, with no fault
+// checks and no listener. It must stay written out here, independent of the
+// core's code, and is never to be replaced by a call into the core (the
+// comparison would then measure the core against itself); the check below
+// only makes sure that it computes the same numbers.
 void BaselineTick(const TOscillatorModel& model, TBaselineState& s) {
   Extended k = model.FSpringCoeff;
   Extended f = model.FViscousCoeff;

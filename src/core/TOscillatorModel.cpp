@@ -4,13 +4,15 @@
 
 #include "CheckedArithmetic.h"
 
-// A step can be computed in two ways that give the same bits whenever no
-// operation faults: with every operation checked, raising TArithmeticError at
-// the operation that faults, or in plain arithmetic, which takes about half
-// the time. A tick runs its steps in plain arithmetic and afterwards makes sure
-// that nothing faulted; if something did, it takes the steps again, checked,
-// from the last state it had stored, and the checked step raises the fault at
-// its operation after the same stores as always.
+// One step, checked or plain. Both run the same template in the same order
+// and give the same bits whenever no operation faults. The checked step works
+// on the model's own fields and raises TArithmeticError at the operation that
+// faults, after the same stores as always. The plain step works on a tick's
+// locals, which stay in registers, and takes about half the time.
+//
+// A tick runs its steps plain and afterwards makes sure that nothing faulted;
+// if something did, it takes the steps again, checked, from the last state it
+// had stored, so that the fault is raised where it occurred.
 //
 // Why a fault cannot go unseen: a result that is not finite stays not finite
 // through every later operation of the step, except as a divisor, and the
@@ -82,56 +84,68 @@ Extended VelocityStepOf(const TOscillatorModel& m, Extended dt, Extended force) 
   return Mul<Checked>(Div<Checked>(force, m.FMass), dt);
 }
 
-// The step as documented, every operation checked, on the model's fields.
-bool CheckedStep(TOscillatorModel& m) {
-  m.FXPrev2 = m.FXPrev1;
-  m.FXPrev1 = m.FX;
-  const Extended fi = InternalForceOf<true>(m, m.FX, m.FV);
-  const Extended fd =
-      DrivingForceOf<true>(m, m.FForceAmplitude, m.FForceFrequency, m.FTime, m.FForcePhase);
-  const Extended total = checked::Add(fd, fi);
-  m.FDX = PositionStepOf<true>(m, m.FV, m.FTimeStep, total);
-  m.FDV = VelocityStepOf<true>(m, m.FTimeStep, total);
-  m.FTime = checked::Add(m.FTime, m.FTimeStep);
-  m.FX = checked::Add(m.FX, m.FDX);
-  m.FV = checked::Add(m.FV, m.FDV);
+// The state that a step changes, as a tick's locals.
+struct TMotion {
+  Extended T, X, V, DX, DV, XPrev1, XPrev2;
+};
 
-  const Extended p = checked::Mul(checked::Mul(m.FX, m.FXPrev1), m.FXPrev2);
-  if (p > 0 && !(m.FX > m.FXPrev1) && !(m.FXPrev2 > m.FXPrev1)) {
-    m.FXPrev1 = checked::Mul(TOscillatorModel::PeakFactor, m.FXPrev1);
-    m.FX = checked::Mul(TOscillatorModel::PeakFactor, m.FX);
-    return true;
-  }
-  return false;
+// The same state in the model's own fields.
+struct TModelMotion {
+  Extended& T;
+  Extended& X;
+  Extended& V;
+  Extended& DX;
+  Extended& DV;
+  Extended& XPrev1;
+  Extended& XPrev2;
+  explicit TModelMotion(TOscillatorModel& m)
+      : T(m.FTime), X(m.FX), V(m.FV), DX(m.FDX), DV(m.FDV), XPrev1(m.FXPrev1), XPrev2(m.FXPrev2) {}
+};
+
+TMotion MotionOf(const TOscillatorModel& m) {
+  return {m.FTime, m.FX, m.FV, m.FDX, m.FDV, m.FXPrev1, m.FXPrev2};
 }
 
-// One step in plain arithmetic on the state in t, x, v, xPrev1, xPrev2, dx and
-// dv; the model is only read. Returns whether it found (and scaled) a peak.
-// `health` turns from 0 to NaN, for good, at a step whose peak product is not
-// finite. Inlined into the tick's loop, so that the state stays in registers.
-[[gnu::always_inline]] inline bool PlainStep(const TOscillatorModel& m, Extended& t, Extended& x,
-                                             Extended& v, Extended& xPrev1, Extended& xPrev2,
-                                             Extended& dx, Extended& dv, Extended& health) {
-  const Extended fi = InternalForceOf<false>(m, x, v);
-  const Extended fd =
-      DrivingForceOf<false>(m, m.FForceAmplitude, m.FForceFrequency, t, m.FForcePhase);
-  const Extended total = fd + fi;
-  dx = PositionStepOf<false>(m, v, m.FTimeStep, total);
-  dv = VelocityStepOf<false>(m, m.FTimeStep, total);
-  t = t + m.FTimeStep;
-  xPrev2 = xPrev1;
-  xPrev1 = x;
-  x = x + dx;
-  v = v + dv;
+void Store(TOscillatorModel& m, const TMotion& s) {
+  m.FTime = s.T;
+  m.FX = s.X;
+  m.FV = s.V;
+  m.FDX = s.DX;
+  m.FDV = s.DV;
+  m.FXPrev1 = s.XPrev1;
+  m.FXPrev2 = s.XPrev2;
+}
 
-  const Extended p = (x * xPrev1) * xPrev2;
-  // p - p is 0 for a finite p and NaN otherwise.
-  if (!(p - p == 0)) [[unlikely]] {
-    health = p - p;
+// One step as documented, followed by the peak test, on the state in `s`
+// (TModelMotion for a checked step, TMotion for a plain one); the model
+// supplies the parameters. Returns true when it found (and scaled) a
+// peak. A plain step turns `health` from 0 to NaN, for good, when its peak
+// product is not finite; a checked step raises instead and leaves `health`
+// alone. Inlined into the tick's loop, so that the locals stay in registers.
+template <bool Checked, class TState>
+[[gnu::always_inline]] inline bool StepOf(const TOscillatorModel& m, TState&& s, Extended& health) {
+  s.XPrev2 = s.XPrev1;
+  s.XPrev1 = s.X;
+  const Extended fi = InternalForceOf<Checked>(m, s.X, s.V);
+  const Extended fd =
+      DrivingForceOf<Checked>(m, m.FForceAmplitude, m.FForceFrequency, s.T, m.FForcePhase);
+  const Extended total = Add<Checked>(fd, fi);
+  s.DX = PositionStepOf<Checked>(m, s.V, m.FTimeStep, total);
+  s.DV = VelocityStepOf<Checked>(m, m.FTimeStep, total);
+  s.T = Add<Checked>(s.T, m.FTimeStep);
+  s.X = Add<Checked>(s.X, s.DX);
+  s.V = Add<Checked>(s.V, s.DV);
+
+  const Extended p = Mul<Checked>(Mul<Checked>(s.X, s.XPrev1), s.XPrev2);
+  if constexpr (!Checked) {
+    // p - p is 0 for a finite p and NaN otherwise.
+    if (!(p - p == 0)) [[unlikely]] {
+      health = p - p;
+    }
   }
-  if (p > 0 && !(x > xPrev1) && !(xPrev2 > xPrev1)) {
-    xPrev1 = TOscillatorModel::PeakFactor * xPrev1;
-    x = TOscillatorModel::PeakFactor * x;
+  if (p > 0 && !(s.X > s.XPrev1) && !(s.XPrev2 > s.XPrev1)) {
+    s.XPrev1 = Mul<Checked>(TOscillatorModel::PeakFactor, s.XPrev1);
+    s.X = Mul<Checked>(TOscillatorModel::PeakFactor, s.X);
     return true;
   }
   return false;
@@ -149,35 +163,50 @@ bool PlainStepsExact(const TOscillatorModel& m) {
   return true;
 }
 
-// True when no plain step since the model's state faulted: the peak products
-// were finite (`health` is 0), t, x and v are finite, and the parameters
-// allow no fault to vanish.
-bool Healthy(const TOscillatorModel& m, Extended health, Extended t, Extended x, Extended v) {
-  return std::isfinite(health) && std::isfinite(t) && std::isfinite(x) && std::isfinite(v) &&
+// True when no plain step since the model's stored state faulted: the peak
+// products were finite (`health` is 0), t, x and v are finite, and the
+// parameters allow no fault to vanish.
+bool Healthy(const TOscillatorModel& m, Extended health, const TMotion& s) {
+  return std::isfinite(health) && std::isfinite(s.T) && std::isfinite(s.X) && std::isfinite(s.V) &&
          PlainStepsExact(m);
 }
 
-// Stores the state that the plain steps changed.
-void StoreState(TOscillatorModel& m, Extended t, Extended x, Extended v, Extended xPrev1,
-                Extended xPrev2, Extended dx, Extended dv) {
-  m.FTime = t;
-  m.FX = x;
-  m.FV = v;
-  m.FXPrev1 = xPrev1;
-  m.FXPrev2 = xPrev2;
-  m.FDX = dx;
-  m.FDV = dv;
+// Whether a tick must tell the outside about `step`; if so, the model's fields
+// hold the state right after that step when ReportStep runs. Whatever else
+// wants to look at the motion during a tick joins here and in ReportStep.
+bool StepWanted(bool peak, const TPeakListener* listener) { return peak && listener != nullptr; }
+
+void ReportStep(const TOscillatorModel& m, int step, bool peak, TPeakListener* listener) {
+  if (peak && listener != nullptr) listener->PeakFound(step, m.FXPrev1, m.FX);
 }
 
-// Checked steps `from` to `to` of the tick from the model's state, with their
-// peaks reported; the first fault raises. Kept out of the tick's loop.
+// Checked steps `from` to `to` of the tick on the model's fields, each
+// reported as the plain ones are; the first fault raises. Kept out of the
+// tick's loop.
 [[gnu::noinline]] void CheckedSteps(TOscillatorModel& m, int from, int to, TPeakListener* listener,
                                     TTickResult& result) {
+  Extended unused = 0;
   for (int step = from; step <= to; ++step) {
-    const bool peak = CheckedStep(m);
+    const bool peak = StepOf<true>(m, TModelMotion(m), unused);
     result.StepsDone = step;
-    if (peak && listener != nullptr) listener->PeakFound(step, m.FXPrev1, m.FX);
+    if (StepWanted(peak, listener)) ReportStep(m, step, peak, listener);
   }
+}
+
+// Brings the model's fields to `step` of the tick, from the plain steps'
+// state `s` when they are healthy, or else by taking the steps since the last
+// store (`stored`) again, checked, and reporting them. Returns false in the
+// latter case, where `step` has been reported already. Kept out of the
+// tick's loop, which then keeps its state in registers.
+[[gnu::noinline]] bool Settle(TOscillatorModel& m, TMotion s, Extended health, int stored, int step,
+                              TPeakListener* listener, TTickResult& result) {
+  if (Healthy(m, health, s)) {
+    Store(m, s);
+    result.StepsDone = step;
+    return true;
+  }
+  CheckedSteps(m, stored + 1, step, listener, result);
+  return false;
 }
 
 }  // namespace
@@ -219,52 +248,31 @@ void TOscillatorModel::ResetState() {
 }
 
 bool TOscillatorModel::Step() {
-  Extended t = FTime, x = FX, v = FV, xPrev1 = FXPrev1, xPrev2 = FXPrev2, dx = FDX, dv = FDV;
-  Extended health = 0;
-  const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health);
-  if (!Healthy(*this, health, t, x, v)) [[unlikely]] {
-    return CheckedStep(*this);
-  }
-  StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
-  return peak;
+  Extended unused = 0;
+  return StepOf<true>(*this, TModelMotion(*this), unused);
 }
 
-// The fields are brought up to date before a listener hears of a peak and at
-// the end of the tick; in between the state stays in locals.
+// The steps run plain on locals. The fields are brought up to date before a
+// step is reported and at the end of the tick.
 TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
   TTickResult result;
   try {
     const int steps = FStepsPerTick;
     int stored = 0;  // the steps whose results the fields hold
-    Extended t = FTime, x = FX, v = FV, xPrev1 = FXPrev1, xPrev2 = FXPrev2, dx = FDX, dv = FDV;
+    TMotion s = MotionOf(*this);
     Extended health = 0;
     for (int step = 1; step <= steps; ++step) {
-      const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health);
-      if (peak && listener != nullptr) [[unlikely]] {
-        if (Healthy(*this, health, t, x, v)) {
-          StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
-          result.StepsDone = step;
-          listener->PeakFound(step, FXPrev1, FX);
-        } else {
-          CheckedSteps(*this, stored + 1, step, listener, result);
-          health = 0;
+      const bool peak = StepOf<false>(*this, s, health);
+      if (StepWanted(peak, listener)) [[unlikely]] {
+        if (Settle(*this, s, health, stored, step, listener, result)) {
+          ReportStep(*this, step, peak, listener);
         }
         stored = step;
-        t = FTime;
-        x = FX;
-        v = FV;
-        xPrev1 = FXPrev1;
-        xPrev2 = FXPrev2;
-        dx = FDX;
-        dv = FDV;
+        s = MotionOf(*this);
+        health = 0;
       }
     }
-    if (!Healthy(*this, health, t, x, v)) [[unlikely]] {
-      CheckedSteps(*this, stored + 1, steps, listener, result);
-    } else if (steps > 0) {
-      StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
-      result.StepsDone = steps;
-    }
+    if (stored < steps) Settle(*this, s, health, stored, steps, listener, result);
   } catch (const TArithmeticError& error) {
     result.Fault = error.Fault();
   }

@@ -67,8 +67,9 @@ class TOscillatorModel {
   // The two earlier positions, the increments and the parameters stay.
   void ResetState();
 
-  // One integration step followed by the peak test. Returns true when it
-  // detected (and scaled) a peak.
+  // One integration step followed by the peak test, every operation checked:
+  // a fault raises TArithmeticError after the stores that precede it.
+  // Returns true when it detected (and scaled) a peak.
   bool Step();
 
   // FStepsPerTick steps. Each peak goes to the listener (if any) as it is
