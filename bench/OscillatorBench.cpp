@@ -90,7 +90,7 @@ void SetPerStepCounter(benchmark::State& state, int stepsPerTick) {
 // Every iteration runs the first tick from the same start, so that the cost
 // does not drift with the simulated time.
 void CoreTick(benchmark::State& state, const TOscillatorParameters& params) {
-  const TOscillatorModel start = StartedModel(params);
+  const TOscillatorModel start = StartedModel(params, kTickIntervalMs);
   for (auto _ : state) {
     TOscillatorModel model = start;
     benchmark::DoNotOptimize(model.Tick(nullptr));
@@ -100,7 +100,7 @@ void CoreTick(benchmark::State& state, const TOscillatorParameters& params) {
 }
 
 void BaselineTickBench(benchmark::State& state, const TOscillatorParameters& params) {
-  TOscillatorModel start = StartedModel(params);
+  TOscillatorModel start = StartedModel(params, kTickIntervalMs);
   if (!BaselineMatchesModel(start)) {
     state.SkipWithError("the baseline does not reproduce the model's tick");
     return;

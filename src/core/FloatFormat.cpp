@@ -5,14 +5,23 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace {
 
-std::string ToChars(Extended value, std::chars_format format, int digits) {
-  char buffer[128];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, digits);
-  if (ec != std::errc()) return std::string();
-  return std::string(buffer, end);
+// std::to_chars into a buffer that grows until the text fits.
+template <class Real>
+std::string ToChars(Real value, std::chars_format format, int digits) {
+  std::string buffer(static_cast<std::size_t>(digits) + 64, '\0');
+  for (;;) {
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, digits);
+    if (ec == std::errc()) {
+      buffer.resize(static_cast<std::size_t>(end - buffer.data()));
+      return buffer;
+    }
+    buffer.resize(buffer.size() * 2);
+  }
 }
 
 bool AllZeroDigits(const std::string& text) {
@@ -24,8 +33,8 @@ bool AllZeroDigits(const std::string& text) {
 std::string FormatFixed(Extended value, int decimals, char separator, int precision) {
   if (std::isnan(value)) return "NAN";
   if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  decimals = std::max(decimals, 0);
-  precision = std::max(precision, 1);
+  decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
+  precision = std::clamp(precision, 1, kMaxFixedPrecision);
 
   // The decimal exponent of the value rounded to `precision` digits.
   const std::string sci = ToChars(value, std::chars_format::scientific, precision - 1);
@@ -35,10 +44,9 @@ std::string FormatFixed(Extended value, int decimals, char separator, int precis
   std::string text;
   if (exponent + 1 > precision) {
     // Too many digits before the point: scientific notation.
-    std::string mantissa = sci.substr(0, ePos);
     const int absExp = std::abs(exponent);
-    text =
-        mantissa + (exponent < 0 ? "E-" : "E+") + (absExp < 10 ? "0" : "") + std::to_string(absExp);
+    text = sci.substr(0, ePos) + (exponent < 0 ? "E-" : "E+") + (absExp < 10 ? "0" : "") +
+           std::to_string(absExp);
   } else {
     const int shown = std::min(decimals, precision - std::max(exponent + 1, 0));
     text = ToChars(value, std::chars_format::fixed, shown);
@@ -50,4 +58,8 @@ std::string FormatFixed(Extended value, int decimals, char separator, int precis
   }
   std::replace(text.begin(), text.end(), '.', separator);
   return text;
+}
+
+std::string FormatFixedPoint(double value, int decimals) {
+  return ToChars(value, std::chars_format::fixed, std::clamp(decimals, 0, kMaxFixedDecimals));
 }

@@ -1,9 +1,10 @@
 #include "NumberGrammar.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <system_error>
+
+#include "FloatFormat.h"
 
 namespace {
 
@@ -53,11 +54,4 @@ std::optional<double> ParseNumIOText(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::string FormatNumIOValue(double value) {
-  // The largest double has 309 digits before the point.
-  std::array<char, 400> buffer{};
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::fixed, 8);
-  if (ec != std::errc()) return std::string();
-  return std::string(buffer.data(), end);
-}
+std::string FormatNumIOValue(double value) { return FormatFixedPoint(value, 8); }

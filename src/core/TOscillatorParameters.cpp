@@ -1,7 +1,7 @@
 #include "TOscillatorParameters.h"
 
-TOscillatorModel StartedModel(const TOscillatorParameters& p, std::uint32_t intervalMs) {
-  TOscillatorModel model;
+void ConfigureModel(TOscillatorModel& model, const TOscillatorParameters& p,
+                    std::uint32_t intervalMs) {
   model.SetConstants();
   model.SetStepSettings(intervalMs);
   model.FMass = p.m;
@@ -14,6 +14,11 @@ TOscillatorModel StartedModel(const TOscillatorParameters& p, std::uint32_t inte
   model.FV0 = p.v0;
   model.FForceAmplitude = p.F;
   model.FForceFrequency = p.w;
+}
+
+TOscillatorModel StartedModel(const TOscillatorParameters& p, std::uint32_t intervalMs) {
+  TOscillatorModel model;
+  ConfigureModel(model, p, intervalMs);
   model.ResetState();
   return model;
 }

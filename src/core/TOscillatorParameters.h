@@ -4,6 +4,9 @@
 
 #include "TOscillatorModel.h"
 
+// The interval of the window's timer in milliseconds: one tick of the motion.
+constexpr std::uint32_t kTickIntervalMs = 75;
+
 // The eight parameters as the panel's fields hand them over (doubles, SI
 // units). The defaults are the fields' texts when the window opens.
 struct TOscillatorParameters {
@@ -17,7 +20,14 @@ struct TOscillatorParameters {
   double w = 0.0;   // driving angular frequency, rad/s
 };
 
-// A model set up as the window sets it up at creation: the constants, the
-// step settings for the timer interval, the parameters in the panel's order
-// with both earlier positions cleared after x0, then the reset.
-TOscillatorModel StartedModel(const TOscillatorParameters& p, std::uint32_t intervalMs = 75);
+// Sets the model up as the window does at creation, before its reset: the
+// constants, the step settings for the timer interval, then the parameters
+// in the panel's order (m, k, f, u, x0), both earlier positions cleared, and
+// v0, F, w. The state (t, x, v, the increments) is left as it was.
+void ConfigureModel(TOscillatorModel& model, const TOscillatorParameters& p,
+                    std::uint32_t intervalMs = kTickIntervalMs);
+
+// A new model set up by ConfigureModel and then reset to the initial
+// conditions: the model as the window holds it once it has opened.
+TOscillatorModel StartedModel(const TOscillatorParameters& p,
+                              std::uint32_t intervalMs = kTickIntervalMs);

@@ -5,8 +5,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
-#include <charconv>
-#include <string>
+
+#include "FloatFormat.h"
 
 namespace {
 
@@ -19,19 +19,6 @@ constexpr int kTextMargin = 6;
 
 // The gap between the caption's right end and the value field.
 constexpr int kCaptionGap = 5;
-
-// Fixed-point text with `precision` decimals, independent of the locale (so
-// it never holds a comma).
-QString FormatFixedPoint(double value, int precision) {
-  // The largest double has 309 digits before the point.
-  std::string buffer(320 + static_cast<std::size_t>(precision), '\0');
-  const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                       std::chars_format::fixed, precision);
-  if (ec != std::errc()) return QString();
-  QString text = QString::fromLatin1(buffer.data(), static_cast<qsizetype>(end - buffer.data()));
-  text.replace(QLatin1Char(','), QLatin1Char('.'));
-  return text;
-}
 
 }  // namespace
 
@@ -76,7 +63,7 @@ void TNumLab::SetOverflowIndicator(const QString& text) {
 QSize TNumLab::sizeHint() const { return QSize(FLeftSpace + FLabelWidth + 2, 24); }
 
 void TNumLab::UpdateValueText() {
-  const QString text = FormatFixedPoint(FValue, FPrecision);
+  const QString text = QString::fromStdString(FormatFixedPoint(FValue, FPrecision));
   const int width = QFontMetrics(font()).horizontalAdvance(text);
   FValueText = width > FLabelWidth - kTextMargin ? FOverflowIndicator : text;
   update();

@@ -1,10 +1,12 @@
-// Fixed notation of the peak display: 2 decimals, at most 9 significant
-// digits, scientific notation past 9 digits before the point.
+// Fixed notation of the peak display (2 decimals, at most 9 significant
+// digits, scientific notation past 9 digits before the point) and the full
+// fixed notation of the time display and the entry fields.
 #include "FloatFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -50,5 +52,31 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"RoundingCarriesIntoATenthDigit", 999999999.6L, 2, '.', "1.00000000E+09"},
         FormatCase{"ScientificUsesTheSeparator", 1e300L, 2, ',', "1,00000000E+300"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Every digit before the point, the decimals asked for, and the sign of a
+// negative value kept even where it shows as zero.
+TEST(FormatFixedPointTest, WritesEveryDigit) {
+  const struct {
+    const char* Name;
+    double Value;
+    int Decimals;
+    std::string Text;
+  } cases[] = {
+      {"Time", 0.075, 2, "0.07"},  // 0.075 is a little below its decimal
+      {"EntryField", 0.6, 8, "0.60000000"},
+      {"NegativeShowingAsZero", -0.001, 2, "-0.00"},
+      {"NoDecimals", 12.5, 0, "12"},
+      {"NegativeDecimalsAreNone", 12.5, -3, "12"},
+      {"TenDigitsStayFixed", 1234567890.0, 1, "1234567890.0"},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), 2, "nan"},
+      {"MinusInfinity", -std::numeric_limits<double>::infinity(), 2, "-inf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatFixedPoint(c.Value, c.Decimals), c.Text) << c.Name;
+
+  const std::string largest = FormatFixedPoint(std::numeric_limits<double>::max(), 2);
+  EXPECT_EQ(largest.size(), 309u + 3u);
+  EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
+  EXPECT_EQ(largest.substr(309), ".00");
+}
 
 }  // namespace

@@ -21,7 +21,9 @@
 using OscillatorParams = TOscillatorParameters;
 
 // A model set up in the window's creation order.
-inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) { return StartedModel(p); }
+inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) {
+  return StartedModel(p, kTickIntervalMs);
+}
 
 // One step as the program documents it, written out from the model's
 // public operations with every operation checked: the reference for the

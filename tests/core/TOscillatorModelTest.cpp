@@ -30,6 +30,50 @@ TEST(StepSettingsTest, SeventyFiveMillisecondsGive750StepsOfTheNearestTo0_0001) 
   EXPECT_PRED_FORMAT2(SameBits, model.FTimeStep, 0.0001L);
 }
 
+TEST(StepSettingsTest, TheTickIntervalIs75Milliseconds) {
+  EXPECT_EQ(kTickIntervalMs, 75u);
+  EXPECT_EQ(MakeModel().FStepsPerTick, 750);
+}
+
+// The set-up writes the constants, the step settings and every parameter,
+// clears both earlier positions and leaves the motion's state alone; the
+// started model is that set-up followed by the reset.
+TEST(ConfigureModelTest, SetsEveryParameterAndLeavesTheState) {
+  const OscillatorParams p{
+      .m = 0.25, .k = 3.0, .f = 0.5, .u = 0.1, .x0 = -1.5, .v0 = 0.75, .F = 2.0, .w = 4.5};
+  TOscillatorModel model;
+  model.FTime = 1.0L;
+  model.FX = 0.5L;
+  model.FV = -2.0L;
+  model.FDX = 0.125L;
+  model.FDV = 0.0625L;
+  model.FXPrev1 = 7.0L;
+  model.FXPrev2 = -7.0L;
+  model.FForcePhase = 0.5L;
+  TOscillatorModel expected = model;
+  expected.SetConstants();
+  expected.SetStepSettings(75);
+  expected.FMass = static_cast<Extended>(0.25);
+  expected.FSpringCoeff = static_cast<Extended>(3.0);
+  expected.FViscousCoeff = static_cast<Extended>(0.5);
+  expected.FFrictionCoeff = static_cast<Extended>(0.1);
+  expected.FX0 = static_cast<Extended>(-1.5);
+  expected.FV0 = static_cast<Extended>(0.75);
+  expected.FForceAmplitude = static_cast<Extended>(2.0);
+  expected.FForceFrequency = static_cast<Extended>(4.5);
+  expected.FXPrev1 = 0;
+  expected.FXPrev2 = 0;
+
+  ConfigureModel(model, p);
+  ExpectSameModel(model, expected);
+
+  TOscillatorModel started = expected;  // a new model starts with no increments
+  started.FDX = 0;
+  started.FDV = 0;
+  started.ResetState();
+  ExpectSameModel(StartedModel(p), started);
+}
+
 TEST(StepSettingsTest, ConstantsAreTheNearestExtendedReals) {
   TOscillatorModel model;
   model.SetConstants();

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr std::uint32_t TimerInterval = 75;
-
 std::string Hex(Extended value) {
   unsigned char bytes[sizeof(Extended)] = {};
   std::memcpy(bytes, &value, sizeof(Extended));
@@ -73,7 +71,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  TOscillatorModel model = StartedModel(p, TimerInterval);
+  TOscillatorModel model = StartedModel(p, kTickIntervalMs);
 
   TPrintingListener listener;
   for (long long n = 1; n <= ticks; ++n) {
