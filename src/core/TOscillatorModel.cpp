@@ -1,6 +1,8 @@
 #include "TOscillatorModel.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "CheckedArithmetic.h"
 
@@ -216,12 +218,21 @@ void TOscillatorModel::SetConstants() {
   FRestLength = 7.0L;
 }
 
+// Works in locals and stores only once the count is known to fit, so that a
+// refused interval leaves the settings as they were.
 void TOscillatorModel::SetStepSettings(std::uint32_t intervalMs) {
+  if (intervalMs < MinIntervalMs || intervalMs > MaxIntervalMs) {
+    throw std::out_of_range("Timer interval of " + std::to_string(intervalMs) +
+                            " ms is out of range (" + std::to_string(MinIntervalMs) + " to " +
+                            std::to_string(MaxIntervalMs) + " ms)");
+  }
   const Extended interval = static_cast<Extended>(intervalMs);
-  FTimeStep = 0.1L;
-  const Extended count = std::nearbyint(checked::Div(interval, FTimeStep));
-  FStepsPerTick = static_cast<std::int32_t>(count);
-  FTimeStep = checked::Div(interval, checked::Mul(static_cast<Extended>(FStepsPerTick), 1000.0L));
+  Extended timeStep = 0.1L;
+  const Extended count = std::nearbyint(checked::Div(interval, timeStep));
+  const auto steps = static_cast<std::int32_t>(count);
+  timeStep = checked::Div(interval, checked::Mul(static_cast<Extended>(steps), 1000.0L));
+  FStepsPerTick = steps;
+  FTimeStep = timeStep;
 }
 
 Extended TOscillatorModel::InternalForce(Extended x, Extended v) const {

@@ -46,8 +46,16 @@ class TOscillatorModel {
   // g := 9.81 and the rest length := 7.0.
   void SetConstants();
 
+  // The timer intervals the step settings accept, in milliseconds: at least
+  // one step, and at most as many steps as a 32-bit signed count holds (the
+  // largest interval gives 2147483640 steps).
+  static constexpr std::uint32_t MinIntervalMs = 1;
+  static constexpr std::uint32_t MaxIntervalMs = 214748364;
+
   // dt and the steps per tick from the timer interval in milliseconds, so
   // that one tick covers the interval: 75 ms gives 750 steps of 0.0001 s.
+  // An interval outside MinIntervalMs..MaxIntervalMs raises
+  // std::out_of_range and changes nothing.
   void SetStepSettings(std::uint32_t intervalMs);
 
   // Spring, viscous and dry-friction force at position x and velocity v.

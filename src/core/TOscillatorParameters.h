@@ -23,7 +23,10 @@ struct TOscillatorParameters {
 // Sets the model up as the window does at creation, before its reset: the
 // constants, the step settings for the timer interval, then the parameters
 // in the panel's order (m, k, f, u, x0), both earlier positions cleared, and
-// v0, F, w. The state (t, x, v, the increments) is left as it was.
+// v0, F, w. The state (t, x, v, the increments) is left as it was. An
+// interval the model cannot represent raises std::out_of_range before the
+// step settings and the parameters are written (see
+// TOscillatorModel::SetStepSettings).
 void ConfigureModel(TOscillatorModel& model, const TOscillatorParameters& p,
                     std::uint32_t intervalMs = kTickIntervalMs);
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -52,6 +54,52 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"RoundingCarriesIntoATenthDigit", 999999999.6L, 2, '.', "1.00000000E+09"},
         FormatCase{"ScientificUsesTheSeparator", 1e300L, 2, ',', "1,00000000E+300"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Any precision the contract allows gives the whole text: it reads back
+// within half a unit of its last kept digit and is no longer than
+// precision + decimals + 8. The large precisions are the ones a fixed-size
+// buffer would cut short; the values span the fixed and the scientific forms
+// and the extremes of the extended range.
+TEST(FormatFixedTest, EveryAllowedPrecisionReadsBack) {
+  const Extended values[] = {0.0L, 1.0L / 3.0L, -2.0L / 3.0L, 0x1.0000254a26502f74p+1L,
+                             123456789.987654321L, -9.87654321e25L,
+                             // near the top, where rounding cannot carry past the largest value
+                             std::numeric_limits<Extended>::max() / 16,
+                             std::numeric_limits<Extended>::denorm_min()};
+  for (const Extended value : values) {
+    for (const int decimals : {0, 2, 40}) {
+      for (int precision = 1; precision <= kMaxFixedPrecision; ++precision) {
+        const std::string text = FormatFixed(value, decimals, '.', precision);
+        const std::string where = text.substr(0, 40) + " (precision " + std::to_string(precision) +
+                                  ", decimals " + std::to_string(decimals) + ")";
+        ASSERT_FALSE(text.empty()) << where;
+        ASSERT_LE(text.size(), static_cast<std::size_t>(precision + decimals + 8)) << where;
+        char* end = nullptr;
+        const Extended back = std::strtold(text.c_str(), &end);
+        ASSERT_EQ(*end, '\0') << where;
+        // A unit of the last kept digit: the last decimal, or the last of the
+        // `precision` significant digits, whichever is larger.
+        const int exponent =
+            value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        const Extended unit =
+            std::max(std::pow(10.0L, -decimals), std::pow(10.0L, exponent - precision + 1));
+        // Reading back rounds once more, by at most half an ulp of the value.
+        const Extended readSlack = std::fabs(value) * 0x1p-63L;
+        ASSERT_LE(std::fabs(back - value), unit * 0.5000001L + readSlack) << where;
+      }
+    }
+  }
+}
+
+// Outside the contract the arguments are clamped to it.
+TEST(FormatFixedTest, ClampsDecimalsAndPrecision) {
+  const Extended third = 1.0L / 3.0L;
+  EXPECT_EQ(FormatFixed(third, -5, '.'), FormatFixed(third, 0, '.'));
+  EXPECT_EQ(FormatFixed(third, 2, '.', 0), FormatFixed(third, 2, '.', 1));
+  EXPECT_EQ(FormatFixed(third, kMaxFixedDecimals + 1, '.', kMaxFixedPrecision + 1000000),
+            FormatFixed(third, kMaxFixedDecimals, '.', kMaxFixedPrecision));
+  EXPECT_EQ(FormatFixedPoint(0.5, kMaxFixedDecimals + 1), FormatFixedPoint(0.5, kMaxFixedDecimals));
+}
 
 // Every digit before the point, the decimals asked for, and the sign of a
 // negative value kept even where it shows as zero.

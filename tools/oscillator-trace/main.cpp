@@ -1,6 +1,7 @@
 // oscillator-trace m k f u x0 v0 F w ticks
 //
-// Runs the oscillator from the given parameters (each read as a double) with
+// Runs the oscillator from the given parameters (each read as a finite
+// double; anything else is refused with exit status 2) with
 // the program's 75 ms tick and prints, in order of occurrence:
 //   peak <step of the run, from 1> <FXPrev1> <x>   for each detected peak
 //   tick <n> <t> <x> <v>                           after each tick
@@ -8,6 +9,7 @@
 // Every value is the 20 lower-case hexadecimal digits of its 80-bit pattern,
 // most significant byte first (2.0 is 40008000000000000000).
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -62,6 +64,11 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 8; ++i) {
     if (!ReadDouble(argv[i + 1], *values[i])) {
       std::fprintf(stderr, "oscillator-trace: not a number: %s\n", argv[i + 1]);
+      return 2;
+    }
+    // The panel never hands the model a NaN or an infinity.
+    if (!std::isfinite(*values[i])) {
+      std::fprintf(stderr, "oscillator-trace: not a finite number: %s\n", argv[i + 1]);
       return 2;
     }
   }

@@ -155,7 +155,10 @@ TEST_F(PpmFileTest, HeaderCommentsAreSkippedAndBadFilesRefused) {
 
   for (const std::string& bytes :
        {std::string("P3\n1 1\n255\n0 0 0\n"), std::string("P6\n1 1\n65535\n\0\0\0\0\0\0", 20),
-        std::string("P6\n2 2\n255\n\0\0\0", 14)}) {
+        std::string("P6\n2 2\n255\n\0\0\0", 14),
+        // A header asking for 3 TB: refused from the file's size, not by
+        // trying to allocate it.
+        std::string("P6\n1000000 1000000\n255\n\0\0\0", 26)}) {
     WriteBytes(bytes);
     EXPECT_FALSE(image.Read(path_, error)) << bytes;
   }

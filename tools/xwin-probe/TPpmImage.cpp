@@ -84,6 +84,17 @@ bool TPpmImage::Read(const std::string& path, std::string& error) {
     error = path + " is not a binary PPM picture with 8 bits a channel";
     return false;
   }
+  // The header's size is checked against the bytes the file holds before
+  // anything is allocated for it.
+  const std::streamoff start = in.tellg();
+  in.seekg(0, std::ios::end);
+  const std::streamoff available = in.tellg() - start;
+  in.seekg(start);
+  const auto needed = static_cast<std::streamoff>(width) * height * 3;
+  if (!in || available < needed) {
+    error = path + " ends before its last pixel";
+    return false;
+  }
   TPpmImage image(static_cast<int>(width), static_cast<int>(height));
   in.read(reinterpret_cast<char*>(image.FBytes.data()),
           static_cast<std::streamsize>(image.FBytes.size()));

@@ -1,0 +1,32 @@
+# Runs the trace tool with a refused value in each parameter's place in turn
+# and checks that every run is refused before any output: exit status 2,
+# nothing on standard output, and a message naming the value on standard
+# error.
+#
+#   cmake -DTRACE=<tool> -DVALUES="<value>|<value>..." -DMESSAGE=<text>
+#         -P RefusedArguments.cmake
+cmake_minimum_required(VERSION 3.25)
+
+set(defaults 0.5 10 0 0 2 0 0 0)
+string(REPLACE "|" ";" values "${VALUES}")
+set(failures "")
+foreach(value IN LISTS values)
+  foreach(place RANGE 0 7)
+    set(args ${defaults})
+    list(REMOVE_AT args ${place})
+    list(INSERT args ${place} "${value}")
+    execute_process(
+      COMMAND "${TRACE}" ${args} 3
+      RESULT_VARIABLE status
+      OUTPUT_VARIABLE output
+      ERROR_VARIABLE errors)
+    string(FIND "${errors}" "${MESSAGE}: ${value}\n" position)
+    if(NOT status STREQUAL "2" OR NOT output STREQUAL "" OR position EQUAL -1)
+      string(APPEND failures
+             "\n  ${args}: exit status ${status}, output \"${output}\", errors \"${errors}\"")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "oscillator-trace did not refuse:${failures}")
+endif()
