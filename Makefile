@@ -1,10 +1,10 @@
 # Two commands do everything on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds, starts the program
-#   make test  the same set-up, then the whole test suite
+#   make run   installs what is missing, builds the program alone, starts it
+#   make test  the same set-up, builds everything, then runs the whole test suite
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure format clean
+.PHONY: run test build program deps configure format clean
 
 deps:
 	@tools/install-deps
@@ -12,10 +12,15 @@ deps:
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
+# Everything: the program, the tests, the benchmarks and the test tools.
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-run: build
+# The program and what it needs, nothing else: a quick first start.
+program: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target wavorin
+
+run: program
 	@if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
 	  echo "Wavorin is built, but there is no display to show its window on (DISPLAY is not set)."; \
 	  echo "Start it from a desktop session, or under Xvfb: xvfb-run -a $(BUILD_DIR)/bin/wavorin"; \

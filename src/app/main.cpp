@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     ShapesForm = nullptr;
     return status;
   } catch (const std::exception& error) {
-    TErrorBox::Show(QString::fromUtf8(error.what()));
+    TErrorBox::ShowAndWait(QString::fromUtf8(error.what()));
     return 1;
   }
 }

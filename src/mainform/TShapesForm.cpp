@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,11 +42,20 @@ QFont OmegaFont() {
   return font;
 }
 
-// The user's decimal separator, when it is a single character.
-char DecimalSeparator() {
-  const QString point = QLocale().decimalPoint();
-  if (point.size() == 1 && point[0].unicode() < 0x80) return static_cast<char>(point[0].unicode());
-  return '.';
+// A number formatted with a point, shown with the user's decimal separator
+// as the locale gives it (which need not be one ASCII character).
+QString WithDecimalSeparator(const std::string& pointText) {
+  QString text = QString::fromStdString(pointText);
+  const qsizetype point = text.indexOf(QLatin1Char('.'));
+  if (point >= 0) text.replace(point, 1, QLocale().decimalPoint());
+  return text;
+}
+
+// A text written by the program is shown from its first character, as an
+// edit control shows it: caret and view at the start.
+void ShowText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);
 }
 
 }  // namespace
@@ -67,6 +77,10 @@ TShapesForm::TShapesForm(QWidget* parent) : QMainWindow(parent) {
   setupUi(this);
   LoadFormSettings();
   FormCreate();
+  // The first field takes the keys with its whole text selected, as when it
+  // is entered by Tab, so that typing replaces the start value.
+  NumIO1->setFocus(Qt::TabFocusReason);
+  NumIO1->selectAll();
 }
 
 TShapesForm::~TShapesForm() { FormDestroy(); }
@@ -169,7 +183,6 @@ void TShapesForm::LoadFormSettings() {
   connect(ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
   connect(ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
   centralWidget()->installEventFilter(this);
-  NumIO1->setFocus(Qt::OtherFocusReason);
 }
 
 // A menu item shows its command's picture and enabled state, and invokes the
@@ -244,12 +257,16 @@ void TShapesForm::ResetState() {
 void TShapesForm::UpdateScene() { FScene.UpdateScene(FModel); }
 
 void TShapesForm::RefreshReadout() {
-  Edit1->setText(QString::fromStdString(
-      FormatNaturalFrequency(FModel.FSpringCoeff, FModel.FMass, DecimalSeparator())));
+  // The readout shows a point where the user's separator is a comma.
+  QString text =
+      WithDecimalSeparator(FormatNaturalFrequency(FModel.FSpringCoeff, FModel.FMass, '.'));
+  const qsizetype comma = text.indexOf(QLatin1Char(','));
+  if (comma >= 0) text[comma] = QLatin1Char('.');
+  ShowText(Edit1, text);
 }
 
 void TShapesForm::PeakFound(int, Extended xPrev1, Extended) {
-  Edit2->setText(QString::fromStdString(FormatFixed(xPrev1, 2, DecimalSeparator())));
+  ShowText(Edit2, WithDecimalSeparator(FormatFixed(xPrev1, 2, '.')));
 }
 
 void TShapesForm::SetRunning(bool running) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <utility>
 
 QString TErrorBox::Caption() { return QStringLiteral("Wavorin"); }
@@ -16,6 +17,28 @@ TErrorBox::TReporter TErrorBox::SetReporter(TReporter reporter) {
 }
 
 void TErrorBox::Show(const QString& message) {
+  if (Reporter()) {
+    Reporter()(message);
+    return;
+  }
+  // Owned by the active window through Qt, and deleted when closed.
+  auto* box = new QMessageBox(QMessageBox::Critical, Caption(), message, QMessageBox::Ok,
+                              QApplication::activeWindow());
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setAttribute(Qt::WA_ShowWithoutActivating);
+  box->setWindowModality(Qt::NonModal);
+  // Where the user was typing keeps the keyboard, also on platforms that
+  // activate every window they show.
+  // When the user closes the box, the keyboard goes back there too.
+  const QPointer<QWidget> typing = QApplication::focusWidget();
+  if (typing)
+    QObject::connect(box, &QMessageBox::finished, typing.data(),
+                     [typing] { typing->activateWindow(); });
+  box->show();
+  if (typing) typing->activateWindow();
+}
+
+void TErrorBox::ShowAndWait(const QString& message) {
   if (Reporter()) {
     Reporter()(message);
     return;

@@ -11,11 +11,17 @@ class TErrorBox {
  public:
   using TReporter = std::function<void(const QString& message)>;
 
-  // Shows the box for `message` (modal) and returns when the user closes it.
+  // Shows the box for `message` and returns at once. The box is not modal
+  // and is shown without activating it, so the keyboard stays where the user
+  // is typing; it stays open until the user closes it.
   static void Show(const QString& message);
 
-  // Replaces what Show does, for tests; an empty reporter restores the box.
-  // Returns the previous reporter.
+  // Shows the box for `message` (modal) and returns when the user closes it;
+  // for errors that end the program, when no window is left to go on with.
+  static void ShowAndWait(const QString& message);
+
+  // Replaces what Show and ShowAndWait do, for tests; an empty reporter
+  // restores the box. Returns the previous reporter.
   static TReporter SetReporter(TReporter reporter);
 
   // The caption of the box.

@@ -4,6 +4,8 @@
 
 // The style of the window's menus: a disabled item can still be highlighted
 // (it stays greyed and cannot be invoked), so that F1 on it opens its help.
+// A highlighted disabled item is drawn as desktop menus draw it: the greyed
+// caption and picture on the highlight bar.
 class TMenuStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -13,4 +15,7 @@ class TMenuStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
                 const QWidget* widget = nullptr,
                 QStyleHintReturn* returnData = nullptr) const override;
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
 };

@@ -41,7 +41,12 @@ void TNumIO::SetRangeHigh(double value) {
 
 double TNumIO::Value() const { return Parse(text()).value_or(0.0); }
 
-void TNumIO::SetValue(double value) { setText(QString::fromStdString(FormatNumIOValue(value))); }
+void TNumIO::SetValue(double value) {
+  setText(QString::fromStdString(FormatNumIOValue(value)));
+  ShowFromStart();
+}
+
+void TNumIO::ShowFromStart() { setCursorPosition(0); }
 
 bool TNumIO::Accepts(const QString& text) const {
   const std::optional<double> number = Parse(text);
@@ -51,6 +56,7 @@ bool TNumIO::Accepts(const QString& text) const {
 void TNumIO::RecheckAfterRangeChange() {
   FLastAccepted.clear();
   CheckText(text());
+  ShowFromStart();
 }
 
 void TNumIO::CheckText(const QString& text) {

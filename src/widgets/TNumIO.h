@@ -13,7 +13,9 @@
 // becomes the last accepted text and then OnChange fires. A refused text is
 // replaced at once by the last accepted text (a change again, so OnChange
 // fires for that text) and the caret goes one place back from where it stood,
-// silently. Writing a text equal to the current one is no change and fires
+// silently. A text the program writes (SetValue, the re-check after a bound
+// write) is shown from its first character: caret and view at the start.
+// Writing a text equal to the current one is no change and fires
 // nothing. The last accepted text starts empty, and the first bounds are
 // -1.7e308..1.7e308, so a new field takes any number of the grammar.
 class TNumIO : public QLineEdit {
@@ -60,6 +62,7 @@ class TNumIO : public QLineEdit {
   bool Accepts(const QString& text) const;
   void CheckText(const QString& text);
   void RecheckAfterRangeChange();
+  void ShowFromStart();
 
   double FRangeLow = DefaultRangeLow;
   double FRangeHigh = DefaultRangeHigh;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -47,6 +50,31 @@ class ParameterPanelTest : public ShownFormFixture {
       QTest::keyClick(field, Qt::Key_Backspace);
     else
       QTest::keyClicks(field, text);
+  }
+
+  // Whether the field, as rendered, shows `lead` from its first character:
+  // its left part matches a field of the same look holding only `lead`. The
+  // field loses the focus first, so that no caret is drawn.
+  static bool ShowsLeading(QLineEdit* field, const QString& lead) {
+    field->clearFocus();
+    QLineEdit reference(field->parentWidget());
+    reference.setFont(field->font());
+    reference.setPalette(field->palette());
+    reference.setReadOnly(field->isReadOnly());
+    reference.setAlignment(field->alignment());
+    reference.setFrame(field->hasFrame());
+    reference.setGeometry(field->geometry());
+    reference.setText(lead);
+    reference.setCursorPosition(0);
+    reference.show();
+    QTest::qWait(0);
+    const QImage shown = field->grab().toImage();
+    const QImage expected = reference.grab().toImage();
+    // The frame, the margins and the lead's own glyphs, none of the rest.
+    const int width =
+        4 + field->textMargins().left() + QFontMetrics(field->font()).horizontalAdvance(lead) - 1;
+    const QRect part(0, 0, width, field->height());
+    return shown.copy(part) == expected.copy(part);
   }
 };
 
@@ -115,6 +143,62 @@ INSTANTIATE_TEST_SUITE_P(
                    "4.472", 20},
         TClickCase{"DriveFrequencyUp", 7, Up, 1, "0.05000000", 0.05, "4.472", 2}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A number the program writes into a field is shown from its first digit,
+// whatever its length: the spinner's eight decimals, the readout of a tiny
+// mass.
+TEST_F(ParameterPanelTest, ProgramWrittenValuesShowTheirFirstDigits) {
+  Click(Form->UpDown1, Up);
+  ASSERT_EQ(Form->NumIO1->text(), "0.60000000");
+  EXPECT_EQ(Form->NumIO1->cursorPosition(), 0);
+  EXPECT_TRUE(ShowsLeading(Form->NumIO1, "0.6"));
+
+  TypeInto(Form->NumIO1, "0.0005");
+  ASSERT_EQ(Form->Edit1->text(), "141.421");
+  EXPECT_TRUE(ShowsLeading(Form->Edit1, "141"));
+  EXPECT_EQ(Form->NumIO1->text(), "0.0005") << "typed text keeps its caret";
+  EXPECT_EQ(Form->NumIO1->cursorPosition(), 6);
+}
+
+// At start-up the mass field has the keys with its text selected, so typing
+// replaces the start value.
+TEST_F(ParameterPanelTest, TypingAtStartUpReplacesTheMass) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  ASSERT_EQ(QApplication::focusWidget(), Form->NumIO1);
+  EXPECT_EQ(Form->NumIO1->selectedText(), "0.5");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+  EXPECT_EQ(Form->NumIO1->text(), "2");
+  EXPECT_EQ(Form->Model().FMass, 2.0L);
+}
+
+// A new mass typed while the motion runs, starting with "0": the tick that
+// meets m = 0 stops the motion and reports once, in a box that leaves the
+// keyboard with the field, so no key is lost. Real keys, real timer, real box.
+TEST_F(ParameterPanelTest, TypingWhileRunningLosesNoKeyWhenATickFails) {
+  const TErrorBox::TReporter test = TErrorBox::SetReporter({});
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  Form->ActionStart->trigger();
+  Form->NumIO1->selectAll();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
+  ASSERT_EQ(Form->Model().FMass, 0.0L);
+  QTRY_VERIFY_WITH_TIMEOUT(!Form->Timer1->isActive(), 10000);
+  QTest::qWait(50);
+  QTest::keyClicks(QApplication::focusWidget(), ".7");
+
+  EXPECT_EQ(Form->NumIO1->text(), "0.7");
+  EXPECT_EQ(Form->Model().FMass, static_cast<Extended>(0.7));
+  EXPECT_FALSE(Form->ActionStop->isEnabled());
+  const auto boxes = Form->findChildren<QMessageBox*>();
+  ASSERT_EQ(boxes.size(), 1) << "one report";
+  EXPECT_TRUE(boxes[0]->isVisible());
+  EXPECT_FALSE(boxes[0]->isModal());
+  EXPECT_EQ(boxes[0]->text(), "Floating point division by zero");
+  EXPECT_EQ(QApplication::focusWidget(), Form->NumIO1);
+  boxes[0]->close();
+  TErrorBox::SetReporter(test);
+}
 
 TEST_F(ParameterPanelTest, ARefusedClickStillMovesTheSpinner) {
   TypeInto(Form->NumIO1, "9.95");

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -261,6 +263,29 @@ TEST_F(ShapesFormTest, F1InAMenuWithNothingHighlightedOpensTheContents) {
   Form->Motion1->close();
 }
 
+// A highlighted disabled item keeps a visible highlight bar, so the user sees
+// what F1 will open.
+TEST_F(ShapesFormTest, AHighlightedDisabledMenuItemShowsItsHighlight) {
+  ASSERT_FALSE(Form->Suspend1->isEnabled());
+  Form->Motion1->popup(Form->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Motion1));
+  for (int i = 0; i < 5 && Form->Motion1->activeAction() != Form->Suspend1; ++i)
+    QTest::keyClick(Form->Motion1, Qt::Key_Down);
+  ASSERT_EQ(Form->Motion1->activeAction(), Form->Suspend1);
+  const QImage menu = Form->Motion1->grab().toImage();
+  const QColor highlight = Form->Motion1->palette().color(QPalette::Active, QPalette::Highlight);
+  const auto highlightShare = [&](QAction* item) {
+    const QRect r = Form->Motion1->actionGeometry(item) & menu.rect();
+    int count = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) count += menu.pixelColor(x, y) == highlight;
+    return static_cast<double>(count) / (r.width() * r.height());
+  };
+  EXPECT_GT(highlightShare(Form->Suspend1), 0.5);
+  EXPECT_EQ(highlightShare(Form->Start1), 0.0);
+  Form->Motion1->close();
+}
+
 TEST_F(ShapesFormTest, HelpCommandOpensTheContents) {
   Form->ActionHelp->trigger();
   ASSERT_NE(Form->HelpViewer(), nullptr);
@@ -321,5 +346,49 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
   EXPECT_EQ(icon, QMessageBox::Information);
   EXPECT_EQ(buttons, 1);
 }
+
+// The window under another locale's decimal separator: the peak readout
+// takes it as the locale gives it, the frequency readout turns a comma into a
+// point, the time display always shows a point.
+struct TLocaleCase {
+  const char* Name;
+  QLocale Locale;
+  QString Peak;
+  QString Readout;
+};
+
+class LocaleFormTest : public ShownFormFixture, public ::testing::WithParamInterface<TLocaleCase> {
+ protected:
+  void SetUp() override {
+    QLocale::setDefault(GetParam().Locale);
+    ShownFormFixture::SetUp();
+  }
+  void TearDown() override {
+    ShownFormFixture::TearDown();
+    QLocale::setDefault(FPrevious);
+  }
+
+ private:
+  QLocale FPrevious;
+};
+
+TEST_P(LocaleFormTest, ReadoutsUseTheUsersSeparator) {
+  EXPECT_EQ(Form->Edit1->text(), GetParam().Readout);
+  Form->ActionStart->trigger();
+  for (int tick = 1; tick <= 19; ++tick) Form->Timer1Timer();
+  EXPECT_EQ(Form->Edit2->text(), GetParam().Peak);
+  EXPECT_EQ(Form->Edit1->text(), GetParam().Readout);
+  EXPECT_EQ(Form->NumLab1->ValueText(), "1.43");
+  EXPECT_TRUE(Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Separators, LocaleFormTest,
+    ::testing::Values(
+        TLocaleCase{"Polish", QLocale(QLocale::Polish, QLocale::Poland), "2,00", "4.472"},
+        TLocaleCase{"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), QStringLiteral("2\u066B00"),
+                    QStringLiteral("4\u066B472")},
+        TLocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "2.00", "4.472"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

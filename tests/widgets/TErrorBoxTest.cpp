@@ -1,8 +1,12 @@
 // The application's error box and the seam that replaces it in tests.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <vector>
 
@@ -10,21 +14,45 @@
 
 namespace {
 
-TEST(TErrorBoxTest, ShowsAModalStopBoxWithTheApplicationCaption) {
+// The box leaves the keyboard where the user types: it is not modal, it is
+// shown without activation, and Show returns at once.
+TEST(TErrorBoxTest, ShowsAStopBoxThatLeavesTheKeyboardWithTheField) {
+  QLineEdit field;
+  field.show();
+  field.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+  field.setFocus();
+  TErrorBox::Show("Floating point overflow");
+  QTest::qWait(20);
+  auto* box = field.findChild<QMessageBox*>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  EXPECT_FALSE(box->isModal());
+  EXPECT_TRUE(box->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_EQ(box->windowTitle(), "Wavorin");
+  EXPECT_EQ(box->text(), "Floating point overflow");
+  EXPECT_EQ(box->icon(), QMessageBox::Critical);
+  EXPECT_EQ(QApplication::activeWindow(), &field);
+  QTest::keyClicks(QApplication::focusWidget(), "7");
+  EXPECT_EQ(field.text(), "7");
+  // Closed by the user, it is gone.
+  QPointer<QMessageBox> closed(box);
+  box->button(QMessageBox::Ok)->click();
+  QTRY_VERIFY(closed.isNull());
+}
+
+TEST(TErrorBoxTest, ShowAndWaitShowsAModalBox) {
   QString title, text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     title = box->windowTitle();
     text = box->text();
-    icon = box->icon();
     box->accept();
   });
-  TErrorBox::Show("Floating point overflow");
+  TErrorBox::ShowAndWait("Not enough memory");
   EXPECT_EQ(title, "Wavorin");
-  EXPECT_EQ(text, "Floating point overflow");
-  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_EQ(text, "Not enough memory");
 }
 
 TEST(TErrorBoxTest, AReporterReplacesTheBoxUntilRestored) {

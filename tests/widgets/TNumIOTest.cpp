@@ -151,6 +151,25 @@ TEST_F(TNumIOTest, SetValueWritesEightDecimals) {
   EXPECT_EQ(Spy->count(), 2);
 }
 
+// What the program writes is shown from its first character; what the user
+// types keeps the caret where typing left it.
+TEST_F(TNumIOTest, ProgramWritesPutTheCaretAtTheStart) {
+  Make(0, 10, "0.5");
+  Field->setFocus();
+  Field->SetValue(0.6);
+  EXPECT_EQ(Field->cursorPosition(), 0);
+  Field->SetValue(12);  // refused: the last accepted text is put back
+  EXPECT_EQ(Field->text(), "0.60000000");
+  EXPECT_EQ(Field->cursorPosition(), 0);
+  Field->setCursorPosition(10);
+  Field->SetRangeHigh(5);
+  EXPECT_EQ(Field->cursorPosition(), 0);
+  Field->end(false);
+  QTest::keyClick(Field.get(), Qt::Key_1);
+  EXPECT_EQ(Field->text(), "0.600000001");
+  EXPECT_EQ(Field->cursorPosition(), 11);
+}
+
 TEST(TNumIODefaultsTest, NewFieldIsEmptyAndTakesAnyNumber) {
   TNumIO field;
   EXPECT_EQ(field.text(), "");
