@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ TEST(SceneCheck, FindsTheBlockAndAcceptsTheDesignedScene) {
 
 struct FaultCase {
   const char* name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const FaultCase& c) { return out << c.name; }
   std::function<void(TPpmImage&)> damage;  // in drawing-area coordinates
   const char* expected;                    // start of the first failure, or "" for no block
 };
