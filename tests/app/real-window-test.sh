@@ -2,7 +2,7 @@
 # Real-window test: runs the program on a virtual X server and checks its
 # window through the X protocol alone, as a user's desktop would see it.
 #
-#   real-window-test.sh <wavorin-binary> <xwin-probe-binary> <work-dir>
+#   real-window-test.sh <wavorin-binary> <xwin-probe-binary> <golden-scene.png> <work-dir>
 #
 # Call it directly: it starts its own X server with
 #   xvfb-run -a -s "-screen 0 1024x768x24"
@@ -10,25 +10,28 @@
 # itself again inside it. No window manager runs there.
 #
 # Checks, in order:
-#   1. a window titled "Falora" appears within 30 s;
-#   2. its picture shows the block (58 x 58, 3-pixel black outline, silver
-#      inside) and, relative to the block, the wall, the floor and the rest
-#      marker as laid out at start-up (xwin-probe check-scene);
-#   3. its WM_CLASS names "Wavorin";
+#   1. a window titled "Falora" appears within 30 s (xdotool);
+#   2. its picture (ImageMagick's import) holds the start-up scene pixel for
+#      pixel: the golden image of the drawing area is found in it with no
+#      pixel different (compare -subimage-search);
+#   3. its WM_CLASS names "Wavorin" (xprop);
 #   4. closed through the window system (WM_DELETE_WINDOW, as by the close
-#      box), the program ends by itself within 10 s with exit status 0.
+#      box; xwin-probe close), the program ends by itself within 10 s with
+#      exit status 0.
 #
-# The screenshot (window.ppm), the scene report and the program's output are
-# left in <work-dir>. Exit status: 0 passed, 1 failed, 2 wrong arguments.
+# The screenshot (window.png), the comparison's report and the program's
+# output are left in <work-dir>. Exit status: 0 passed, 1 failed, 2 wrong
+# arguments.
 set -euo pipefail
 
-if [ $# -ne 3 ]; then
-  echo "usage: $0 <wavorin-binary> <xwin-probe-binary> <work-dir>" >&2
+if [ $# -ne 4 ]; then
+  echo "usage: $0 <wavorin-binary> <xwin-probe-binary> <golden-scene.png> <work-dir>" >&2
   exit 2
 fi
 wavorin=$(realpath "$1")
 probe=$(realpath "$2")
-workdir=$3
+golden=$(realpath "$3")
+workdir=$4
 mkdir -p "$workdir"
 workdir=$(realpath "$workdir")
 for binary in "$wavorin" "$probe"; do
@@ -37,15 +40,21 @@ for binary in "$wavorin" "$probe"; do
     exit 2
   fi
 done
+if [ ! -r "$golden" ]; then
+  echo "no golden image: $golden" >&2
+  exit 2
+fi
 
 if [ -z "${WAVORIN_REAL_WINDOW_XVFB:-}" ]; then
-  if ! command -v xvfb-run >/dev/null; then
-    echo "FAIL: xvfb-run is not installed (Debian package xvfb)" >&2
-    exit 1
-  fi
+  for tool in xvfb-run:xvfb xdotool:xdotool xprop:x11-utils import:imagemagick compare:imagemagick; do
+    if ! command -v "${tool%%:*}" >/dev/null; then
+      echo "FAIL: ${tool%%:*} is not installed (Debian package ${tool##*:})" >&2
+      exit 1
+    fi
+  done
   export WAVORIN_REAL_WINDOW_XVFB=1
   exec xvfb-run -a -e "$workdir/xvfb.log" -s "-screen 0 1024x768x24" \
-    "$(realpath "$0")" "$wavorin" "$probe" "$workdir"
+    "$(realpath "$0")" "$wavorin" "$probe" "$golden" "$workdir"
 fi
 
 # From here on the script runs inside xvfb-run, with DISPLAY set.
@@ -54,10 +63,10 @@ export QT_ENABLE_HIGHDPI_SCALING=0
 export QT_SCALE_FACTOR=1
 unset WAYLAND_DISPLAY
 
-shot="$workdir/window.ppm"
-scene="$workdir/scene.txt"
+shot="$workdir/window.png"
+report="$workdir/scene.txt"
 log="$workdir/wavorin.log"
-rm -f "$shot" "$scene" "$log"
+rm -f "$shot" "$report" "$log"
 
 app_pid=""
 cleanup() {
@@ -76,9 +85,10 @@ trap 'echo "FAIL: interrupted" >&2; exit 1' INT TERM HUP
 
 fail() {
   echo "FAIL: $*" >&2
-  if [ -s "$scene" ]; then
-    echo "--- scene check" >&2
-    cat "$scene" >&2
+  if [ -s "$report" ]; then
+    echo "--- scene comparison" >&2
+    cat "$report" >&2
+    echo >&2
   fi
   if [ -s "$log" ]; then
     echo "--- program output (last lines)" >&2
@@ -90,45 +100,49 @@ fail() {
 "$wavorin" >"$log" 2>&1 &
 app_pid=$!
 
-# 1. The window, waited for in steps of a second so that a program that
-# ends early is noticed at once.
-place=""
+# 1. The window, looked for once a second so that a program that ends early
+# is noticed at once.
+window=""
 for _ in $(seq 30); do
-  if place=$("$probe" wait "Falora" 1 2>/dev/null); then
+  if window=$(xdotool search --onlyvisible --name '^Falora$' 2>/dev/null | head -n 1) &&
+    [ -n "$window" ]; then
     break
   fi
-  place=""
+  window=""
   if ! kill -0 "$app_pid" 2>/dev/null; then
     status=0
     wait "$app_pid" || status=$?
     app_pid=""
     fail "the program ended (status $status) before showing its window"
   fi
+  sleep 1
 done
-[ -n "$place" ] || fail "no window titled \"Falora\" within 30 s"
-read -r window x y width height <<<"$place"
-echo "window $window at $x,$y size ${width}x$height"
+[ -n "$window" ] || fail "no window titled \"Falora\" within 30 s"
+echo "window $window: $(xdotool getwindowgeometry "$window" | tr -s ' \n' ' ')"
 
 # 2. The scene. The window may be mapped before its first paint has reached
 # the screen, so the picture is taken again for a while until it matches.
+# compare prints "<differing pixels> @ <x>,<y>" for the best place and exits
+# with 0 only where no pixel differs.
 scene_ok=""
-for _ in $(seq 20); do
-  if "$probe" shot "$window" "$shot" 2>"$scene" &&
-    "$probe" check-scene "$shot" >"$scene" 2>&1; then
+for _ in $(seq 6); do
+  if import -window "$window" "$shot" 2>"$report" &&
+    compare -metric AE -subimage-search -dissimilarity-threshold 1 \
+      "$shot" "$golden" null: 2>"$report"; then
     scene_ok=1
     break
   fi
   sleep 0.5
 done
-[ -n "$scene_ok" ] || fail "the window does not show the scene as laid out at start-up"
-cat "$scene"
+[ -n "$scene_ok" ] || fail "the window does not show the start-up scene of $golden"
+echo "drawing area: $(cat "$report") (differing pixels @ place in the window)"
 
 # 3. The desktop name.
-if ! class=$("$probe" wmclass "$window"); then
+if ! class=$(xprop -id "$window" WM_CLASS); then
   fail "cannot read WM_CLASS"
 fi
 case "$class" in
-  *Wavorin*) echo "WM_CLASS: $class" ;;
+  *'"Wavorin"'*) echo "$class" ;;
   *) fail "WM_CLASS \"$class\" does not name Wavorin" ;;
 esac
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,8 @@ TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
 // Clicks on one spinner from start-up and what they leave.
 struct TClickCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TClickCase& c) { return out << c.Name; }
   int Row;  // 0-based row of the panel
   TUDBtnType Button;
   int Clicks;

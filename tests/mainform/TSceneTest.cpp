@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,10 @@ TEST_F(TSceneTest, StartUpPaintDrawsTheShapesInListOrder) {
 
 struct TPositionCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TPositionCase& c) {
+    return out << c.Name;
+  }
   Extended X;
   int SpringRight;
   int BlockLeft;

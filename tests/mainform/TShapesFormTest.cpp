@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ TEST_F(ShapesFormTest, EveryLabelFitsItsDesignedWidth) {
 // Command sequences and the run state they leave.
 struct TStateCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TStateCase& c) { return out << c.Name; }
   std::vector<const char*> Commands;
   const char* Expected;
 };

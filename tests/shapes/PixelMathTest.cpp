@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "PixelMath.h"
 
@@ -11,6 +12,8 @@ constexpr int IntMin = std::numeric_limits<int>::min();
 
 struct TRoundCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TRoundCase& c) { return out << c.Name; }
   Extended Value;
   int Expected;
 };

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "TFrameShape.h"
 #include "TRecordingCanvas.h"
@@ -55,6 +56,8 @@ TEST(TBaseShapeTest, SettersStoreTheValueUnchecked) {
 // A shape of each kind with the same box and colours, and what it draws.
 struct TSimpleCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TSimpleCase& c) { return out << c.Name; }
   std::function<std::unique_ptr<TBaseShape>()> Make;
   std::vector<std::string> Calls;
 };

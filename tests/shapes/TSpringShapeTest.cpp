@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "TRecordingCanvas.h"
@@ -13,6 +14,8 @@ using ::testing::ElementsAre;
 
 struct TCoilsCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TCoilsCase& c) { return out << c.Name; }
   int Given;
   int Stored;
 };

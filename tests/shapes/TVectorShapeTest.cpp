@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "TRecordingCanvas.h"
@@ -39,6 +40,8 @@ class TVectorDrawTest : public ::testing::Test {
 
 struct TArrowCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TArrowCase& c) { return out << c.Name; }
   Extended Value;
   int Right;
   int Vertex;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -77,6 +78,8 @@ TEST(HelpViewerResource, HelpFileIsCompiledIntoTheProgram) {
 
 struct SectionCase {
   const char* name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const SectionCase& c) { return out << c.name; }
   int context;
   const char* heading;
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,6 +70,8 @@ TRegion Pixel(int x, int y, TColor color = clBlack) { return {x, y, x + 1, y + 1
 
 struct TPixelCase {
   const char* Name;
+  // Test names show the case by its name.
+  friend std::ostream& operator<<(std::ostream& out, const TPixelCase& c) { return out << c.Name; }
   std::function<void(TCanvas&)> Draw;
   std::vector<std::string> Recorded;  // TRecordingCanvas::Drawn() of the drawing
   std::vector<TRegion> Pixels;        // what TQtCanvas paints; the rest keeps the background
