@@ -2,9 +2,6 @@
 
 // Paths of the files compiled into the program (library wavorin_resources).
 
-// The help file; each help context is a section anchored "ctx-<number>".
-inline constexpr char kHelpResourcePath[] = ":/help/index.html";
-
 // Number of pictures in the tool bar's image list. Start uses index 0,
 // Suspend index 2 and Reset index 4.
 inline constexpr int kActionImageCount = 6;

@@ -1,7 +1,5 @@
 #include "TApplication.h"
 
-#include <exception>
-
 #include "TErrorBox.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -12,10 +10,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& error) {
-    TErrorBox::Show(QString::fromUtf8(error.what()));
   } catch (...) {
-    TErrorBox::Show(QStringLiteral("Unknown error"));
+    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
   }
   return false;
 }

@@ -1,7 +1,5 @@
 // Wavorin: a block on a floor, tied to a wall by a spring, with viscous force,
 // dry friction and a harmonic driving force, simulated and animated.
-#include <exception>
-
 #include "TApplication.h"
 #include "TErrorBox.h"
 #include "TShapesForm.h"
@@ -12,13 +10,10 @@ int main(int argc, char** argv) {
     // The help file is compiled into the program; the title is the
     // application's name, set by the application object.
     TShapesForm form;
-    ShapesForm = &form;
     form.show();
-    const int status = app.exec();
-    ShapesForm = nullptr;
-    return status;
-  } catch (const std::exception& error) {
-    TErrorBox::ShowAndWait(QString::fromUtf8(error.what()));
+    return app.exec();
+  } catch (...) {
+    TErrorBox::ShowAndWait(TErrorBox::CurrentErrorMessage());
     return 1;
   }
 }

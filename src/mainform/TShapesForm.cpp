@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <QToolButton>
 #include <cmath>
 
 #include "AccessKeys.h"
@@ -20,6 +22,7 @@
 #include "TNumLab.h"
 #include "TPaintBox.h"
 #include "TUpDown.h"
+#include "ui_TShapesForm.h"
 
 namespace {
 
@@ -60,104 +63,144 @@ void ShowText(QLineEdit* edit, const QString& text) {
 
 }  // namespace
 
-TShapesForm* ShapesForm = nullptr;
-
 template <class TBody>
 void TShapesForm::Guarded(TBody&& body) {
   try {
     body();
-  } catch (const std::exception& error) {
-    TErrorBox::Show(QString::fromUtf8(error.what()));
   } catch (...) {
-    TErrorBox::Show(QStringLiteral("Unknown error"));
+    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
   }
 }
 
-TShapesForm::TShapesForm(QWidget* parent) : QMainWindow(parent) {
-  setupUi(this);
-  LoadFormSettings();
+TShapesForm::TShapesForm(QWidget* parent)
+    : QMainWindow(parent), FUi(std::make_unique<Ui::TShapesForm>()) {
+  FUi->setupUi(this);
+  SetUpLook();
+  SetUpCommands();
+  SetUpMenus();
+  SetUpPanel();
+  SetUpTimer();
   FormCreate();
   // The first field takes the keys with its whole text selected, as when it
   // is entered by Tab, so that typing replaces the start value.
-  NumIO1->setFocus(Qt::TabFocusReason);
-  NumIO1->selectAll();
+  FUi->NumIO1->setFocus(Qt::TabFocusReason);
+  FUi->NumIO1->selectAll();
 }
 
 TShapesForm::~TShapesForm() { FormDestroy(); }
 
 std::array<TShapesForm::TPanelRow, 8> TShapesForm::PanelRows() const {
+  const Ui::TShapesForm& ui = *FUi;
   return {{
-      {NumIO1, UpDown1, &TOscillatorModel::FMass, 0, 10, 0, 100, -1.7e308},
-      {NumIO2, UpDown2, &TOscillatorModel::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
-      {NumIO3, UpDown3, &TOscillatorModel::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
-      {NumIO4, UpDown4, &TOscillatorModel::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
-      {NumIO5, UpDown5, &TOscillatorModel::FX0, -10, 10, -100, 100, -10},
-      {NumIO6, UpDown6, &TOscillatorModel::FV0, -100, 100, -1000, 1000, -100},
-      {NumIO7, UpDown7, &TOscillatorModel::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
-      {NumIO8, UpDown8, &TOscillatorModel::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
+      {ui.NumIO1, ui.UpDown1, &TOscillatorModel::FMass, 0, 10, 0, 100, -1.7e308},
+      {ui.NumIO2, ui.UpDown2, &TOscillatorModel::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
+      {ui.NumIO3, ui.UpDown3, &TOscillatorModel::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
+      {ui.NumIO4, ui.UpDown4, &TOscillatorModel::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
+      {ui.NumIO5, ui.UpDown5, &TOscillatorModel::FX0, -10, 10, -100, 100, -10},
+      {ui.NumIO6, ui.UpDown6, &TOscillatorModel::FV0, -100, 100, -1000, 1000, -100},
+      {ui.NumIO7, ui.UpDown7, &TOscillatorModel::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
+      {ui.NumIO8, ui.UpDown8, &TOscillatorModel::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
   }};
 }
 
-// The designed settings that the form description cannot hold: fonts and
-// colours, pictures, hints, the spinners' limits, the fields' upper bounds,
-// the timer, the menu items bound to their commands, and the event bindings.
-void TShapesForm::LoadFormSettings() {
+// Fonts and colours, the window's place and size, and the drawing area's
+// anchoring, all as the form designs them.
+void TShapesForm::SetUpLook() {
   setFont(FormFont());
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, WindowColor);
   setPalette(palette);
-  MainMenu1->setFont(QApplication::font(MainMenu1));
-  MainMenu1->setPalette(QApplication::palette(MainMenu1));
-  Label20->setFont(OmegaFont());
-  move(236, 188);
-  resize(DesignedClientSize.width(), DesignedClientSize.height() + MainMenu1->sizeHint().height());
+  FUi->MainMenu1->setFont(QApplication::font(FUi->MainMenu1));
+  FUi->MainMenu1->setPalette(QApplication::palette(FUi->MainMenu1));
+  FUi->Label20->setFont(OmegaFont());
 
-  for (int i = 0; i < kActionImageCount; ++i)
-    ImageList1[static_cast<std::size_t>(i)] = QIcon(QString::fromLatin1(ActionImagePath(i)));
+  // The form gives the client area's size (the central widget's geometry)
+  // and the window's place (a property, as the form's own place is not kept).
+  const QSize client = FUi->centralwidget->geometry().size();
+  const QRect area = FUi->PaintBox1->geometry();
+  FPaintBoxMargins = QMargins(area.left(), area.top(), client.width() - area.right() - 1,
+                              client.height() - area.bottom() - 1);
+  move(property("designedPosition").toPoint());
+  resize(client.width(), client.height() + FUi->MainMenu1->sizeHint().height());
+  centralWidget()->installEventFilter(this);
+
   QIcon appIcon;
   for (int size : kApplicationIconSizes)
     appIcon.addFile(QString::fromLatin1(ApplicationIconPath(size)), QSize(size, size));
   setWindowIcon(appIcon);
-  ActionStart->setIcon(ImageList1[0]);
-  ActionStop->setIcon(ImageList1[2]);
-  ActionReset->setIcon(ImageList1[4]);
-  ActionStart->setToolTip(QStringLiteral("Start motion"));
-  ActionStop->setToolTip(QStringLiteral("Suspend motion"));
-  ActionReset->setToolTip(QStringLiteral("Reset and stop system"));
-  ToolButton1->setDefaultAction(ActionStart);
-  ToolButton2->setDefaultAction(ActionStop);
-  ToolButton3->setDefaultAction(ActionReset);
-  for (QToolButton* button : {ToolButton1, ToolButton2, ToolButton3}) {
+  FUi->Edit2->clear();
+  FUi->NumLab1->SetLeftText(QStringLiteral("czas"));
+}
+
+// The commands: their pictures and hints, the tool buttons, the handlers.
+void TShapesForm::SetUpCommands() {
+  Ui::TShapesForm& ui = *FUi;
+  for (int i = 0; i < kActionImageCount; ++i)
+    ImageList1[static_cast<std::size_t>(i)] = QIcon(QString::fromLatin1(ActionImagePath(i)));
+  ui.ActionStart->setIcon(ImageList1[0]);
+  ui.ActionStop->setIcon(ImageList1[2]);
+  ui.ActionReset->setIcon(ImageList1[4]);
+  ui.ActionStart->setToolTip(QStringLiteral("Start motion"));
+  ui.ActionStop->setToolTip(QStringLiteral("Suspend motion"));
+  ui.ActionReset->setToolTip(QStringLiteral("Reset and stop system"));
+  ui.ToolButton1->setDefaultAction(ui.ActionStart);
+  ui.ToolButton2->setDefaultAction(ui.ActionStop);
+  ui.ToolButton3->setDefaultAction(ui.ActionReset);
+  for (QToolButton* button : {ui.ToolButton1, ui.ToolButton2, ui.ToolButton3}) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setIconSize(QSize(16, 16));
     button->setFocusPolicy(Qt::NoFocus);
   }
+  connect(ui.ActionStart, &QAction::triggered, this, &TShapesForm::ActionStartExecute);
+  connect(ui.ActionStop, &QAction::triggered, this, &TShapesForm::ActionStopExecute);
+  connect(ui.ActionReset, &QAction::triggered, this, &TShapesForm::ActionResetExecute);
+  connect(ui.ActionExit, &QAction::triggered, this, &TShapesForm::Exit1Click);
+  connect(ui.ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
+  connect(ui.ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
+}
 
-  const QStringList barCaptions =
-      AssignAccessKeys({File1->title(), Motion1->title(), Help1->title()});
-  File1->setTitle(barCaptions[0]);
-  Motion1->setTitle(barCaptions[1]);
-  Help1->setTitle(barCaptions[2]);
+// Every menu of the menu bar: access keys by the program's rule on the bar
+// and in each menu, the menu style, F1 and the help contexts that the items
+// carry ("helpContext"; a menu's own context is its "helpContext" or 0), and
+// the items bound to the commands they name ("action").
+void TShapesForm::SetUpMenus() {
+  QMenuBar* bar = FUi->MainMenu1;
+  QList<QMenu*> menus;
+  for (QAction* entry : bar->actions())
+    if (entry->menu() != nullptr) menus.append(entry->menu());
+  QStringList titles;
+  for (QMenu* menu : menus) titles.append(menu->title());
+  const QStringList shown = AssignAccessKeys(titles);
   auto* menuStyle = new TMenuStyle();
   menuStyle->setParent(this);
-  for (QMenu* menu : {File1, Motion1, Help1}) {
-    menu->setStyle(menuStyle);
-    menu->menuAction()->setProperty("helpContext", 0);
-    menu->installEventFilter(this);
+  for (qsizetype i = 0; i < menus.size(); ++i) {
+    menus[i]->setTitle(shown[i]);
+    menus[i]->setStyle(menuStyle);
+    SetUpMenu(menus[i]);
   }
-  MainMenu1->installEventFilter(this);
-  for (QAction* item : {Exit1, Start1, Suspend1, Reset1, Help2, AboutShapes1})
-    BindMenuItem(item, findChild<QAction*>(item->property("action").toString()));
-  for (QMenu* menu : {File1, Motion1, Help1}) {
-    QStringList captions;
-    for (QAction* item : menu->actions()) captions.append(item->text());
-    const QStringList shown = AssignAccessKeys(captions);
-    for (qsizetype i = 0; i < shown.size(); ++i) menu->actions()[i]->setText(shown[i]);
+  bar->installEventFilter(this);
+}
+
+void TShapesForm::SetUpMenu(QMenu* menu) {
+  menu->menuAction()->setProperty("helpContext", menu->property("helpContext").toInt());
+  menu->installEventFilter(this);
+  QStringList captions;
+  for (QAction* item : menu->actions()) {
+    const QString command = item->property("action").toString();
+    if (!command.isEmpty()) BindMenuItem(item, findChild<QAction*>(command));
+    if (item->menu() != nullptr) {
+      item->menu()->setStyle(menu->style());
+      SetUpMenu(item->menu());
+    }
+    captions.append(item->text());
   }
+  const QStringList shown = AssignAccessKeys(captions);
+  for (qsizetype i = 0; i < shown.size(); ++i) menu->actions()[i]->setText(shown[i]);
+}
 
-  Edit2->clear();
-  NumLab1->SetLeftText(QStringLiteral("czas"));
-
+// The panel as the form designs it: the fields' upper bounds and designed
+// lower bounds, the spinners' limits, help and the handlers.
+void TShapesForm::SetUpPanel() {
   for (const TPanelRow& row : PanelRows()) {
     row.Field->SetRangeHigh(row.RangeHigh);
     row.Field->SetRangeLow(row.DesignedLow);
@@ -168,21 +211,16 @@ void TShapesForm::LoadFormSettings() {
     connect(row.Field, &TNumIO::OnChange, this, &TShapesForm::NumIOChange);
     connect(row.Spinner, &TUpDown::OnClick, this, &TShapesForm::UpDownClick);
   }
+}
 
+// The animation timer and the drawing area's paint handler.
+void TShapesForm::SetUpTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setTimerType(Qt::PreciseTimer);
   Timer1->setInterval(TimerInterval);
   connect(Timer1, &QTimer::timeout, this, &TShapesForm::Timer1Timer);
-
-  connect(PaintBox1, &TPaintBox::OnPaint, this, &TShapesForm::PaintBox1Paint);
-  connect(ActionStart, &QAction::triggered, this, &TShapesForm::ActionStartExecute);
-  connect(ActionStop, &QAction::triggered, this, &TShapesForm::ActionStopExecute);
-  connect(ActionReset, &QAction::triggered, this, &TShapesForm::ActionResetExecute);
-  connect(ActionExit, &QAction::triggered, this, &TShapesForm::Exit1Click);
-  connect(ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
-  connect(ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
-  centralWidget()->installEventFilter(this);
+  connect(FUi->PaintBox1, &TPaintBox::OnPaint, this, &TShapesForm::PaintBox1Paint);
 }
 
 // A menu item shows its command's picture and enabled state, and invokes the
@@ -200,12 +238,12 @@ void TShapesForm::BindMenuItem(QAction* item, QAction* action) {
 
 void TShapesForm::FormCreate() {
   // 1. The motion commands' initial states.
-  ActionStart->setEnabled(true);
-  ActionStop->setEnabled(false);
-  ActionReset->setEnabled(true);
+  FUi->ActionStart->setEnabled(true);
+  FUi->ActionStop->setEnabled(false);
+  FUi->ActionReset->setEnabled(true);
 
   // 2. The drawing area's pen and brush (the shape list starts empty).
-  TScene::PrepareCanvas(PaintBox1->Canvas());
+  TScene::PrepareCanvas(FUi->PaintBox1->Canvas());
 
   // 3. The fields' ranges: upper bound first. Each write re-checks the field's
   //    text and so already copies its value into the model.
@@ -231,7 +269,7 @@ void TShapesForm::FormCreate() {
   // 6. The parameters, in table order; the earlier positions cleared after x0.
   for (const TPanelRow& row : rows) {
     FModel.*row.Parameter = row.Field->Value();
-    if (row.Field == NumIO5) {
+    if (row.Field == FUi->NumIO5) {
       FModel.FXPrev1 = 0;
       FModel.FXPrev2 = 0;
     }
@@ -241,7 +279,7 @@ void TShapesForm::FormCreate() {
   RefreshReadout();
 
   // 8. The six shapes, laid out once from the drawing area's size.
-  FScene.CreateShapes(PaintBox1->width(), PaintBox1->height(), FModel.FRestLength);
+  FScene.CreateShapes(FUi->PaintBox1->width(), FUi->PaintBox1->height(), FModel.FRestLength);
 
   // 9. The initial state, with the scene moved to it.
   ResetState();
@@ -262,11 +300,11 @@ void TShapesForm::RefreshReadout() {
       WithDecimalSeparator(FormatNaturalFrequency(FModel.FSpringCoeff, FModel.FMass, '.'));
   const qsizetype comma = text.indexOf(QLatin1Char(','));
   if (comma >= 0) text[comma] = QLatin1Char('.');
-  ShowText(Edit1, text);
+  ShowText(FUi->Edit1, text);
 }
 
 void TShapesForm::PeakFound(int, Extended xPrev1, Extended) {
-  ShowText(Edit2, WithDecimalSeparator(FormatFixed(xPrev1, 2, '.')));
+  ShowText(FUi->Edit2, WithDecimalSeparator(FormatFixed(xPrev1, 2, '.')));
 }
 
 void TShapesForm::SetRunning(bool running) {
@@ -274,29 +312,28 @@ void TShapesForm::SetRunning(bool running) {
     Timer1->start();
   else
     Timer1->stop();
-  ActionStart->setEnabled(!running);
-  ActionStop->setEnabled(running);
-  ActionReset->setEnabled(true);
+  FUi->ActionStart->setEnabled(!running);
+  FUi->ActionStop->setEnabled(running);
+  FUi->ActionReset->setEnabled(true);
 }
 
 void TShapesForm::Timer1Timer() {
   Guarded([this] {
-    try {
-      const TTickResult result = FModel.Tick(this);
-      if (result.Failed()) throw TArithmeticError(*result.Fault);
-      UpdateScene();
-    } catch (...) {
+    const TTickResult result = FModel.Tick(this);
+    if (result.Failed()) {
       // A failed tick stops the motion, so the error is reported once.
       SetRunning(false);
-      throw;
+      TErrorBox::Show(QString::fromUtf8(TArithmeticError::MessageFor(*result.Fault)));
+      return;
     }
-    PaintBox1->repaint();
-    NumLab1->SetValue(static_cast<double>(FModel.FTime));
+    UpdateScene();
+    FUi->PaintBox1->repaint();
+    FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));
   });
 }
 
-void TShapesForm::PaintBox1Paint() {
-  Guarded([this] { FScene.Paint(PaintBox1->Canvas()); });
+void TShapesForm::PaintBox1Paint(TCanvas& canvas) {
+  Guarded([this, &canvas] { FScene.Paint(canvas); });
 }
 
 void TShapesForm::NumIOChange(TNumIO* sender) {
@@ -304,7 +341,7 @@ void TShapesForm::NumIOChange(TNumIO* sender) {
     for (const TPanelRow& row : PanelRows()) {
       if (sender == row.Field) FModel.*row.Parameter = row.Field->Value();
     }
-    if (sender == NumIO1 || sender == NumIO2) RefreshReadout();
+    if (sender == FUi->NumIO1 || sender == FUi->NumIO2) RefreshReadout();
   });
 }
 
@@ -334,11 +371,11 @@ void TShapesForm::ActionResetExecute() {
   Guarded([this] {
     Timer1->stop();
     ResetState();
-    PaintBox1->repaint();
-    NumLab1->SetValue(static_cast<double>(FModel.FTime));
-    Edit2->clear();
-    ActionStart->setEnabled(true);
-    ActionStop->setEnabled(false);
+    FUi->PaintBox1->repaint();
+    FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));
+    FUi->Edit2->clear();
+    FUi->ActionStart->setEnabled(true);
+    FUi->ActionStop->setEnabled(false);
   });
 }
 
@@ -378,9 +415,7 @@ void TShapesForm::keyPressEvent(QKeyEvent* event) {
 bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     // The drawing area is anchored to all four sides; nothing else moves.
-    const QSize client = centralWidget()->size();
-    PaintBox1->setGeometry(8, 40, client.width() - (DesignedClientSize.width() - 681 - 8) - 8,
-                           client.height() - (DesignedClientSize.height() - 113 - 40) - 40);
+    FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
     return false;
   }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {

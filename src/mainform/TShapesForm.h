@@ -2,23 +2,33 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QMargins>
 #include <array>
-#include <exception>
+#include <memory>
 
 #include "ResourcePaths.h"
 #include "TOscillatorModel.h"
 #include "TPeakListener.h"
 #include "TScene.h"
 #include "TUDBtnType.h"
-#include "ui_TShapesForm.h"
 
+class QAction;
+class QMenu;
 class QTimer;
+class TCanvas;
 class THelpViewer;
+class TNumIO;
+class TUpDown;
+
+namespace Ui {
+class TShapesForm;
+}
 
 // The main window: the drawing area with the oscillator's scene, the
 // parameter panel, the readouts, the menu, the tool bar and the animation
-// timer. It owns the model and the scene.
-class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakListener {
+// timer. It owns the model and the scene; its controls come from the designed
+// form (TShapesForm.ui) and are reached from outside by their object names.
+class TShapesForm : public QMainWindow, private TPeakListener {
   Q_OBJECT
 
  public:
@@ -28,30 +38,15 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   // Interval of the animation timer, ms; it also fixes the integration step.
   static constexpr int TimerInterval = 75;
 
-  // Size of the client area below the menu bar, as designed, in pixels.
-  static constexpr QSize DesignedClientSize{695, 304};
-
-  // The animation timer: active exactly while the motion runs.
-  QTimer* Timer1 = nullptr;
-
-  // The six 16 x 16 pictures of the commands (Start 0, Stop 2, Reset 4).
-  std::array<QIcon, kActionImageCount> ImageList1;
-
-  TOscillatorModel& Model() { return FModel; }
+  const TOscillatorModel& Model() const { return FModel; }
   const TScene& Scene() const { return FScene; }
 
   // The help viewer, or null until help is first asked for.
   THelpViewer* HelpViewer() const { return FHelpViewer; }
 
-  // The model back to its initial conditions, then the scene moved to it.
-  void ResetState();
-
-  // Places the spring's end, the block and the arrows from the model.
-  void UpdateScene();
-
  public slots:
   void Timer1Timer();
-  void PaintBox1Paint();
+  void PaintBox1Paint(TCanvas& canvas);
   void NumIOChange(TNumIO* sender);
   void UpDownClick(TUpDown* sender, TUDBtnType button);
   void ActionStartExecute();
@@ -83,10 +78,19 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
 
   void PeakFound(int step, Extended xPrev1, Extended x) override;
 
-  void LoadFormSettings();
+  // The set-up from the designed form, in this order.
+  void SetUpLook();
+  void SetUpCommands();
+  void SetUpMenus();
+  void SetUpMenu(QMenu* menu);
+  void SetUpPanel();
+  void SetUpTimer();
+
   void FormCreate();
   void FormDestroy();
   void BindMenuItem(QAction* item, QAction* action);
+  void ResetState();
+  void UpdateScene();
   void RefreshReadout();
   void ShowHelp(int context);
   void SetRunning(bool running);
@@ -96,10 +100,17 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   template <class TBody>
   void Guarded(TBody&& body);
 
+  std::unique_ptr<Ui::TShapesForm> FUi;
+  QTimer* Timer1 = nullptr;  // owned by this window through Qt
+
+  // The six 16 x 16 pictures of the commands (Start 0, Stop 2, Reset 4).
+  std::array<QIcon, kActionImageCount> ImageList1;
+
+  // The drawing area's distances from the client area's edges, as designed;
+  // it is anchored to all four sides.
+  QMargins FPaintBoxMargins;
+
   TOscillatorModel FModel;
   TScene FScene;
   THelpViewer* FHelpViewer = nullptr;  // owned by this window through Qt
 };
-
-// The program's one main window, set by the entry while the window exists.
-extern TShapesForm* ShapesForm;

@@ -3,9 +3,20 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <exception>
 #include <utility>
 
 QString TErrorBox::Caption() { return QStringLiteral("Wavorin"); }
+
+QString TErrorBox::CurrentErrorMessage() {
+  try {
+    throw;
+  } catch (const std::exception& error) {
+    return QString::fromUtf8(error.what());
+  } catch (...) {
+    return QStringLiteral("Unknown error");
+  }
+}
 
 TErrorBox::TReporter& TErrorBox::Reporter() {
   static TReporter reporter;

@@ -24,6 +24,11 @@ class TErrorBox {
   // restores the box. Returns the previous reporter.
   static TReporter SetReporter(TReporter reporter);
 
+  // The message of the exception being handled: its what() text, or
+  // "Unknown error" for an exception of another kind. Call it only inside a
+  // catch block.
+  static QString CurrentErrorMessage();
+
   // The caption of the box.
   static QString Caption();
 

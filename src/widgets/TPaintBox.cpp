@@ -17,4 +17,4 @@ void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 // noexcept: no exception may leave a Qt event handler.
-void TPaintBox::EmitPaint() noexcept { emit OnPaint(this); }
+void TPaintBox::EmitPaint() noexcept { emit OnPaint(FCanvas); }

@@ -20,9 +20,10 @@ class TPaintBox : public QWidget {
   TQtCanvas& Canvas();
 
  signals:
-  // Emitted from every paint, with Canvas() drawing on this widget. Handlers
-  // must not throw: an exception escaping a handler ends the program.
-  void OnPaint(TPaintBox* sender);
+  // Emitted from every paint with the surface to draw on: Canvas(), drawing
+  // on this widget. Handlers must not throw: an exception escaping a handler
+  // ends the program.
+  void OnPaint(TCanvas& canvas);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -24,12 +24,14 @@ namespace {
 class ParameterPanelTest : public ShownFormFixture {
  protected:
   std::vector<TNumIO*> Fields() const {
-    return {Form->NumIO1, Form->NumIO2, Form->NumIO3, Form->NumIO4,
-            Form->NumIO5, Form->NumIO6, Form->NumIO7, Form->NumIO8};
+    return {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
+            Find<TNumIO>("NumIO4"), Find<TNumIO>("NumIO5"), Find<TNumIO>("NumIO6"),
+            Find<TNumIO>("NumIO7"), Find<TNumIO>("NumIO8")};
   }
   std::vector<TUpDown*> Spinners() const {
-    return {Form->UpDown1, Form->UpDown2, Form->UpDown3, Form->UpDown4,
-            Form->UpDown5, Form->UpDown6, Form->UpDown7, Form->UpDown8};
+    return {Find<TUpDown>("UpDown1"), Find<TUpDown>("UpDown2"), Find<TUpDown>("UpDown3"),
+            Find<TUpDown>("UpDown4"), Find<TUpDown>("UpDown5"), Find<TUpDown>("UpDown6"),
+            Find<TUpDown>("UpDown7"), Find<TUpDown>("UpDown8")};
   }
   std::vector<Extended> Parameters() const {
     const TOscillatorModel& m = Form->Model();
@@ -94,8 +96,8 @@ TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
     EXPECT_EQ(Fields()[i]->RangeHigh(), ranges[i].second);
     EXPECT_EQ(Fields()[i]->HelpContext(), 109);
   }
-  EXPECT_EQ(Form->Edit1->text(), "4.472");
-  EXPECT_EQ(Form->UpDown7->height(), 25);
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.472");
+  EXPECT_EQ(Find<TUpDown>("UpDown7")->height(), 25);
   EXPECT_TRUE(Errors.empty());
 }
 
@@ -121,7 +123,7 @@ TEST_P(SpinnerClickTest, StepsTheFieldAndTheModel) {
   Click(Spinners()[static_cast<std::size_t>(c.Row)], c.Button, c.Clicks);
   EXPECT_EQ(Fields()[static_cast<std::size_t>(c.Row)]->text(), c.Text);
   EXPECT_EQ(Parameters()[static_cast<std::size_t>(c.Row)], c.Value);
-  EXPECT_EQ(Form->Edit1->text(), QString::fromUtf8(c.Readout));
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QString::fromUtf8(c.Readout));
   EXPECT_EQ(Spinners()[static_cast<std::size_t>(c.Row)]->Position(), c.Position);
   EXPECT_TRUE(Errors.empty());
 }
@@ -151,16 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
 // whatever its length: the spinner's eight decimals, the readout of a tiny
 // mass.
 TEST_F(ParameterPanelTest, ProgramWrittenValuesShowTheirFirstDigits) {
-  Click(Form->UpDown1, Up);
-  ASSERT_EQ(Form->NumIO1->text(), "0.60000000");
-  EXPECT_EQ(Form->NumIO1->cursorPosition(), 0);
-  EXPECT_TRUE(ShowsLeading(Form->NumIO1, "0.6"));
+  Click(Find<TUpDown>("UpDown1"), Up);
+  ASSERT_EQ(Find<TNumIO>("NumIO1")->text(), "0.60000000");
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->cursorPosition(), 0);
+  EXPECT_TRUE(ShowsLeading(Find<TNumIO>("NumIO1"), "0.6"));
 
-  TypeInto(Form->NumIO1, "0.0005");
-  ASSERT_EQ(Form->Edit1->text(), "141.421");
-  EXPECT_TRUE(ShowsLeading(Form->Edit1, "141"));
-  EXPECT_EQ(Form->NumIO1->text(), "0.0005") << "typed text keeps its caret";
-  EXPECT_EQ(Form->NumIO1->cursorPosition(), 6);
+  TypeInto(Find<TNumIO>("NumIO1"), "0.0005");
+  ASSERT_EQ(Find<QLineEdit>("Edit1")->text(), "141.421");
+  EXPECT_TRUE(ShowsLeading(Find<QLineEdit>("Edit1"), "141"));
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "0.0005") << "typed text keeps its caret";
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->cursorPosition(), 6);
 }
 
 // At start-up the mass field has the keys with its text selected, so typing
@@ -168,10 +170,10 @@ TEST_F(ParameterPanelTest, ProgramWrittenValuesShowTheirFirstDigits) {
 TEST_F(ParameterPanelTest, TypingAtStartUpReplacesTheMass) {
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  ASSERT_EQ(QApplication::focusWidget(), Form->NumIO1);
-  EXPECT_EQ(Form->NumIO1->selectedText(), "0.5");
+  ASSERT_EQ(QApplication::focusWidget(), Find<TNumIO>("NumIO1"));
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->selectedText(), "0.5");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-  EXPECT_EQ(Form->NumIO1->text(), "2");
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "2");
   EXPECT_EQ(Form->Model().FMass, 2.0L);
 }
 
@@ -182,53 +184,53 @@ TEST_F(ParameterPanelTest, TypingWhileRunningLosesNoKeyWhenATickFails) {
   const TErrorBox::TReporter test = TErrorBox::SetReporter({});
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  Form->ActionStart->trigger();
-  Form->NumIO1->selectAll();
+  Find<QAction>("ActionStart")->trigger();
+  Find<TNumIO>("NumIO1")->selectAll();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
   ASSERT_EQ(Form->Model().FMass, 0.0L);
-  QTRY_VERIFY_WITH_TIMEOUT(!Form->Timer1->isActive(), 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>("Timer1")->isActive(), 10000);
   QTest::qWait(50);
   QTest::keyClicks(QApplication::focusWidget(), ".7");
 
-  EXPECT_EQ(Form->NumIO1->text(), "0.7");
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "0.7");
   EXPECT_EQ(Form->Model().FMass, static_cast<Extended>(0.7));
-  EXPECT_FALSE(Form->ActionStop->isEnabled());
+  EXPECT_FALSE(Find<QAction>("ActionStop")->isEnabled());
   const auto boxes = Form->findChildren<QMessageBox*>();
   ASSERT_EQ(boxes.size(), 1) << "one report";
   EXPECT_TRUE(boxes[0]->isVisible());
   EXPECT_FALSE(boxes[0]->isModal());
   EXPECT_EQ(boxes[0]->text(), "Floating point division by zero");
-  EXPECT_EQ(QApplication::focusWidget(), Form->NumIO1);
+  EXPECT_EQ(QApplication::focusWidget(), Find<TNumIO>("NumIO1"));
   boxes[0]->close();
   TErrorBox::SetReporter(test);
 }
 
 TEST_F(ParameterPanelTest, ARefusedClickStillMovesTheSpinner) {
-  TypeInto(Form->NumIO1, "9.95");
+  TypeInto(Find<TNumIO>("NumIO1"), "9.95");
   ASSERT_EQ(Form->Model().FMass, static_cast<Extended>(9.95));
-  Click(Form->UpDown1, Up);
-  EXPECT_EQ(Form->NumIO1->text(), "9.95");
+  Click(Find<TUpDown>("UpDown1"), Up);
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "9.95");
   EXPECT_EQ(Form->Model().FMass, static_cast<Extended>(9.95));
-  EXPECT_EQ(Form->UpDown1->Position(), 7);
+  EXPECT_EQ(Find<TUpDown>("UpDown1")->Position(), 7);
 }
 
 TEST_F(ParameterPanelTest, TypingIsCheckedKeyByKey) {
-  TypeInto(Form->NumIO1, "1");
+  TypeInto(Find<TNumIO>("NumIO1"), "1");
   EXPECT_EQ(Form->Model().FMass, 1.0L);
-  EXPECT_EQ(Form->Edit1->text(), "3.162");
-  QTest::keyClick(Form->NumIO1, Qt::Key_2);
-  EXPECT_EQ(Form->NumIO1->text(), "1");
-  EXPECT_EQ(Form->NumIO1->cursorPosition(), 1);
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "3.162");
+  QTest::keyClick(Find<TNumIO>("NumIO1"), Qt::Key_2);
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "1");
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->cursorPosition(), 1);
   EXPECT_EQ(Form->Model().FMass, 1.0L);
-  EXPECT_EQ(Form->UpDown1->Position(), 6) << "typing does not move the spinner";
+  EXPECT_EQ(Find<TUpDown>("UpDown1")->Position(), 6) << "typing does not move the spinner";
 
-  TypeInto(Form->NumIO5, "");
-  QTest::keyClick(Form->NumIO5, Qt::Key_Minus);
-  EXPECT_EQ(Form->NumIO5->text(), "");
-  QTest::keyClick(Form->NumIO5, Qt::Key_5);
-  QTest::keyClick(Form->NumIO5, Qt::Key_Home);
-  QTest::keyClick(Form->NumIO5, Qt::Key_Minus);
-  EXPECT_EQ(Form->NumIO5->text(), "-5");
+  TypeInto(Find<TNumIO>("NumIO5"), "");
+  QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Minus);
+  EXPECT_EQ(Find<TNumIO>("NumIO5")->text(), "");
+  QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_5);
+  QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Home);
+  QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Minus);
+  EXPECT_EQ(Find<TNumIO>("NumIO5")->text(), "-5");
   EXPECT_EQ(Form->Model().FX0, -5.0L);
 }
 
@@ -246,41 +248,41 @@ TEST_F(ParameterPanelTest, MalformedTextsAreRefusedInEveryField) {
 }
 
 TEST_F(ParameterPanelTest, ZeroMassShowsNoFrequencyAndRaisesNothingWhileTyping) {
-  TypeInto(Form->NumIO1, "");
+  TypeInto(Find<TNumIO>("NumIO1"), "");
   EXPECT_EQ(Form->Model().FMass, 0.0L);
-  EXPECT_EQ(Form->Edit1->text(), QString::fromUtf8("\u221e"));
-  TypeInto(Form->NumIO2, "0");
-  EXPECT_EQ(Form->Edit1->text(), "---");
-  TypeInto(Form->NumIO1, "0.");
-  EXPECT_EQ(Form->Edit1->text(), "---");
-  TypeInto(Form->NumIO1, "2");
-  EXPECT_EQ(Form->Edit1->text(), "0.000");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QString::fromUtf8("\u221e"));
+  TypeInto(Find<TNumIO>("NumIO2"), "0");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "---");
+  TypeInto(Find<TNumIO>("NumIO1"), "0.");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "---");
+  TypeInto(Find<TNumIO>("NumIO1"), "2");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "0.000");
   EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(ParameterPanelTest, InitialConditionsActOnlyAtTheNextReset) {
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
   const Extended x = Form->Model().FX;
   const int blockLeft = Form->Scene().FBlock->FLeft;
   // A lone "-" is refused, so a negative number gets its sign last.
-  TypeInto(Form->NumIO5, "3");
-  QTest::keyClick(Form->NumIO5, Qt::Key_Home);
-  QTest::keyClick(Form->NumIO5, Qt::Key_Minus);
-  TypeInto(Form->NumIO6, "1");
+  TypeInto(Find<TNumIO>("NumIO5"), "3");
+  QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Home);
+  QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Minus);
+  TypeInto(Find<TNumIO>("NumIO6"), "1");
   EXPECT_EQ(Form->Model().FX, x);
   EXPECT_EQ(Form->Scene().FBlock->FLeft, blockLeft);
-  EXPECT_TRUE(Form->Timer1->isActive());
+  EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
 
-  Form->ActionReset->trigger();
+  Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(Form->Model().FX, -3.0L);
   EXPECT_EQ(Form->Model().FV, 1.0L);
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 201);  // Round((7 - 3) * 40 + 40) + 1
 }
 
 TEST_F(ParameterPanelTest, SpringChangeUpdatesTheReadoutButNotTheScene) {
-  TypeInto(Form->NumIO2, "11");
-  EXPECT_EQ(Form->Edit1->text(), "4.690");
+  TypeInto(Find<TNumIO>("NumIO2"), "11");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.690");
   EXPECT_EQ(Form->Model().FSpringCoeff, 11.0L);
   EXPECT_EQ(Form->Scene().FSpringVector->FValue, -20.0L) << "the scene waits for a tick";
   Form->Timer1Timer();
@@ -288,10 +290,10 @@ TEST_F(ParameterPanelTest, SpringChangeUpdatesTheReadoutButNotTheScene) {
 }
 
 TEST_F(ParameterPanelTest, AChangeWhileRunningActsFromTheNextTick) {
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
-  TypeInto(Form->NumIO7, "5");
-  TypeInto(Form->NumIO8, "2");
+  TypeInto(Find<TNumIO>("NumIO7"), "5");
+  TypeInto(Find<TNumIO>("NumIO8"), "2");
   EXPECT_EQ(Form->Model().FForceAmplitude, 5.0L);
   EXPECT_EQ(Form->Model().FForceFrequency, 2.0L);
   EXPECT_EQ(Form->Scene().FDriveVector->FValue, 0.0L);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
 #include <QString>
 #include <QTest>
 #include <memory>
@@ -20,6 +23,15 @@ class ShownFormFixture : public ::testing::Test {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
+  // The window's control of that object name and kind; a test failure when
+  // there is none.
+  template <class T>
+  T* Find(const char* name) const {
+    T* control = Form->findChild<T*>(QString::fromLatin1(name));
+    if (control == nullptr) ADD_FAILURE() << "no control " << name;
+    return control;
+  }
+
   void TearDown() override {
     Form.reset();
     TErrorBox::SetReporter(FPrevious);

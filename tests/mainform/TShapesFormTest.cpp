@@ -5,10 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -35,10 +39,10 @@ class ShapesFormTest : public ShownFormFixture {
   // The enabled flags of Start, Stop, Reset and whether the timer runs.
   std::string State() const {
     std::string s;
-    s += Form->ActionStart->isEnabled() ? 'S' : '-';
-    s += Form->ActionStop->isEnabled() ? 'Z' : '-';
-    s += Form->ActionReset->isEnabled() ? 'R' : '-';
-    s += Form->Timer1->isActive() ? " running" : " stopped";
+    s += Find<QAction>("ActionStart")->isEnabled() ? 'S' : '-';
+    s += Find<QAction>("ActionStop")->isEnabled() ? 'Z' : '-';
+    s += Find<QAction>("ActionReset")->isEnabled() ? 'R' : '-';
+    s += Find<QTimer>("Timer1")->isActive() ? " running" : " stopped";
     return s;
   }
 };
@@ -46,20 +50,20 @@ class ShapesFormTest : public ShownFormFixture {
 TEST_F(ShapesFormTest, StartsIdleWithTheDefaultScene) {
   EXPECT_EQ(Form->windowTitle(), "Falora");
   EXPECT_EQ(State(), "S-R stopped");
-  EXPECT_EQ(Form->Timer1->interval(), 75);
-  EXPECT_EQ(Form->Timer1->timerType(), Qt::PreciseTimer);
-  EXPECT_EQ(Form->NumLab1->ValueText(), "0.00");
-  EXPECT_TRUE(Form->Edit2->text().isEmpty());
-  EXPECT_EQ(Form->Edit1->text(), "4.472");
-  EXPECT_TRUE(Form->Edit1->isReadOnly());
+  EXPECT_EQ(Find<QTimer>("Timer1")->interval(), 75);
+  EXPECT_EQ(Find<QTimer>("Timer1")->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.00");
+  EXPECT_TRUE(Find<QLineEdit>("Edit2")->text().isEmpty());
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.472");
+  EXPECT_TRUE(Find<QLineEdit>("Edit1")->isReadOnly());
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 401);
   EXPECT_EQ(Form->Scene().FBlock->FRight, 459);
   EXPECT_EQ(Form->Model().FX, 2.0L);
-  EXPECT_EQ(Form->centralWidget()->size(), TShapesForm::DesignedClientSize);
-  EXPECT_EQ(Form->PaintBox1->geometry(), QRect(8, 40, 681, 113));
+  EXPECT_EQ(Form->centralWidget()->size(), QSize(695, 304));
+  EXPECT_EQ(Find<TPaintBox>("PaintBox1")->geometry(), QRect(8, 40, 681, 113));
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  EXPECT_EQ(QApplication::focusWidget(), Form->NumIO1);
+  EXPECT_EQ(QApplication::focusWidget(), Find<TNumIO>("NumIO1"));
 }
 
 TEST_F(ShapesFormTest, EveryLabelFitsItsDesignedWidth) {
@@ -67,7 +71,7 @@ TEST_F(ShapesFormTest, EveryLabelFitsItsDesignedWidth) {
     const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
     EXPECT_LE(width, label->width()) << label->objectName().toStdString();
   }
-  EXPECT_EQ(Form->Label20->text(), QString::fromUtf8("\u03c9"));
+  EXPECT_EQ(Find<QLabel>("Label20")->text(), QString::fromUtf8("\u03c9"));
 }
 
 // Command sequences and the run state they leave.
@@ -90,10 +94,11 @@ TEST_P(RunStateTest, CommandsMoveBetweenRunStates) {
   }
   EXPECT_EQ(State(), GetParam().Expected);
   // The menu items follow their commands.
-  EXPECT_EQ(Form->Start1->isEnabled(), Form->ActionStart->isEnabled());
-  EXPECT_EQ(Form->Suspend1->isEnabled(), Form->ActionStop->isEnabled());
-  EXPECT_EQ(Form->Reset1->isEnabled(), Form->ActionReset->isEnabled());
-  EXPECT_EQ(Form->ToolButton2->isEnabled(), Form->ActionStop->isEnabled());
+  EXPECT_EQ(Find<QAction>("Start1")->isEnabled(), Find<QAction>("ActionStart")->isEnabled());
+  EXPECT_EQ(Find<QAction>("Suspend1")->isEnabled(), Find<QAction>("ActionStop")->isEnabled());
+  EXPECT_EQ(Find<QAction>("Reset1")->isEnabled(), Find<QAction>("ActionReset")->isEnabled());
+  EXPECT_EQ(Find<QToolButton>("ToolButton2")->isEnabled(),
+            Find<QAction>("ActionStop")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -108,64 +113,64 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ShapesFormTest, TicksMoveTheBlockTheTimeAndThePeak) {
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
   // t = 0.075000000000000000125 is shown as the double nearest to it, 0.07499...
-  EXPECT_EQ(Form->NumLab1->ValueText(), "0.07");
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.07");
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 397);  // x = 1.8885...: Round(8.8885 * 40 + 40) + 1
   for (int tick = 2; tick <= 19; ++tick) Form->Timer1Timer();
-  EXPECT_EQ(Form->Edit2->text(), "2.00");
-  EXPECT_EQ(Form->NumLab1->ValueText(), "1.43");
+  EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "2.00");
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "1.43");
   EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(ShapesFormTest, StopThenStartResumesWhereItStopped) {
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
-  Form->ActionStop->trigger();
+  Find<QAction>("ActionStop")->trigger();
   const Extended t = Form->Model().FTime;
   const Extended x = Form->Model().FX;
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   EXPECT_EQ(Form->Model().FTime, t);
   EXPECT_EQ(Form->Model().FX, x);
   Form->Timer1Timer();
-  EXPECT_EQ(Form->NumLab1->ValueText(), "0.15");
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.15");
 }
 
 TEST_F(ShapesFormTest, ResetWhileRunningRestoresTheInitialState) {
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   for (int tick = 0; tick < 20; ++tick) Form->Timer1Timer();
-  ASSERT_FALSE(Form->Edit2->text().isEmpty());
-  Form->ActionReset->trigger();
+  ASSERT_FALSE(Find<QLineEdit>("Edit2")->text().isEmpty());
+  Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(State(), "S-R stopped");
   EXPECT_EQ(Form->Model().FX, 2.0L);
   EXPECT_EQ(Form->Model().FTime, 0.0L);
-  EXPECT_EQ(Form->NumLab1->ValueText(), "0.00");
-  EXPECT_TRUE(Form->Edit2->text().isEmpty());
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.00");
+  EXPECT_TRUE(Find<QLineEdit>("Edit2")->text().isEmpty());
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 401);
 }
 
 TEST_F(ShapesFormTest, TickErrorStopsTheMotionAndReportsOnce) {
-  Form->NumIO1->setText("0");
+  Find<TNumIO>("NumIO1")->setText("0");
   EXPECT_EQ(Form->Model().FMass, 0.0L);
   EXPECT_TRUE(Errors.empty()) << "typing m = 0 raises no error";
   const int blockLeft = Form->Scene().FBlock->FLeft;
-  Form->ActionStart->trigger();
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
   ASSERT_EQ(Errors.size(), 1u);
   EXPECT_EQ(Errors[0], "Floating point division by zero");
   EXPECT_EQ(State(), "S-R stopped");
-  EXPECT_EQ(Form->NumLab1->ValueText(), "0.00");
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.00");
   EXPECT_EQ(Form->Scene().FBlock->FLeft, blockLeft);
   EXPECT_EQ(Form->Model().FXPrev1, 2.0L);
 
   // Reset recovers, and a valid mass runs again.
-  Form->NumIO1->setText("0.5");
-  Form->ActionReset->trigger();
-  Form->ActionStart->trigger();
+  Find<TNumIO>("NumIO1")->setText("0.5");
+  Find<QAction>("ActionReset")->trigger();
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
   EXPECT_EQ(Errors.size(), 1u);
-  EXPECT_EQ(Form->NumLab1->ValueText(), "0.07");
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.07");
 }
 
 TEST_F(ShapesFormTest, OnlyTheToolButtonsHaveHints) {
@@ -183,21 +188,44 @@ TEST_F(ShapesFormTest, OnlyTheToolButtonsHaveHints) {
 }
 
 TEST_F(ShapesFormTest, MenusShowComputedAccessKeys) {
-  EXPECT_EQ(Form->File1->title(), "&Program");
-  EXPECT_EQ(Form->Motion1->title(), "&Ruch");
-  EXPECT_EQ(Form->Help1->title(), "P&omoc");
+  EXPECT_EQ(Find<QMenu>("File1")->title(), "&Program");
+  EXPECT_EQ(Find<QMenu>("Motion1")->title(), "&Ruch");
+  EXPECT_EQ(Find<QMenu>("Help1")->title(), "P&omoc");
   const std::vector<std::pair<QAction*, QString>> items = {
-      {Form->Exit1, "&Koniec"},   {Form->Start1, "&Start"}, {Form->Suspend1, "&Zatrzymaj"},
-      {Form->Reset1, "&Resetuj"}, {Form->Help2, "&Indeks"}, {Form->AboutShapes1, "&O..."}};
+      {Find<QAction>("Exit1"), "&Koniec"},       {Find<QAction>("Start1"), "&Start"},
+      {Find<QAction>("Suspend1"), "&Zatrzymaj"}, {Find<QAction>("Reset1"), "&Resetuj"},
+      {Find<QAction>("Help2"), "&Indeks"},       {Find<QAction>("AboutShapes1"), "&O..."}};
   for (const auto& [item, caption] : items) {
     EXPECT_EQ(item->text(), caption);
     EXPECT_TRUE(item->shortcut().isEmpty());
   }
   // The commands keep their own captions.
-  EXPECT_EQ(Form->ActionStart->text(), "Start");
-  EXPECT_EQ(Form->ActionAbout->text(), "O...");
-  EXPECT_FALSE(Form->Start1->icon().isNull());
-  EXPECT_TRUE(Form->Exit1->icon().isNull());
+  EXPECT_EQ(Find<QAction>("ActionStart")->text(), "Start");
+  EXPECT_EQ(Find<QAction>("ActionAbout")->text(), "O...");
+  EXPECT_FALSE(Find<QAction>("Start1")->icon().isNull());
+  EXPECT_TRUE(Find<QAction>("Exit1")->icon().isNull());
+}
+
+// Every menu of the menu bar, whichever the form holds, is set up alike:
+// an access key, the menu style (highlighted disabled items) and its items'
+// access keys.
+TEST_F(ShapesFormTest, EveryMenuOfTheBarIsSetUp) {
+  auto* bar = Form->findChild<QMenuBar*>("MainMenu1");
+  ASSERT_NE(bar, nullptr);
+  int menus = 0;
+  for (QAction* entry : bar->actions()) {
+    QMenu* menu = entry->menu();
+    if (menu == nullptr) continue;
+    ++menus;
+    EXPECT_TRUE(menu->title().contains('&')) << menu->objectName().toStdString();
+    EXPECT_TRUE(menu->style()->styleHint(QStyle::SH_Menu_AllowActiveAndDisabled, nullptr, menu))
+        << menu->objectName().toStdString();
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      EXPECT_TRUE(item->text().contains('&')) << item->text().toStdString();
+    }
+  }
+  EXPECT_GE(menus, 3);
 }
 
 TEST(AccessKeysTest, KeepsFreeMarksAndGivesOthersTheirFirstFreeLetter) {
@@ -219,8 +247,8 @@ TEST(AccessKeysTest, KeepsFreeMarksAndGivesOthersTheirFirstFreeLetter) {
 TEST_F(ShapesFormTest, F1InAFieldOpensTheParameterHelp) {
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  Form->NumIO3->setFocus();
-  QTest::keyClick(Form->NumIO3, Qt::Key_F1);
+  Find<TNumIO>("NumIO3")->setFocus();
+  QTest::keyClick(Find<TNumIO>("NumIO3"), Qt::Key_F1);
   ASSERT_NE(Form->HelpViewer(), nullptr);
   EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 109);
   EXPECT_TRUE(Form->HelpViewer()->isVisible());
@@ -229,8 +257,8 @@ TEST_F(ShapesFormTest, F1InAFieldOpensTheParameterHelp) {
 TEST_F(ShapesFormTest, F1ElsewhereDoesNothing) {
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  Form->Edit1->setFocus();
-  QTest::keyClick(Form->Edit1, Qt::Key_F1);
+  Find<QLineEdit>("Edit1")->setFocus();
+  QTest::keyClick(Find<QLineEdit>("Edit1"), Qt::Key_F1);
   EXPECT_EQ(Form->HelpViewer(), nullptr);
 }
 
@@ -239,9 +267,9 @@ TEST_F(ShapesFormTest, F1OnAHighlightedMenuItemOpensItsContext) {
     QMenu* Menu;
     QAction* Item;
     int Context;
-  } cases[] = {{Form->Motion1, Form->Suspend1, 105},
-               {Form->File1, Form->Exit1, 101},
-               {Form->Help1, Form->AboutShapes1, 108}};
+  } cases[] = {{Find<QMenu>("Motion1"), Find<QAction>("Suspend1"), 105},
+               {Find<QMenu>("File1"), Find<QAction>("Exit1"), 101},
+               {Find<QMenu>("Help1"), Find<QAction>("AboutShapes1"), 108}};
   for (const auto& c : cases) {
     c.Menu->popup(Form->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Menu));
@@ -257,44 +285,45 @@ TEST_F(ShapesFormTest, F1OnAHighlightedMenuItemOpensItsContext) {
 }
 
 TEST_F(ShapesFormTest, F1InAMenuWithNothingHighlightedOpensTheContents) {
-  Form->Motion1->popup(Form->mapToGlobal(QPoint(10, 10)));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Motion1));
-  ASSERT_EQ(Form->Motion1->activeAction(), nullptr);
-  QTest::keyClick(Form->Motion1, Qt::Key_F1);
+  Find<QMenu>("Motion1")->popup(Form->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Find<QMenu>("Motion1")));
+  ASSERT_EQ(Find<QMenu>("Motion1")->activeAction(), nullptr);
+  QTest::keyClick(Find<QMenu>("Motion1"), Qt::Key_F1);
   ASSERT_NE(Form->HelpViewer(), nullptr);
   EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 0);
-  Form->Motion1->close();
+  Find<QMenu>("Motion1")->close();
 }
 
 // A highlighted disabled item keeps a visible highlight bar, so the user sees
 // what F1 will open.
 TEST_F(ShapesFormTest, AHighlightedDisabledMenuItemShowsItsHighlight) {
-  ASSERT_FALSE(Form->Suspend1->isEnabled());
-  Form->Motion1->popup(Form->mapToGlobal(QPoint(10, 10)));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->Motion1));
-  for (int i = 0; i < 5 && Form->Motion1->activeAction() != Form->Suspend1; ++i)
-    QTest::keyClick(Form->Motion1, Qt::Key_Down);
-  ASSERT_EQ(Form->Motion1->activeAction(), Form->Suspend1);
-  const QImage menu = Form->Motion1->grab().toImage();
-  const QColor highlight = Form->Motion1->palette().color(QPalette::Active, QPalette::Highlight);
+  ASSERT_FALSE(Find<QAction>("Suspend1")->isEnabled());
+  Find<QMenu>("Motion1")->popup(Form->mapToGlobal(QPoint(10, 10)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Find<QMenu>("Motion1")));
+  for (int i = 0; i < 5 && Find<QMenu>("Motion1")->activeAction() != Find<QAction>("Suspend1"); ++i)
+    QTest::keyClick(Find<QMenu>("Motion1"), Qt::Key_Down);
+  ASSERT_EQ(Find<QMenu>("Motion1")->activeAction(), Find<QAction>("Suspend1"));
+  const QImage menu = Find<QMenu>("Motion1")->grab().toImage();
+  const QColor highlight =
+      Find<QMenu>("Motion1")->palette().color(QPalette::Active, QPalette::Highlight);
   const auto highlightShare = [&](QAction* item) {
-    const QRect r = Form->Motion1->actionGeometry(item) & menu.rect();
+    const QRect r = Find<QMenu>("Motion1")->actionGeometry(item) & menu.rect();
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) count += menu.pixelColor(x, y) == highlight;
     return static_cast<double>(count) / (r.width() * r.height());
   };
-  EXPECT_GT(highlightShare(Form->Suspend1), 0.5);
-  EXPECT_EQ(highlightShare(Form->Start1), 0.0);
-  Form->Motion1->close();
+  EXPECT_GT(highlightShare(Find<QAction>("Suspend1")), 0.5);
+  EXPECT_EQ(highlightShare(Find<QAction>("Start1")), 0.0);
+  Find<QMenu>("Motion1")->close();
 }
 
 TEST_F(ShapesFormTest, HelpCommandOpensTheContents) {
-  Form->ActionHelp->trigger();
+  Find<QAction>("ActionHelp")->trigger();
   ASSERT_NE(Form->HelpViewer(), nullptr);
   EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 0);
   THelpViewer* viewer = Form->HelpViewer();
-  Form->ActionHelp->trigger();
+  Find<QAction>("ActionHelp")->trigger();
   EXPECT_EQ(Form->HelpViewer(), viewer) << "the viewer is reused";
   EXPECT_EQ(viewer->parent(), Form.get());
   EXPECT_FALSE(viewer->isModal());
@@ -310,23 +339,23 @@ TEST_F(ShapesFormTest, ResizingGrowsOnlyTheDrawingArea) {
   Form->resize(Form->size() + QSize(100, 60));
   QApplication::processEvents();
   for (QWidget* w : controls()) {
-    if (w == Form->PaintBox1) continue;
+    if (w == Find<TPaintBox>("PaintBox1")) continue;
     EXPECT_EQ(w->geometry(), before[w->objectName()]) << w->objectName().toStdString();
   }
-  EXPECT_EQ(Form->PaintBox1->geometry(), QRect(8, 40, 781, 173));
+  EXPECT_EQ(Find<TPaintBox>("PaintBox1")->geometry(), QRect(8, 40, 781, 173));
   EXPECT_EQ(Form->Scene().FFrame->FRight, frameRight);
 }
 
 TEST_F(ShapesFormTest, ExitWhileRunningClosesWithoutAQuestion) {
-  Form->ActionStart->trigger();
-  Form->ActionExit->trigger();
+  Find<QAction>("ActionStart")->trigger();
+  Find<QAction>("ActionExit")->trigger();
   EXPECT_FALSE(Form->isVisible());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
 }
 
 TEST_F(ShapesFormTest, HelpViewerClosesWithTheWindow) {
-  Form->ActionHelp->trigger();
+  Find<QAction>("ActionHelp")->trigger();
   ASSERT_TRUE(Form->HelpViewer()->isVisible());
   Form->close();
   EXPECT_FALSE(Form->HelpViewer()->isVisible());
@@ -344,7 +373,7 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
     buttons = static_cast<int>(box->buttons().size());
     box->accept();
   });
-  Form->ActionAbout->trigger();
+  Find<QAction>("ActionAbout")->trigger();
   EXPECT_EQ(text, "Wavorin application\nby the Wavorin authors");
   EXPECT_EQ(icon, QMessageBox::Information);
   EXPECT_EQ(buttons, 1);
@@ -376,12 +405,12 @@ class LocaleFormTest : public ShownFormFixture, public ::testing::WithParamInter
 };
 
 TEST_P(LocaleFormTest, ReadoutsUseTheUsersSeparator) {
-  EXPECT_EQ(Form->Edit1->text(), GetParam().Readout);
-  Form->ActionStart->trigger();
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), GetParam().Readout);
+  Find<QAction>("ActionStart")->trigger();
   for (int tick = 1; tick <= 19; ++tick) Form->Timer1Timer();
-  EXPECT_EQ(Form->Edit2->text(), GetParam().Peak);
-  EXPECT_EQ(Form->Edit1->text(), GetParam().Readout);
-  EXPECT_EQ(Form->NumLab1->ValueText(), "1.43");
+  EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), GetParam().Peak);
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), GetParam().Readout);
+  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "1.43");
   EXPECT_TRUE(Errors.empty());
 }
 

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPalette>
-#include <QSignalSpy>
 #include <QWidget>
 
 #include "TPaintBox.h"
@@ -29,10 +28,10 @@ class TPaintBoxTest : public ::testing::Test {
 
 TEST_F(TPaintBoxTest, AreaIsFilledWithTheWindowsBackgroundBeforeThePaintHandler) {
   bool handled = false;
-  QObject::connect(FBox, &TPaintBox::OnPaint, FBox, [&](TPaintBox* sender) {
+  QObject::connect(FBox, &TPaintBox::OnPaint, FBox, [&](TCanvas& canvas) {
     // The handler draws only a line and no background of its own.
-    sender->Canvas().MoveTo(0, 10);
-    sender->Canvas().LineTo(50, 10);
+    canvas.MoveTo(0, 10);
+    canvas.LineTo(50, 10);
     handled = true;
   });
 
@@ -47,24 +46,25 @@ TEST_F(TPaintBoxTest, AreaIsFilledWithTheWindowsBackgroundBeforeThePaintHandler)
 }
 
 TEST_F(TPaintBoxTest, OnPaintRunsWithTheCanvasAttachedAndKeepsItsState) {
-  QSignalSpy spy(FBox, &TPaintBox::OnPaint);
   int paints = 0;
   bool attachedDuringPaint = true;
-  QObject::connect(FBox, &TPaintBox::OnPaint, FBox, [&](TPaintBox* sender) {
-    attachedDuringPaint = attachedDuringPaint && sender->Canvas().Painter() != nullptr;
+  bool boxCanvas = true;
+  QObject::connect(FBox, &TPaintBox::OnPaint, FBox, [&](TCanvas& canvas) {
+    attachedDuringPaint = attachedDuringPaint && FBox->Canvas().Painter() != nullptr;
+    boxCanvas = boxCanvas && &canvas == &FBox->Canvas();
     if (paints++ == 0) {
-      sender->Canvas().SetPenColor(clRed);
-      sender->Canvas().MoveTo(3, 3);
+      canvas.SetPenColor(clRed);
+      canvas.MoveTo(3, 3);
     } else {
-      sender->Canvas().LineTo(3, 20);  // from the position the first paint left
+      canvas.LineTo(3, 20);  // from the position the first paint left
     }
   });
 
   Grab();
   const QImage second = Grab();
 
-  ASSERT_EQ(spy.count(), 2);
-  EXPECT_EQ(spy.at(0).at(0).value<TPaintBox*>(), FBox);
+  ASSERT_EQ(paints, 2);
+  EXPECT_TRUE(boxCanvas) << "the handler paints on the box's own surface";
   EXPECT_TRUE(attachedDuringPaint);
   EXPECT_EQ(FBox->Canvas().Painter(), nullptr);
   EXPECT_EQ(second.pixel(3, 10), TQtCanvas::ToQColor(clRed).rgb());
