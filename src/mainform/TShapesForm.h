@@ -49,6 +49,9 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   // Places the spring's end, the block and the arrows from the model.
   void UpdateScene();
 
+  // The About box's details: the program's version and its licence.
+  static QString AboutDetails();
+
  public slots:
   void Timer1Timer();
   void PaintBox1Paint();
