@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure format clean package
+.PHONY: run test build deps configure format clean package long-run
 
 deps:
 	@tools/install-deps
@@ -29,6 +29,10 @@ test: build
 # The Debian package wavorin_<version>_<arch>.deb, in $(BUILD_DIR).
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+
+# An hour of simulated motion through the window's timer, watching memory.
+long-run: build
+	@cd $(BUILD_DIR) && ctest -C LongRun -L long_run --output-on-failure
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
