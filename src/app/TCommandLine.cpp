@@ -11,8 +11,9 @@ namespace {
 // Options that the window system reads from the command line itself; they
 // are accepted here and left for the application object.
 const char* const kWindowSystemOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "qwindowicon", "qwindowtitle", "display", "style", "stylesheet", "session", "geometry"};
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "display",
+    "style",           "stylesheet",         "session",       "geometry"};
 const char* const kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 QString HelpText(const QString& program) {
@@ -59,9 +60,9 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
       const QString& name = unknown.first();
-      FOutput = QStringLiteral("%1: nieznana opcja „%2%3”\n")
-                    .arg(program, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"),
-                         name);
+      FOutput =
+          QStringLiteral("%1: nieznana opcja „%2%3”\n")
+              .arg(program, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     } else {
       // A window-system option without its value.
       FOutput = QStringLiteral("%1: %2\n").arg(program, parser.errorText());

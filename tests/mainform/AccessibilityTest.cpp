@@ -58,19 +58,24 @@ TEST_F(AccessibilityTest, EveryControlHasAPolishNameAndDescription) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(row.Name));
-    EXPECT_TRUE(face->text(QAccessible::Description).contains(QString::fromUtf8(row.DescriptionPart)))
+    EXPECT_TRUE(
+        face->text(QAccessible::Description).contains(QString::fromUtf8(row.DescriptionPart)))
         << face->text(QAccessible::Description).toStdString();
   }
 }
 
 TEST_F(AccessibilityTest, FieldsAreLabelledByTheirSymbolAndHeading) {
   // field, symbol label, heading label (the readouts have one label each)
-  const std::vector<std::vector<const char*>> rows = {
-      {"NumIO1", "Label1", "Label16"}, {"NumIO2", "Label2", "Label14"},
-      {"NumIO3", "Label3", "Label15"}, {"NumIO4", "Label4", "Label12"},
-      {"NumIO5", "Label7", "Label18"}, {"NumIO6", "Label8", "Label19"},
-      {"NumIO7", "Label5", "Label17"}, {"NumIO8", "Label6", "Label9"},
-      {"Edit1", "Label20"},            {"Edit2", "Label21"}};
+  const std::vector<std::vector<const char*>> rows = {{"NumIO1", "Label1", "Label16"},
+                                                      {"NumIO2", "Label2", "Label14"},
+                                                      {"NumIO3", "Label3", "Label15"},
+                                                      {"NumIO4", "Label4", "Label12"},
+                                                      {"NumIO5", "Label7", "Label18"},
+                                                      {"NumIO6", "Label8", "Label19"},
+                                                      {"NumIO7", "Label5", "Label17"},
+                                                      {"NumIO8", "Label6", "Label9"},
+                                                      {"Edit1", "Label20"},
+                                                      {"Edit2", "Label21"}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.front());
     auto* field = Form->findChild<QWidget*>(row.front());

@@ -7,13 +7,13 @@
 //   ctest -C LongRun -L long_run      (or: make long-run)
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QTest>
 #include <QTimer>
-#include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <algorithm>
 #include <vector>
 
 #include "ShownFormFixture.h"
