@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build program deps configure format clean
+.PHONY: run test build program deps configure format clean package fuzz long-run
 
 deps:
 	@tools/install-deps
@@ -30,6 +30,22 @@ run: program
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
+
+# The Debian package wavorin_<version>_<arch>.deb, in $(BUILD_DIR).
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
+# libFuzzer runs of the fuzz targets (fuzz/), FUZZ_SECONDS each.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 3600
+fuzz: deps
+	@cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS)
+	@fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# An hour of simulated motion through the window's timer, watching memory.
+long-run: build
+	@cd $(BUILD_DIR) && ctest -C LongRun -L long_run --output-on-failure
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

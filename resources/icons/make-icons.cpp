@@ -2,6 +2,7 @@
 // directory given on the command line (normally resources/icons):
 //
 //   action-0.png .. action-5.png   16 x 16 pictures of the tool bar and menu
+//   action-0@2x.png .. action-5@2x.png  the same pictures at 32 x 32
 //   wavorin-16.png .. wavorin-128.png  the application icon, a block on a spring
 //
 // Run it once after changing a picture and commit the PNG files; the build
@@ -159,6 +160,14 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (int i = 0; i < 6; ++i) {
     ok = Save(dir, QStringLiteral("action-%1.png").arg(i), 16, actions[i]) && ok;
+    // The same picture drawn at twice the size for screens of double
+    // density; QIcon picks up the "@2x" file by itself.
+    ok = Save(dir, QStringLiteral("action-%1@2x.png").arg(i), 32,
+              [&actions, i](QPainter& p) {
+                p.scale(2.0, 2.0);
+                actions[i](p);
+              }) &&
+         ok;
   }
   for (const int size : {16, 32, 48, 64, 128}) {
     ok = Save(dir, QStringLiteral("wavorin-%1.png").arg(size), size,

@@ -1,10 +1,24 @@
 // Wavorin: a block on a floor, tied to a wall by a spring, with viscous force,
 // dry friction and a harmonic driving force, simulated and animated.
+#include <cstdio>
+#include <exception>
+
 #include "TApplication.h"
+#include "TCommandLine.h"
 #include "TErrorBox.h"
 #include "TShapesForm.h"
 
 int main(int argc, char** argv) {
+  // The command line is read before the window system is touched, so --help
+  // and --version work without a display.
+  const TCommandLine command(TCommandLine::Arguments(argc, argv));
+  if (command.Action() != TCommandLine::TAction::Run) {
+    const QByteArray text = command.Output().toLocal8Bit();
+    std::FILE* stream = command.Action() == TCommandLine::TAction::Refused ? stderr : stdout;
+    std::fputs(text.constData(), stream);
+    return command.Status();
+  }
+
   TApplication app(argc, argv);
   try {
     // The help file is compiled into the program; the title is the

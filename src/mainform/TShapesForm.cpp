@@ -23,6 +23,7 @@
 #include "TPaintBox.h"
 #include "TUpDown.h"
 #include "ui_TShapesForm.h"
+#include "WavorinVersion.h"
 
 namespace {
 
@@ -392,8 +393,19 @@ void TShapesForm::About1Click() {
     QMessageBox box(QMessageBox::Information, QMessageBox::tr("Information"),
                     QStringLiteral("Wavorin application\nby the Wavorin authors"), QMessageBox::Ok,
                     this);
+    box.setDetailedText(AboutDetails());
     box.exec();
   });
+}
+
+QString TShapesForm::AboutDetails() {
+  return QStringLiteral(
+             "Wavorin, wersja %1\n"
+             "Licencja: GPL-3.0-or-later (GNU General Public License, wersja 3 lub "
+             "dowolna późniejsza).\n"
+             "Program jest wolnym oprogramowaniem: można go rozpowszechniać i zmieniać na "
+             "warunkach tej licencji. Jest dostarczany bez jakiejkolwiek gwarancji.")
+      .arg(QStringLiteral(WAVORIN_VERSION));
 }
 
 void TShapesForm::ShowHelp(int context) {

@@ -44,6 +44,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The help viewer, or null until help is first asked for.
   THelpViewer* HelpViewer() const { return FHelpViewer; }
 
+  // The About box's details: the program's version and its licence.
+  static QString AboutDetails();
+
  public slots:
   void Timer1Timer();
   void PaintBox1Paint(TCanvas& canvas);

@@ -102,6 +102,13 @@ void TQtCanvas::LineTo(int x, int y) {
   }
   FPainter->save();
   FPainter->setClipRect(keep, Qt::IntersectClip);
+  if (FPainter->device() != nullptr && FPainter->device()->devicePixelRatioF() > 1.0) {
+    // On a denser screen the line stays one pixel of the layout wide, not
+    // one pixel of the device: a band of width 1 through the pixels' centres,
+    // whose square caps reach the outer edges of the end pixels.
+    pen.setWidthF(1.0);
+    FPainter->translate(0.5, 0.5);
+  }
   FPainter->setPen(pen);
   FPainter->drawLine(from, to);
   FPainter->restore();

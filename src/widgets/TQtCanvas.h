@@ -18,6 +18,10 @@ class QPainter;
 // Pixel rules (drawing is never antialiased):
 // - A line of pen width 0 or 1 is one pixel wide and leaves out its end
 //   pixel (a cosmetic pen with flat caps).
+// - Coordinates and widths are in the layout's pixels: on a device with a
+//   pixel ratio above 1 (a high-density screen) every pixel above covers
+//   ratio x ratio device pixels, one-pixel lines included, and nothing is
+//   antialiased.
 // - A wider line is a band of the pen's width centred on the line, with round
 //   ends, as wide geometric pens draw: it covers both end points. A
 //   horizontal line of width 2 from (x1, y) to (x2, y), x1 < x2, covers

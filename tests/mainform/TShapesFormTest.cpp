@@ -31,6 +31,7 @@
 #include "TPaintBox.h"
 #include "TShapesForm.h"
 #include "TUpDown.h"
+#include "WavorinVersion.h"
 
 namespace {
 
@@ -364,19 +365,28 @@ TEST_F(ShapesFormTest, HelpViewerClosesWithTheWindow) {
 TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
-  int buttons = 0;
+  QString title;
+  QString details;
+  QList<QMessageBox::StandardButton> buttons;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    title = box->windowTitle();
     text = box->text();
     icon = box->icon();
-    buttons = static_cast<int>(box->buttons().size());
+    details = box->detailedText();
+    for (QAbstractButton* button : box->buttons())
+      if (box->standardButton(button) != QMessageBox::NoButton)
+        buttons.append(box->standardButton(button));
     box->accept();
   });
   Find<QAction>("ActionAbout")->trigger();
   EXPECT_EQ(text, "Wavorin application\nby the Wavorin authors");
   EXPECT_EQ(icon, QMessageBox::Information);
-  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  // The details name the version and the licence.
+  EXPECT_TRUE(details.contains(QStringLiteral(WAVORIN_VERSION))) << details.toStdString();
+  EXPECT_TRUE(details.contains("GPL-3.0-or-later")) << details.toStdString();
 }
 
 // The window under another locale's decimal separator: the peak readout

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <ostream>
@@ -84,6 +85,42 @@ TEST_P(TQtCanvasPixelTest, PaintsExactlyThesePixels) {
   TQtCanvas canvas;
   DrawOn(image, canvas, GetParam().Draw);
   EXPECT_EQ(Differences(image, GetParam().Pixels), "");
+}
+
+// On a screen of double density the drawing keeps its layout: each pixel of
+// the table becomes a 2 x 2 block of one colour, and no colour is blended.
+// Slanted and round-ended lines are drawn as bands there, so for them only
+// the colours are checked.
+TEST_P(TQtCanvasPixelTest, KeepsTheLayoutAtDoubleDensity) {
+  const std::string name = GetParam().Name;
+  const bool blockExact =
+      name.find("Diagonal") == std::string::npos && name.find("WidthTwo") == std::string::npos;
+  const QImage single = [] {
+    QImage image = MakeImage();
+    TQtCanvas canvas;
+    DrawOn(image, canvas, GetParam().Draw);
+    return image;
+  }();
+  QImage dense = MakeImage(2 * single.width(), 2 * single.height());
+  dense.setDevicePixelRatio(2.0);
+  TQtCanvas canvas;
+  DrawOn(dense, canvas, GetParam().Draw);
+
+  std::vector<QRgb> allowed = {TQtCanvas::ToQColor(clBackground).rgb()};
+  for (const TRegion& region : GetParam().Pixels)
+    allowed.push_back(TQtCanvas::ToQColor(region.Color).rgb());
+  int wrong = 0;
+  for (int y = 0; y < dense.height(); ++y) {
+    for (int x = 0; x < dense.width(); ++x) {
+      const QRgb pixel = dense.pixel(x, y);
+      const bool known = std::find(allowed.begin(), allowed.end(), pixel) != allowed.end();
+      const bool inLayout = !blockExact || pixel == single.pixel(x / 2, y / 2);
+      if ((!known || !inLayout) && wrong++ < 8)
+        ADD_FAILURE() << "device pixel (" << x << "," << y << ") is " << std::hex
+                      << (pixel & 0xFFFFFF) << ", layout pixel " << std::dec << x / 2 << ","
+                      << y / 2 << " is " << std::hex << (single.pixel(x / 2, y / 2) & 0xFFFFFF);
+    }
+  }
 }
 
 TEST_P(TQtCanvasPixelTest, RecordsTheSameDrawing) {

@@ -1,0 +1,93 @@
+#include "TCommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include "WavorinVersion.h"
+
+namespace {
+
+// Options that the window system reads from the command line itself; they
+// are accepted here and left for the application object.
+const char* const kWindowSystemOptionsWithValue[] = {
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "display",
+    "style",           "stylesheet",         "session",       "geometry"};
+const char* const kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+QString HelpText(const QString& program) {
+  return QStringLiteral(
+             "Użycie: %1 [opcje]\n"
+             "Wavorin: symulacja i animacja oscylatora mechanicznego (klocek na sprężynie\n"
+             "z tarciem, siłą lepkości i harmoniczną siłą wymuszającą).\n"
+             "Bez opcji otwiera okno programu.\n"
+             "\n"
+             "Opcje:\n"
+             "  -h, --help     wyświetla tę pomoc i kończy działanie\n"
+             "  -v, --version  wyświetla wersję programu i kończy działanie\n"
+             "\n"
+             "Przyjmuje też standardowe opcje systemu okien Qt (np. -platform, -style).\n")
+      .arg(program);
+}
+
+}  // namespace
+
+TCommandLine::TCommandLine(const QStringList& arguments) {
+  const QString program =
+      arguments.isEmpty() ? QStringLiteral("wavorin") : QFileInfo(arguments.first()).fileName();
+
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+  const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const char* name : kWindowSystemOptionsWithValue) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : kWindowSystemFlags) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+
+  const QString tryHelp = QStringLiteral("Pomoc: %1 --help\n").arg(program);
+  if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) {
+    FAction = TAction::Refused;
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+      const QString& name = unknown.first();
+      FOutput =
+          QStringLiteral("%1: nieznana opcja „%2%3”\n")
+              .arg(program, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    } else {
+      // A window-system option without its value.
+      FOutput = QStringLiteral("%1: %2\n").arg(program, parser.errorText());
+    }
+    FOutput += tryHelp;
+    return;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    FAction = TAction::Refused;
+    FOutput = QStringLiteral("%1: program nie przyjmuje argumentów (podano „%2”)\n")
+                  .arg(program, parser.positionalArguments().first()) +
+              tryHelp;
+    return;
+  }
+  if (parser.isSet(help)) {
+    FAction = TAction::Help;
+    FOutput = HelpText(program);
+  } else if (parser.isSet(version)) {
+    FAction = TAction::Version;
+    FOutput = QStringLiteral("Wavorin %1\n").arg(QStringLiteral(WAVORIN_VERSION));
+  }
+}
+
+QStringList TCommandLine::Arguments(int argc, const char* const* argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
+}

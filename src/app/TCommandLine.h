@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's command line. It has two options of its own, --help (-h)
+// and --version (-v); both print and end the program without a window. The
+// window system's standard options (-platform, -display, -style, ...) pass
+// on to the application object. Anything else is refused.
+//
+// Parsing needs no application object and no display, so it runs before
+// the window system is touched.
+class TCommandLine {
+ public:
+  // What the entry does after parsing.
+  enum class TAction {
+    Run,      // open the window
+    Help,     // print Output to standard output, end with Status 0
+    Version,  // print Output to standard output, end with Status 0
+    Refused,  // print Output to standard error, end with Status 2
+  };
+
+  // Exit status for a refused command line.
+  static constexpr int kUsageStatus = 2;
+
+  // Parses the arguments; the first one is the program's own name.
+  explicit TCommandLine(const QStringList& arguments);
+
+  // The arguments of main() as text, in the locale's encoding.
+  static QStringList Arguments(int argc, const char* const* argv);
+
+  TAction Action() const { return FAction; }
+
+  // The text to print (empty for Run), ending with a new line.
+  const QString& Output() const { return FOutput; }
+
+  // The program's exit status for Help, Version and Refused.
+  int Status() const { return FAction == TAction::Refused ? kUsageStatus : 0; }
+
+ private:
+  TAction FAction = TAction::Run;
+  QString FOutput;
+};

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The program's command line, run as a user runs it, without any display:
+# DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset, so a window
+# system being touched shows as a failure.
+#
+#   command-line-test.sh <wavorin-binary> <version>
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 <wavorin-binary> <version>" >&2
+  exit 2
+fi
+wavorin=$1
+version=$2
+failures=0
+
+# name | arguments | status | stream that must hold the text | text (grep -F)
+cases=(
+  "help|--help|0|out|-v, --version"
+  "help short|-h|0|out|Użycie: wavorin [opcje]"
+  "version|--version|0|out|Wavorin $version"
+  "version short|-v|0|out|Wavorin $version"
+  "help wins over version|--version --help|0|out|Użycie:"
+  "unknown long option|--frobnicate|2|err|nieznana opcja „--frobnicate”"
+  "unknown short option|-x|2|err|nieznana opcja „-x”"
+  "unknown beside help|--help --bogus|2|err|Pomoc: wavorin --help"
+  "argument|plik.txt|2|err|nie przyjmuje argumentów (podano „plik.txt”)"
+  "window option without value|-platform|2|err|Pomoc: wavorin --help"
+)
+
+for row in "${cases[@]}"; do
+  IFS='|' read -r name args want_status stream want_text <<<"$row"
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$wavorin" $args 2>/tmp/wavorin-cli-err.$$)
+  status=$?
+  err=$(cat /tmp/wavorin-cli-err.$$)
+  rm -f /tmp/wavorin-cli-err.$$
+  if [ "$stream" = out ]; then text=$out; other=$err; else text=$err; other=$out; fi
+  problem=
+  if [ "$status" != "$want_status" ]; then
+    problem="exit status $status, wanted $want_status"
+  elif ! grep -qF -- "$want_text" <<<"$text"; then
+    problem="std$stream lacks '$want_text'"
+  elif [ -n "$other" ]; then
+    problem="unexpected text on the other stream: $other"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL $name ($args): $problem"
+    echo "  stdout: $out"
+    echo "  stderr: $err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+done
+
+[ "$failures" -eq 0 ]

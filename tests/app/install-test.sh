@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR and checks what lands there: the
+# exact file list, each hicolor PNG at the size its folder names, the SVG
+# icon readable, and the installed program printing its version.
+#
+#   install-test.sh <build-dir> <scratch-dir> <version>
+set -euo pipefail
+
+if [ $# -ne 3 ]; then
+  echo "usage: $0 <build-dir> <scratch-dir> <version>" >&2
+  exit 2
+fi
+build=$1
+scratch=$2
+version=$3
+rm -rf "$scratch"
+mkdir -p "$scratch"
+
+DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log"
+
+expected="usr/bin/wavorin
+usr/share/applications/wavorin.desktop
+usr/share/doc/wavorin/LICENSE
+usr/share/icons/hicolor/128x128/apps/wavorin.png
+usr/share/icons/hicolor/16x16/apps/wavorin.png
+usr/share/icons/hicolor/32x32/apps/wavorin.png
+usr/share/icons/hicolor/48x48/apps/wavorin.png
+usr/share/icons/hicolor/64x64/apps/wavorin.png
+usr/share/icons/hicolor/scalable/apps/wavorin.svg
+usr/share/metainfo/io.github.wavorin.Wavorin.metainfo.xml"
+actual=$(cd "$scratch/root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+if [ "$actual" != "$expected" ]; then
+  echo "FAIL: installed files differ from the expected list"
+  diff <(echo "$expected") <(echo "$actual") || true
+  exit 1
+fi
+
+failures=0
+for dir in "$scratch"/root/usr/share/icons/hicolor/*x*; do
+  size=$(basename "$dir")
+  want="${size%x*} x ${size#*x}"
+  if ! file "$dir/apps/wavorin.png" | grep -qF "PNG image data, $want,"; then
+    echo "FAIL: $size/apps/wavorin.png is not a $want PNG: $(file -b "$dir/apps/wavorin.png")"
+    failures=$((failures + 1))
+  fi
+done
+if ! grep -q '<svg' "$scratch/root/usr/share/icons/hicolor/scalable/apps/wavorin.svg"; then
+  echo "FAIL: the scalable icon is no SVG"
+  failures=$((failures + 1))
+fi
+if ! grep -q 'GNU GENERAL PUBLIC LICENSE' "$scratch/root/usr/share/doc/wavorin/LICENSE"; then
+  echo "FAIL: the licence text is missing"
+  failures=$((failures + 1))
+fi
+shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$scratch/root/usr/bin/wavorin" --version)
+if [ "$shown" != "Wavorin $version" ]; then
+  echo "FAIL: the installed program says '$shown', not 'Wavorin $version'"
+  failures=$((failures + 1))
+fi
+[ "$failures" -eq 0 ] && echo "installed: $(echo "$actual" | wc -l) files"
+[ "$failures" -eq 0 ]

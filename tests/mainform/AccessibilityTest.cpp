@@ -1,0 +1,98 @@
+// What a screen reader learns about the window's controls: every field,
+// spinner, readout, the time display and the drawing area has a Polish name
+// and description, and every label of a field is that field's buddy, so the
+// reader announces the field by its label.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ShownFormFixture.h"
+#include "TNumIO.h"
+#include "TNumLab.h"
+#include "TPaintBox.h"
+#include "TUpDown.h"
+
+namespace {
+
+using AccessibilityTest = ShownFormFixture;
+
+struct TNamed {
+  const char* Widget;
+  const char* Name;
+  const char* DescriptionPart;  // a piece the description must contain
+};
+
+const TNamed kNamed[] = {
+    {"NumIO1", "masa m", "od 0 do 10"},
+    {"NumIO2", "współczynnik sprężystości k", "od 0 do 100"},
+    {"NumIO3", "współczynnik siły lepkości f", "od 0 do 100"},
+    {"NumIO4", "współczynnik tarcia u", "od 0 do 1"},
+    {"NumIO5", "położenie x", "od -10 do 10"},
+    {"NumIO6", "prędkość v", "od -100 do 100"},
+    {"NumIO7", "amplituda F", "od 0 do 100"},
+    {"NumIO8", "częstość w", "od 0 do 50"},
+    {"UpDown1", "masa m: strzałki", "o 0,1"},
+    {"UpDown2", "współczynnik sprężystości k: strzałki", "o 1 "},
+    {"UpDown3", "współczynnik siły lepkości f: strzałki", "o 0,1"},
+    {"UpDown4", "współczynnik tarcia u: strzałki", "o 0,01"},
+    {"UpDown5", "położenie x: strzałki", "o 0,1"},
+    {"UpDown6", "prędkość v: strzałki", "o 0,1"},
+    {"UpDown7", "amplituda F: strzałki", "o 1 "},
+    {"UpDown8", "częstość w: strzałki", "o 0,05"},
+    {"Edit1", "częstość własna ω", "tylko do odczytu"},
+    {"Edit2", "max. x", "maksimum położenia"},
+    {"NumLab1", "czas", "Czas symulacji"},
+    {"PaintBox1", "scena", "klocek"},
+};
+
+TEST_F(AccessibilityTest, EveryControlHasAPolishNameAndDescription) {
+  for (const TNamed& row : kNamed) {
+    SCOPED_TRACE(row.Widget);
+    auto* widget = Form->findChild<QWidget*>(row.Widget);
+    ASSERT_NE(widget, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(row.Name));
+    EXPECT_TRUE(
+        face->text(QAccessible::Description).contains(QString::fromUtf8(row.DescriptionPart)))
+        << face->text(QAccessible::Description).toStdString();
+  }
+}
+
+TEST_F(AccessibilityTest, FieldsAreLabelledByTheirSymbolAndHeading) {
+  // field, symbol label, heading label (the readouts have one label each)
+  const std::vector<std::vector<const char*>> rows = {{"NumIO1", "Label1", "Label16"},
+                                                      {"NumIO2", "Label2", "Label14"},
+                                                      {"NumIO3", "Label3", "Label15"},
+                                                      {"NumIO4", "Label4", "Label12"},
+                                                      {"NumIO5", "Label7", "Label18"},
+                                                      {"NumIO6", "Label8", "Label19"},
+                                                      {"NumIO7", "Label5", "Label17"},
+                                                      {"NumIO8", "Label6", "Label9"},
+                                                      {"Edit1", "Label20"},
+                                                      {"Edit2", "Label21"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.front());
+    auto* field = Form->findChild<QWidget*>(row.front());
+    ASSERT_NE(field, nullptr);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+    ASSERT_NE(face, nullptr);
+    std::vector<QObject*> labelling;
+    for (const auto& relation : face->relations(QAccessible::Label))
+      labelling.push_back(relation.first->object());
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      auto* label = Form->findChild<QLabel*>(row[i]);
+      ASSERT_NE(label, nullptr);
+      EXPECT_EQ(label->buddy(), field) << row[i];
+      EXPECT_NE(std::find(labelling.begin(), labelling.end(), label), labelling.end())
+          << row[i] << " does not label the field for a screen reader";
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// An hour of simulated motion, with viscous force, dry friction and a
+// driving force, driven through the window's timer handler as the timer
+// would drive it: 48,000 ticks of 75 ms. The process's resident memory must
+// stay flat after the first simulated minute, and the state finite.
+//
+// Not part of the normal suite (it takes a while): run it with
+//   ctest -C LongRun -L long_run      (or: make long-run)
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "ShownFormFixture.h"
+#include "TNumIO.h"
+
+namespace {
+
+// Resident set size of this process in KiB, from /proc/self/statm.
+long ResidentKiB() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0;
+  long resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+using LongRunTest = ShownFormFixture;
+
+TEST_F(LongRunTest, AnHourOfMotionKeepsMemoryFlatAndTheStateFinite) {
+  constexpr int kTicksPerMinute = 800;  // 60 s / 75 ms
+  constexpr int kMinutes = 60;
+  // Growth allowed after the first minute: the allocator's and Qt's caches
+  // settle in the first minute; a leak of even one small allocation per tick
+  // would add far more over 47,200 ticks.
+  constexpr long kAllowedGrowthKiB = 256;
+
+  Form->NumIO3->setText("0.5");  // f
+  Form->NumIO4->setText("0.1");  // u
+  Form->NumIO7->setText("3");    // F
+  Form->NumIO8->setText("4");    // w
+  Form->ActionReset->trigger();
+  Form->ActionStart->trigger();
+  ASSERT_TRUE(Form->Timer1->isActive());
+  // The ticks come from the loop below, not from the timer.
+  Form->Timer1->stop();
+
+  std::vector<long> perMinute;
+  for (int minute = 1; minute <= kMinutes; ++minute) {
+    for (int tick = 0; tick < kTicksPerMinute; ++tick) Form->Timer1Timer();
+    QCoreApplication::processEvents();
+    perMinute.push_back(ResidentKiB());
+    ASSERT_TRUE(Errors.empty()) << "minute " << minute << ": " << Errors.front().toStdString();
+  }
+
+  const TOscillatorModel& model = Form->Model();
+  EXPECT_TRUE(std::isfinite(model.FX)) << static_cast<double>(model.FX);
+  EXPECT_TRUE(std::isfinite(model.FV)) << static_cast<double>(model.FV);
+  EXPECT_NEAR(static_cast<double>(model.FTime), 3600.0, 1e-6);
+  EXPECT_LT(std::fabs(static_cast<double>(model.FX)), 100.0);
+
+  long highest = perMinute.front();
+  for (long rss : perMinute) highest = std::max(highest, rss);
+  std::printf("RSS KiB after minute 1: %ld, 10: %ld, 30: %ld, 60: %ld, highest: %ld\n",
+              perMinute[0], perMinute[9], perMinute[29], perMinute[59], highest);
+  RecordProperty("rss_kib_minute_1", static_cast<int>(perMinute[0]));
+  RecordProperty("rss_kib_minute_60", static_cast<int>(perMinute[59]));
+  EXPECT_LE(highest - perMinute.front(), kAllowedGrowthKiB);
+}
+
+}  // namespace
