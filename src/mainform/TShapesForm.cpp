@@ -13,11 +13,13 @@
 #include "NaturalFrequency.h"
 #include "ResourcePaths.h"
 #include "TErrorBox.h"
+#include "TExperiments.h"
 #include "THelpViewer.h"
 #include "TMenuStyle.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
 #include "TPaintBox.h"
+#include "TResonanceForm.h"
 #include "TUpDown.h"
 
 namespace {
@@ -119,22 +121,25 @@ void TShapesForm::LoadFormSettings() {
     button->setFocusPolicy(Qt::NoFocus);
   }
 
-  const QStringList barCaptions =
-      AssignAccessKeys({File1->title(), Motion1->title(), Help1->title()});
+  BuildExperimentsMenu();
+  const QStringList barCaptions = AssignAccessKeys(
+      {File1->title(), Motion1->title(), View1->title(), Experiments1->title(), Help1->title()});
   File1->setTitle(barCaptions[0]);
   Motion1->setTitle(barCaptions[1]);
-  Help1->setTitle(barCaptions[2]);
+  View1->setTitle(barCaptions[2]);
+  Experiments1->setTitle(barCaptions[3]);
+  Help1->setTitle(barCaptions[4]);
   auto* menuStyle = new TMenuStyle();
   menuStyle->setParent(this);
-  for (QMenu* menu : {File1, Motion1, Help1}) {
+  for (QMenu* menu : {File1, Motion1, View1, Experiments1, Help1}) {
     menu->setStyle(menuStyle);
     menu->menuAction()->setProperty("helpContext", 0);
     menu->installEventFilter(this);
   }
   MainMenu1->installEventFilter(this);
-  for (QAction* item : {Exit1, Start1, Suspend1, Reset1, Help2, AboutShapes1})
+  for (QAction* item : {Exit1, Start1, Suspend1, Reset1, Resonance1, Help2, AboutShapes1})
     BindMenuItem(item, findChild<QAction*>(item->property("action").toString()));
-  for (QMenu* menu : {File1, Motion1, Help1}) {
+  for (QMenu* menu : {File1, Motion1, View1, Experiments1, Help1}) {
     QStringList captions;
     for (QAction* item : menu->actions()) captions.append(item->text());
     const QStringList shown = AssignAccessKeys(captions);
@@ -168,6 +173,7 @@ void TShapesForm::LoadFormSettings() {
   connect(ActionExit, &QAction::triggered, this, &TShapesForm::Exit1Click);
   connect(ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
   connect(ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
+  connect(ActionResonance, &QAction::triggered, this, &TShapesForm::ActionResonanceExecute);
   centralWidget()->installEventFilter(this);
   NumIO1->setFocus(Qt::OtherFocusReason);
 }
@@ -183,6 +189,17 @@ void TShapesForm::BindMenuItem(QAction* item, QAction* action) {
   follow();
   connect(action, &QAction::changed, item, follow);
   connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+}
+
+// One item per ready-made experiment, in the table's order.
+void TShapesForm::BuildExperimentsMenu() {
+  for (const TExperiment& experiment : Experiments()) {
+    QAction* item = Experiments1->addAction(QString::fromUtf8(experiment.Caption));
+    item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
+    item->setProperty("helpContext", experiment.HelpContext);
+    connect(item, &QAction::triggered, this,
+            [this, &experiment] { Guarded([this, &experiment] { RunExperiment(experiment); }); });
+  }
 }
 
 void TShapesForm::FormCreate() {
@@ -288,6 +305,42 @@ void TShapesForm::NumIOChange(TNumIO* sender) {
       if (sender == row.Field) FModel.*row.Parameter = row.Field->Value();
     }
     if (sender == NumIO1 || sender == NumIO2) RefreshReadout();
+    RefreshResonanceForm();
+  });
+}
+
+TOscillatorParameters TShapesForm::PanelParameters() const {
+  return {NumIO1->Value(), NumIO2->Value(), NumIO3->Value(), NumIO4->Value(),
+          NumIO5->Value(), NumIO6->Value(), NumIO7->Value(), NumIO8->Value()};
+}
+
+void TShapesForm::RunExperiment(const TExperiment& experiment) {
+  const TOscillatorParameters& p = experiment.Parameters;
+  const double values[] = {p.m, p.k, p.f, p.u, p.x0, p.v0, p.F, p.w};
+  const auto rows = PanelRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Field->SetValue(values[i]);
+  ActionReset->trigger();
+}
+
+void TShapesForm::RefreshResonanceForm() {
+  if (FResonanceForm == nullptr) return;
+  FResonanceForm->SetParameters(PanelParameters());
+  FResonanceForm->SetCurrentFrequency(NumIO8->Value());
+}
+
+void TShapesForm::ActionResonanceExecute() {
+  Guarded([this] {
+    if (FResonanceForm == nullptr) {
+      FResonanceForm = new TResonanceForm(this);
+      connect(FResonanceForm, &TResonanceForm::FrequencyPicked, this,
+              [this](double w) { Guarded([this, w] { NumIO8->SetValue(w); }); });
+      connect(FResonanceForm, &TResonanceForm::HelpRequested, this,
+              [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+    }
+    RefreshResonanceForm();
+    FResonanceForm->show();
+    FResonanceForm->raise();
+    FResonanceForm->activateWindow();
   });
 }
 
@@ -386,5 +439,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
 void TShapesForm::closeEvent(QCloseEvent* event) {
   Timer1->stop();
   if (FHelpViewer != nullptr) FHelpViewer->close();
+  if (FResonanceForm != nullptr) FResonanceForm->close();
   event->accept();
 }

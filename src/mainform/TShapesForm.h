@@ -7,6 +7,7 @@
 
 #include "ResourcePaths.h"
 #include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 #include "TScene.h"
 #include "TUDBtnType.h"
@@ -14,6 +15,8 @@
 
 class QTimer;
 class THelpViewer;
+class TResonanceForm;
+struct TExperiment;
 
 // The main window: the drawing area with the oscillator's scene, the
 // parameter panel, the readouts, the menu, the tool bar and the animation
@@ -43,6 +46,16 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   // The help viewer, or null until help is first asked for.
   THelpViewer* HelpViewer() const { return FHelpViewer; }
 
+  // The resonance explorer, or null until it is first opened.
+  TResonanceForm* ResonanceForm() const { return FResonanceForm; }
+
+  // The eight parameters as the panel's fields hold them.
+  TOscillatorParameters PanelParameters() const;
+
+  // Writes an experiment's eight values through the panel's fields (their
+  // ranges and change events apply) and then resets the motion.
+  void RunExperiment(const TExperiment& experiment);
+
   // The model back to its initial conditions, then the scene moved to it.
   void ResetState();
 
@@ -60,6 +73,7 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   void Exit1Click();
   void ActionHelpExecute();
   void About1Click();
+  void ActionResonanceExecute();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -90,6 +104,8 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   void RefreshReadout();
   void ShowHelp(int context);
   void SetRunning(bool running);
+  void BuildExperimentsMenu();
+  void RefreshResonanceForm();
   std::array<TPanelRow, 8> PanelRows() const;
 
   // Runs a handler's body; an error that leaves it goes to the error box.
@@ -98,7 +114,8 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
 
   TOscillatorModel FModel;
   TScene FScene;
-  THelpViewer* FHelpViewer = nullptr;  // owned by this window through Qt
+  THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
+  TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
 };
 
 // The program's one main window, set by the entry while the window exists.
