@@ -180,6 +180,8 @@ TEST_F(ShapesFormTest, OnlyTheToolButtonsHaveHints) {
 TEST_F(ShapesFormTest, MenusShowComputedAccessKeys) {
   EXPECT_EQ(Form->File1->title(), "&Program");
   EXPECT_EQ(Form->Motion1->title(), "&Ruch");
+  EXPECT_EQ(Form->View1->title(), "&Widok");
+  EXPECT_EQ(Form->Experiments1->title(), "&Eksperymenty");
   EXPECT_EQ(Form->Help1->title(), "P&omoc");
   const std::vector<std::pair<QAction*, QString>> items = {
       {Form->Exit1, "&Koniec"},   {Form->Start1, "&Start"}, {Form->Suspend1, "&Zatrzymaj"},
@@ -236,7 +238,9 @@ TEST_F(ShapesFormTest, F1OnAHighlightedMenuItemOpensItsContext) {
     int Context;
   } cases[] = {{Form->Motion1, Form->Suspend1, 105},
                {Form->File1, Form->Exit1, 101},
-               {Form->Help1, Form->AboutShapes1, 108}};
+               {Form->Help1, Form->AboutShapes1, 108},
+               {Form->View1, Form->Resonance1, 111},
+               {Form->Experiments1, Form->findChild<QAction*>("ExperimentWeakDamping"), 113}};
   for (const auto& c : cases) {
     c.Menu->popup(Form->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Menu));
