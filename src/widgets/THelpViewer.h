@@ -18,8 +18,8 @@ class THelpViewer : public QTextBrowser {
   // The help contexts that have a section of their own: 101 Exit, 104 Start,
   // 105 Suspend, 106 Reset, 107 help index, 108 About, 109 the parameter
   // fields. Context 0 is the contents at the top of the help.
-  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109,
-                                            111, 112, 113, 114, 115, 116, 117, 118};
+  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109, 111,
+                                             112, 113, 114, 115, 116, 117, 118};
 
   explicit THelpViewer(QWidget* owner);
 
