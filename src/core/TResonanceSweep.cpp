@@ -7,7 +7,7 @@
 
 // How one frequency is measured. The model runs in short ticks and x is
 // sampled after each; the samples are fine enough (w times the sampling
-// interval at most 0.05 rad) that a parabola through the three samples around
+// interval at most 0.1 rad) that a parabola through the three samples around
 // a maximum or minimum gives it to a few millionths. The samples are grouped
 // by whole drive periods [n*T, (n+1)*T): per period the largest and smallest
 // x, and the sums of a least-squares fit x = c + a*cos(w*t) + b*sin(w*t).
@@ -22,9 +22,9 @@ namespace {
 constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 // Largest drive phase between two samples, rad.
-constexpr Extended SamplePhase = 0.05L;
+constexpr Extended SamplePhase = 0.1L;
 // Longest sampling interval, steps.
-constexpr int MaxSampleSteps = 100;
+constexpr int MaxSampleSteps = 250;
 
 // The figures of one drive period (or of several, summed).
 struct TPeriodFigures {
@@ -240,8 +240,14 @@ void TResonanceSweep::Wait() {
 }
 
 std::vector<TResonancePoint> TResonanceSweep::Run(unsigned threads) {
-  Start(threads);
-  Wait();
+  if (ThreadCount(threads) == 1 && FWorkers.empty() && !Finished()) {
+    // One worker: the calling thread does the work itself.
+    FRunning.store(1, std::memory_order_relaxed);
+    Work();
+  } else {
+    Start(threads);
+    Wait();
+  }
   return FResults;
 }
 

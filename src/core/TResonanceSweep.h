@@ -52,7 +52,8 @@ class TResonanceSweep {
   void Start(unsigned threads = 0);
   // Joins the workers.
   void Wait();
-  // Start, Wait, and the results.
+  // Start, Wait, and the results; with one worker the calling thread does
+  // the work.
   std::vector<TResonancePoint> Run(unsigned threads = 0);
   // Asks the workers to stop; unfinished frequencies stay Cancelled.
   void Cancel() noexcept { FCancel.store(true, std::memory_order_relaxed); }
