@@ -243,7 +243,6 @@ void TResonanceForm::BuildPlot() {
   };
   FNaturalLabel = markLabel(NaturalColor);
   FCurrentLabel = markLabel(CurrentColor);
-  FCurrentLabel->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
 }
 
 void TResonanceForm::SetParameters(const TOscillatorParameters& parameters) {
@@ -419,7 +418,7 @@ void TResonanceForm::ShowMarks() {
     FNaturalLabel->position->setCoords(w0, 0.0);
     FNaturalLabel->setText(QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
   }
-  FCurrentLabel->position->setCoords(FCurrentW, 1.0);
+  FCurrentLabel->position->setCoords(FCurrentW, 0.09);
   FCurrentLabel->setText(QStringLiteral("w = %1").arg(FCurrentW, 0, 'f', 3));
 }
 
