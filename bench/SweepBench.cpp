@@ -32,11 +32,14 @@ void Sweep60(benchmark::State& state, unsigned threads) {
   state.counters["threads"] = threads != 0 ? threads : std::thread::hardware_concurrency();
 }
 
-// The tick as the window runs it, from the same start every iteration.
-void Tick(benchmark::State& state) {
+// The tick as the window runs it, from the same start every iteration: at
+// the start of the run (t = 0) and a minute later, where the cosine of the
+// drive works on larger arguments and costs more.
+void Tick(benchmark::State& state, double startTime) {
   TOscillatorParameters driven = Driven;
   driven.w = 4.0;
-  const TOscillatorModel start = StartedModel(driven);
+  TOscillatorModel start = StartedModel(driven);
+  while (start.FTime < startTime) start.Tick(nullptr);
   for (auto _ : state) {
     TOscillatorModel model = start;
     benchmark::DoNotOptimize(model.Tick(nullptr));
@@ -80,7 +83,8 @@ BENCHMARK_CAPTURE(Sweep60, all, 0u)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->UseRealTime();
-BENCHMARK(Tick)->Name("tick/core")->UseRealTime();
+BENCHMARK_CAPTURE(Tick, start, 0.0)->Name("tick/core");
+BENCHMARK_CAPTURE(Tick, late, 60.0)->Name("tick_after_60s/core");
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

@@ -42,6 +42,11 @@ void TSweepReporter::Finalize() {
     std::printf("one simulated second: sweep %.3f ms, tick %.3f ms, sweep/tick %.3f\n",
                 sweep->second * 1e3, tick->second * 1e3, sweep->second / tick->second);
   }
+  const auto late = FPerSimulatedSecond.find("tick_after_60s/core");
+  if (late != FPerSimulatedSecond.end() && tick != FPerSimulatedSecond.end() && tick->second > 0) {
+    std::printf("one simulated second of ticks after 60 s: %.3f ms, %.3f x the first tick's\n",
+                late->second * 1e3, late->second / tick->second);
+  }
   const auto plain = FPerSimulatedSecond.find("plain_runs/core");
   if (sweep != FPerSimulatedSecond.end() && plain != FPerSimulatedSecond.end() &&
       plain->second > 0) {
