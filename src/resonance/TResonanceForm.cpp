@@ -249,7 +249,7 @@ void TResonanceForm::SetParameters(const TOscillatorParameters& parameters) {
   FParameters = parameters;
   const double w0 = parameters.m > 0 ? std::sqrt(parameters.k / parameters.m) : 0.0;
   const double natural = std::isfinite(w0) && w0 > 0 ? w0 : 0.0;
-  if (natural != FNaturalW || FFromBox->value() == FFromBox->minimum()) {
+  if (natural != FNaturalW) {
     FNaturalW = natural;
     FFromBox->setValue(natural > 0 ? 0.2 * natural : 0.1);
     FToBox->setValue(natural > 0 ? 2.0 * natural : 10.0);

@@ -103,7 +103,7 @@ class TResonanceForm : public QMainWindow {
   TOscillatorParameters FParameters;       // the panel's
   TOscillatorParameters FShownParameters;  // those of the curves shown
   double FCurrentW = 0;
-  double FNaturalW = 0;  // of the panel's parameters; 0 when undefined
+  double FNaturalW = -1;  // of the panel's parameters; 0 when undefined, -1 before any
   std::vector<TResonancePoint> FPoints;
   std::unique_ptr<TResonanceSweep> FSweep;
 

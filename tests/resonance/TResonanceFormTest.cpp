@@ -64,6 +64,14 @@ TEST_F(ResonanceFormTest, DefaultRangeFollowsTheNaturalFrequency) {
   Form->SetParameters({.m = 0.5, .k = 8.0});
   EXPECT_DOUBLE_EQ(Form->FromBox()->value(), 0.8);
   EXPECT_DOUBLE_EQ(Form->ToBox()->value(), 8.0);
+  // An edited range stays while the natural frequency does not change.
+  Form->FromBox()->setValue(0.001);
+  Form->SetParameters({.m = 0.5, .k = 8.0, .f = 1.0});
+  EXPECT_DOUBLE_EQ(Form->FromBox()->value(), 0.001);
+  // Without a natural frequency (no mass) the range is a plain 0.1 to 10.
+  Form->SetParameters({.m = 0.0});
+  EXPECT_DOUBLE_EQ(Form->FromBox()->value(), 0.1);
+  EXPECT_DOUBLE_EQ(Form->ToBox()->value(), 10.0);
   EXPECT_TRUE(Form->isWindow());
   EXPECT_FALSE(Form->isModal());
 }
