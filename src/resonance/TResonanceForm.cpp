@@ -127,11 +127,11 @@ TResonanceForm::TResonanceForm(QWidget* parent) : QMainWindow(parent, Qt::Window
     l->setBuddy(buddy);
     return l;
   };
-  controls->addWidget(label(QStringLiteral("w &od"), FFromBox));
+  controls->addWidget(label(QStringLiteral("&w od"), FFromBox));
   controls->addWidget(FFromBox);
   controls->addWidget(label(QStringLiteral("&do"), FToBox));
   controls->addWidget(FToBox);
-  controls->addWidget(label(QStringLiteral("&punkty"), FPointsBox));
+  controls->addWidget(label(QStringLiteral("p&unkty"), FPointsBox));
   controls->addWidget(FPointsBox);
   controls->addWidget(FStartButton);
   controls->addWidget(FProgress, 1);

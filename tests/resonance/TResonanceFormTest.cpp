@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -201,6 +203,20 @@ TEST_F(ResonanceFormTest, FailedSaveIsReportedAndLeavesNoFile) {
 TEST_F(ResonanceFormTest, SaveActionsHaveTheUsualKeys) {
   EXPECT_EQ(Form->SaveDataAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
   EXPECT_EQ(Form->SaveImageAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+}
+
+// The menu bar's and the controls' access keys, as the window shows them.
+TEST_F(ResonanceFormTest, AccessKeysAreDistinct) {
+  QStringList captions;
+  for (QAction* menu : Form->menuBar()->actions()) captions << menu->text();
+  for (QLabel* label : Form->findChildren<QLabel*>()) captions << label->text();
+  for (QPushButton* button : Form->findChildren<QPushButton*>()) captions << button->text();
+  QStringList keys;
+  for (const QString& caption : captions) {
+    const qsizetype at = caption.indexOf('&');
+    if (at >= 0 && at + 1 < caption.size()) keys << caption.mid(at + 1, 1).toLower();
+  }
+  EXPECT_EQ(keys, (QStringList{"p", "w", "d", "u", "o", "a"})) << captions.join('|').toStdString();
 }
 
 TEST_F(ResonanceFormTest, F1AsksForTheExplorersHelp) {
