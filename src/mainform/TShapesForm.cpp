@@ -16,11 +16,13 @@
 #include "NaturalFrequency.h"
 #include "ResourcePaths.h"
 #include "TErrorBox.h"
+#include "TExperiments.h"
 #include "THelpViewer.h"
 #include "TMenuStyle.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
 #include "TPaintBox.h"
+#include "TResonanceForm.h"
 #include "TUpDown.h"
 #include "ui_TShapesForm.h"
 #include "WavorinVersion.h"
@@ -158,6 +160,7 @@ void TShapesForm::SetUpCommands() {
   connect(ui.ActionExit, &QAction::triggered, this, &TShapesForm::Exit1Click);
   connect(ui.ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
   connect(ui.ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
+  connect(ui.ActionResonance, &QAction::triggered, this, &TShapesForm::ActionResonanceExecute);
 }
 
 // Every menu of the menu bar: access keys by the program's rule on the bar
@@ -165,6 +168,7 @@ void TShapesForm::SetUpCommands() {
 // carry ("helpContext"; a menu's own context is its "helpContext" or 0), and
 // the items bound to the commands they name ("action").
 void TShapesForm::SetUpMenus() {
+  BuildExperimentsMenu();
   QMenuBar* bar = FUi->MainMenu1;
   QList<QMenu*> menus;
   for (QAction* entry : bar->actions())
@@ -235,6 +239,17 @@ void TShapesForm::BindMenuItem(QAction* item, QAction* action) {
   follow();
   connect(action, &QAction::changed, item, follow);
   connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+}
+
+// One item per ready-made experiment, in the table's order.
+void TShapesForm::BuildExperimentsMenu() {
+  for (const TExperiment& experiment : Experiments()) {
+    QAction* item = FUi->Experiments1->addAction(QString::fromUtf8(experiment.Caption));
+    item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
+    item->setProperty("helpContext", experiment.HelpContext);
+    connect(item, &QAction::triggered, this,
+            [this, &experiment] { Guarded([this, &experiment] { RunExperiment(experiment); }); });
+  }
 }
 
 void TShapesForm::FormCreate() {
@@ -343,6 +358,42 @@ void TShapesForm::NumIOChange(TNumIO* sender) {
       if (sender == row.Field) FModel.*row.Parameter = row.Field->Value();
     }
     if (sender == FUi->NumIO1 || sender == FUi->NumIO2) RefreshReadout();
+    RefreshResonanceForm();
+  });
+}
+
+TOscillatorParameters TShapesForm::PanelParameters() const {
+  return {FUi->NumIO1->Value(), FUi->NumIO2->Value(), FUi->NumIO3->Value(), FUi->NumIO4->Value(),
+          FUi->NumIO5->Value(), FUi->NumIO6->Value(), FUi->NumIO7->Value(), FUi->NumIO8->Value()};
+}
+
+void TShapesForm::RunExperiment(const TExperiment& experiment) {
+  const TOscillatorParameters& p = experiment.Parameters;
+  const double values[] = {p.m, p.k, p.f, p.u, p.x0, p.v0, p.F, p.w};
+  const auto rows = PanelRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Field->SetValue(values[i]);
+  FUi->ActionReset->trigger();
+}
+
+void TShapesForm::RefreshResonanceForm() {
+  if (FResonanceForm == nullptr) return;
+  FResonanceForm->SetParameters(PanelParameters());
+  FResonanceForm->SetCurrentFrequency(FUi->NumIO8->Value());
+}
+
+void TShapesForm::ActionResonanceExecute() {
+  Guarded([this] {
+    if (FResonanceForm == nullptr) {
+      FResonanceForm = new TResonanceForm(this);
+      connect(FResonanceForm, &TResonanceForm::FrequencyPicked, this,
+              [this](double w) { Guarded([this, w] { FUi->NumIO8->SetValue(w); }); });
+      connect(FResonanceForm, &TResonanceForm::HelpRequested, this,
+              [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+    }
+    RefreshResonanceForm();
+    FResonanceForm->show();
+    FResonanceForm->raise();
+    FResonanceForm->activateWindow();
   });
 }
 
@@ -450,5 +501,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
 void TShapesForm::closeEvent(QCloseEvent* event) {
   Timer1->stop();
   if (FHelpViewer != nullptr) FHelpViewer->close();
+  if (FResonanceForm != nullptr) FResonanceForm->close();
   event->accept();
 }

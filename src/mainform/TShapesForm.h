@@ -8,6 +8,7 @@
 
 #include "ResourcePaths.h"
 #include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 #include "TScene.h"
 #include "TUDBtnType.h"
@@ -23,6 +24,8 @@ class TUpDown;
 namespace Ui {
 class TShapesForm;
 }
+class TResonanceForm;
+struct TExperiment;
 
 // The main window: the drawing area with the oscillator's scene, the
 // parameter panel, the readouts, the menu, the tool bar and the animation
@@ -47,6 +50,16 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The About box's details: the program's version and its licence.
   static QString AboutDetails();
 
+  // The resonance explorer, or null until it is first opened.
+  TResonanceForm* ResonanceForm() const { return FResonanceForm; }
+
+  // The eight parameters as the panel's fields hold them.
+  TOscillatorParameters PanelParameters() const;
+
+  // Writes an experiment's eight values through the panel's fields (their
+  // ranges and change events apply) and then resets the motion.
+  void RunExperiment(const TExperiment& experiment);
+
  public slots:
   void Timer1Timer();
   void PaintBox1Paint(TCanvas& canvas);
@@ -58,6 +71,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void Exit1Click();
   void ActionHelpExecute();
   void About1Click();
+  void ActionResonanceExecute();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -97,6 +111,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void RefreshReadout();
   void ShowHelp(int context);
   void SetRunning(bool running);
+  void BuildExperimentsMenu();
+  void RefreshResonanceForm();
   std::array<TPanelRow, 8> PanelRows() const;
 
   // Runs a handler's body; an error that leaves it goes to the error box.
@@ -115,5 +131,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
 
   TOscillatorModel FModel;
   TScene FScene;
-  THelpViewer* FHelpViewer = nullptr;  // owned by this window through Qt
+  THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
+  TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
 };

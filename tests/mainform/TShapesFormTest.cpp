@@ -191,6 +191,8 @@ TEST_F(ShapesFormTest, OnlyTheToolButtonsHaveHints) {
 TEST_F(ShapesFormTest, MenusShowComputedAccessKeys) {
   EXPECT_EQ(Find<QMenu>("File1")->title(), "&Program");
   EXPECT_EQ(Find<QMenu>("Motion1")->title(), "&Ruch");
+  EXPECT_EQ(Find<QMenu>("View1")->title(), "&Widok");
+  EXPECT_EQ(Find<QMenu>("Experiments1")->title(), "&Eksperymenty");
   EXPECT_EQ(Find<QMenu>("Help1")->title(), "P&omoc");
   const std::vector<std::pair<QAction*, QString>> items = {
       {Find<QAction>("Exit1"), "&Koniec"},       {Find<QAction>("Start1"), "&Start"},

@@ -62,7 +62,7 @@ TEST(HelpViewerUrl, ContextsWithASectionGetTheirAnchorOthersTheContents) {
               QUrl(help + QStringLiteral("#ctx-") + QString::number(context)))
         << context;
   }
-  for (const int context : {0, -1, 1, 100, 102, 103, 111, 1000}) {
+  for (const int context : {0, -1, 1, 100, 102, 103, 119, 1000}) {
     EXPECT_EQ(THelpViewer::UrlForContext(context), QUrl(help)) << context;
   }
 }
@@ -71,7 +71,7 @@ TEST(HelpViewerResource, HelpFileIsCompiledIntoTheProgram) {
   QFile file(QStringLiteral(":/help/index.html"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
-  for (const int context : {0, 101, 104, 105, 106, 107, 108, 109, 110}) {
+  for (const int context : THelpViewer::kSectionContexts) {
     EXPECT_TRUE(text.contains(QStringLiteral("id=\"ctx-%1\"").arg(context))) << context;
   }
 }
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"Reset", 106, "Resetuj"}, SectionCase{"Index", 107, "Indeks"},
                       SectionCase{"About", 108, "O..."},
                       SectionCase{"Parameters", 109, "Parametry układu i warunki początkowe"},
-                      SectionCase{"KeyboardAndCommandLine", 110,
+                      SectionCase{"KeyboardAndCommandLine", 120,
                                   "Klawiatura, czytniki ekranu, wiersz poleceń i licencja"}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
 

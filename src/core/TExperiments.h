@@ -1,0 +1,10 @@
+#pragma once
+
+#include <span>
+
+#include "TExperiment.h"
+
+// The ready-made experiments in menu order, with help contexts 112, 113, ...:
+// undamped motion, weak damping, critical damping, strong damping, dry
+// friction alone, resonance (w equal to the natural frequency) and beats.
+std::span<const TExperiment> Experiments();

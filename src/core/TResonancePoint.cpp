@@ -1,0 +1,15 @@
+#include "TResonancePoint.h"
+
+const char* StatusName(TPointStatus status) noexcept {
+  switch (status) {
+    case TPointStatus::Settled:
+      return "settled";
+    case TPointStatus::TimeLimit:
+      return "time-limit";
+    case TPointStatus::Fault:
+      return "fault";
+    case TPointStatus::Cancelled:
+      return "cancelled";
+  }
+  return "cancelled";
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ExtendedReal.h"
+
+// How a resonance sweep decides that the motion at one drive frequency is
+// steady, and how long it may try.
+struct TSweepOptions {
+  // Simulated time after which a frequency counts as not settled, s.
+  Extended TimeLimit = 300.0L;
+  // Largest relative spread of the amplitudes of the last SettlePeriods
+  // whole drive periods for the motion to count as steady (0.001 = 0.1 %).
+  Extended Tolerance = 0.001L;
+  // Whole drive periods that must agree; the amplitude and the phase are
+  // measured over the same periods.
+  int SettlePeriods = 5;
+};

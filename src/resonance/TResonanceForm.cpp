@@ -1,0 +1,540 @@
+#include "TResonanceForm.h"
+
+#include <qcustomplot.h>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+#include <limits>
+#include <numbers>
+
+#include "TErrorBox.h"
+#include "TResonanceSweep.h"
+
+namespace {
+
+// Help section of the explorer.
+constexpr int HelpContext = 111;
+// Points of a textbook curve.
+constexpr int TextbookPoints = 400;
+
+const QColor MeasuredColor(0x1f, 0x4e, 0xa8);
+const QColor UnsettledColor(0xc0, 0x30, 0x20);
+const QColor TextbookColor(0x60, 0x60, 0x60);
+const QColor NaturalColor(0x90, 0x20, 0x90);
+const QColor CurrentColor(0x20, 0x80, 0x30);
+
+// Runs a handler's body; an error that leaves it goes to the error box.
+template <class TBody>
+void Guarded(TBody&& body) {
+  try {
+    body();
+  } catch (const std::exception& error) {
+    TErrorBox::Show(QString::fromUtf8(error.what()));
+  } catch (...) {
+    TErrorBox::Show(QStringLiteral("Unknown error"));
+  }
+}
+
+// The textbook curves exist for viscous damping without dry friction.
+bool HasTextbookCurves(const TOscillatorParameters& p) {
+  return p.f > 0 && p.u == 0 && p.m > 0 && std::isfinite(p.m) && std::isfinite(p.k);
+}
+
+double TextbookAmplitude(const TOscillatorParameters& p, double w) {
+  const double stiff = p.k - p.m * w * w;
+  const double damp = p.f * w;
+  return p.F / std::sqrt(stiff * stiff + damp * damp);
+}
+
+double TextbookPhase(const TOscillatorParameters& p, double w) {
+  return std::atan2(p.f * w, p.k - p.m * w * w);
+}
+
+QString Number(double value) { return QString::number(value, 'g', 17); }
+
+void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
+  line->point1->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+  line->point2->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
+  line->point1->setCoords(w, 0);
+  line->point2->setCoords(w, 1);
+}
+
+}  // namespace
+
+TResonanceForm::TResonanceForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
+  setObjectName(QStringLiteral("ResonanceForm"));
+  setWindowTitle(QStringLiteral("Rezonans – Wavorin"));
+
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
+  file->setObjectName(QStringLiteral("File1"));
+  FSaveData = file->addAction(QStringLiteral("Zapisz &dane (CSV)…"));
+  FSaveData->setObjectName(QStringLiteral("SaveData1"));
+  FSaveData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  FSaveImage = file->addAction(QStringLiteral("Zapisz &obraz…"));
+  FSaveImage->setObjectName(QStringLiteral("SaveImage1"));
+  FSaveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  file->addSeparator();
+  QAction* closeItem = file->addAction(QStringLiteral("Za&mknij"));
+  closeItem->setObjectName(QStringLiteral("Close1"));
+  closeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  connect(FSaveData, &QAction::triggered, this, [this] { Guarded([this] { SaveDataAs(); }); });
+  connect(FSaveImage, &QAction::triggered, this, [this] { Guarded([this] { SaveImageAs(); }); });
+  connect(closeItem, &QAction::triggered, this, &QWidget::close);
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  auto* controls = new QHBoxLayout();
+  const auto frequencyBox = [central](const char* name) {
+    auto* box = new QDoubleSpinBox(central);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDecimals(3);
+    box->setRange(0.001, 1000.0);
+    box->setSingleStep(0.1);
+    box->setSuffix(QStringLiteral(" rad/s"));
+    return box;
+  };
+  FFromBox = frequencyBox("FromBox");
+  FToBox = frequencyBox("ToBox");
+  FPointsBox = new QSpinBox(central);
+  FPointsBox->setObjectName(QStringLiteral("PointsBox"));
+  FPointsBox->setRange(1, 1000);
+  FPointsBox->setValue(60);
+  FStartButton = new QPushButton(QStringLiteral("&Oblicz"), central);
+  FStartButton->setObjectName(QStringLiteral("StartButton"));
+  FProgress = new QProgressBar(central);
+  FProgress->setObjectName(QStringLiteral("Progress"));
+  FCancelButton = new QPushButton(QStringLiteral("&Anuluj"), central);
+  FCancelButton->setObjectName(QStringLiteral("CancelButton"));
+  const auto label = [central](const QString& text, QWidget* buddy) {
+    auto* l = new QLabel(text, central);
+    l->setBuddy(buddy);
+    return l;
+  };
+  controls->addWidget(label(QStringLiteral("&w od"), FFromBox));
+  controls->addWidget(FFromBox);
+  controls->addWidget(label(QStringLiteral("&do"), FToBox));
+  controls->addWidget(FToBox);
+  controls->addWidget(label(QStringLiteral("p&unkty"), FPointsBox));
+  controls->addWidget(FPointsBox);
+  controls->addWidget(FStartButton);
+  controls->addWidget(FProgress, 1);
+  controls->addWidget(FCancelButton);
+  layout->addLayout(controls);
+
+  FPlot = new QCustomPlot(central);
+  FPlot->setObjectName(QStringLiteral("Plot"));
+  FPlot->setMinimumSize(480, 360);
+  layout->addWidget(FPlot, 1);
+  FStatus = new QLabel(central);
+  FStatus->setObjectName(QStringLiteral("StatusLabel"));
+  FStatus->setWordWrap(true);
+  layout->addWidget(FStatus);
+  setCentralWidget(central);
+  BuildPlot();
+
+  FPollTimer = new QTimer(this);
+  FPollTimer->setInterval(PollInterval);
+  connect(FPollTimer, &QTimer::timeout, this, [this] { Guarded([this] { PollSweep(); }); });
+  connect(FStartButton, &QPushButton::clicked, this, [this] { Guarded([this] { StartSweep(); }); });
+  connect(FCancelButton, &QPushButton::clicked, this,
+          [this] { Guarded([this] { CancelSweep(); }); });
+  connect(FPlot, &QCustomPlot::plottableClick, this,
+          [this](QCPAbstractPlottable* plottable, int index, QMouseEvent*) {
+            auto* graph = qobject_cast<QCPGraph*>(plottable);
+            if (graph == nullptr || index < 0 || index >= graph->data()->size()) return;
+            if (graph != FAmplitude && graph != FAmplitudeUnsettled && graph != FPhase &&
+                graph != FPhaseUnsettled)
+              return;
+            emit FrequencyPicked(graph->data()->at(index)->key);
+          });
+
+  SetParameters(FParameters);
+  ShowIdle();
+  resize(760, 560);
+}
+
+TResonanceForm::~TResonanceForm() = default;
+
+void TResonanceForm::BuildPlot() {
+  QCPAxisRect* amplitudeRect = FPlot->axisRect();
+  auto* phaseRect = new QCPAxisRect(FPlot);
+  FPlot->plotLayout()->addElement(1, 0, phaseRect);
+  auto* group = new QCPMarginGroup(FPlot);
+  amplitudeRect->setMarginGroup(QCP::msLeft | QCP::msRight, group);
+  phaseRect->setMarginGroup(QCP::msLeft | QCP::msRight, group);
+
+  QCPAxis* wAxis = FPlot->xAxis;
+  QCPAxis* aAxis = FPlot->yAxis;
+  QCPAxis* pwAxis = phaseRect->axis(QCPAxis::atBottom);
+  QCPAxis* pAxis = phaseRect->axis(QCPAxis::atLeft);
+  wAxis->setLabel(QStringLiteral("częstość wymuszenia w [rad/s]"));
+  aAxis->setLabel(QStringLiteral("amplituda A [m]"));
+  pwAxis->setLabel(QStringLiteral("częstość wymuszenia w [rad/s]"));
+  pAxis->setLabel(QStringLiteral("opóźnienie fazowe φ [rad]"));
+  connect(wAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), pwAxis,
+          qOverload<const QCPRange&>(&QCPAxis::setRange));
+
+  const auto measured = [this](QCPAxis* key, QCPAxis* value, const QColor& color,
+                               QCPScatterStyle::ScatterShape shape, const QString& name) {
+    QCPGraph* graph = FPlot->addGraph(key, value);
+    graph->setName(name);
+    graph->setLineStyle(QCPGraph::lsNone);
+    graph->setPen(QPen(color, 1.5));
+    graph->setScatterStyle(QCPScatterStyle(shape, color, 7));
+    return graph;
+  };
+  const auto textbook = [this](QCPAxis* key, QCPAxis* value) {
+    QCPGraph* graph = FPlot->addGraph(key, value);
+    graph->setName(QStringLiteral("krzywa teoretyczna (tłumienie lepkie)"));
+    graph->setPen(QPen(TextbookColor, 1.5, Qt::DashLine));
+    return graph;
+  };
+  FAmplitudeTextbook = textbook(wAxis, aAxis);
+  FAmplitude = measured(wAxis, aAxis, MeasuredColor, QCPScatterStyle::ssDisc,
+                        QStringLiteral("pomiar (ruch ustalony)"));
+  FAmplitudeUnsettled = measured(wAxis, aAxis, UnsettledColor, QCPScatterStyle::ssCross,
+                                 QStringLiteral("pomiar (bez ustalenia w limicie czasu)"));
+  FPhaseTextbook = textbook(pwAxis, pAxis);
+  FPhase = measured(pwAxis, pAxis, MeasuredColor, QCPScatterStyle::ssDisc, QString());
+  FPhaseUnsettled = measured(pwAxis, pAxis, UnsettledColor, QCPScatterStyle::ssCross, QString());
+  for (QCPGraph* graph : {FPhaseTextbook, FPhase, FPhaseUnsettled}) graph->removeFromLegend();
+  FPlot->legend->setVisible(true);
+  FPlot->legend->setFont(QFont(font().family(), 8));
+  amplitudeRect->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+
+  QCPAxisRect* rects[2] = {amplitudeRect, phaseRect};
+  for (int i = 0; i < 2; ++i) {
+    FNaturalLines[i] = new QCPItemStraightLine(FPlot);
+    FNaturalLines[i]->setClipAxisRect(rects[i]);
+    FNaturalLines[i]->setPen(QPen(NaturalColor, 1, Qt::DotLine));
+    FCurrentLines[i] = new QCPItemStraightLine(FPlot);
+    FCurrentLines[i]->setClipAxisRect(rects[i]);
+    FCurrentLines[i]->setPen(QPen(CurrentColor, 1.5, Qt::DashDotLine));
+  }
+  const auto markLabel = [this, amplitudeRect](const QColor& color) {
+    auto* text = new QCPItemText(FPlot);
+    text->setClipAxisRect(amplitudeRect);
+    text->position->setAxes(amplitudeRect->axis(QCPAxis::atBottom),
+                            amplitudeRect->axis(QCPAxis::atLeft));
+    text->position->setAxisRect(amplitudeRect);
+    text->position->setTypeX(QCPItemPosition::ptPlotCoords);
+    text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setColor(color);
+    text->setPadding(QMargins(3, 2, 3, 2));
+    return text;
+  };
+  FNaturalLabel = markLabel(NaturalColor);
+  FCurrentLabel = markLabel(CurrentColor);
+}
+
+void TResonanceForm::SetParameters(const TOscillatorParameters& parameters) {
+  FParameters = parameters;
+  const double w0 = parameters.m > 0 ? std::sqrt(parameters.k / parameters.m) : 0.0;
+  const double natural = std::isfinite(w0) && w0 > 0 ? w0 : 0.0;
+  if (natural != FNaturalW) {
+    FNaturalW = natural;
+    FFromBox->setValue(natural > 0 ? 0.2 * natural : 0.1);
+    FToBox->setValue(natural > 0 ? 2.0 * natural : 10.0);
+  }
+  if (FPoints.empty()) {
+    FShownParameters = parameters;
+    ShowCurves();
+  }
+}
+
+void TResonanceForm::SetCurrentFrequency(double w) {
+  FCurrentW = w;
+  ShowMarks();
+  FPlot->replot();
+}
+
+void TResonanceForm::StartSweep() {
+  if (FSweep) return;
+  const std::vector<double> frequencies =
+      TResonanceSweep::Frequencies(FFromBox->value(), FToBox->value(), FPointsBox->value());
+  FSweep = std::make_unique<TResonanceSweep>(FParameters, frequencies);
+  FShownParameters = FParameters;
+  FSweep->Start(0);
+  FProgress->setRange(0, FSweep->PointCount());
+  FProgress->setValue(0);
+  FProgress->setVisible(true);
+  FCancelButton->setVisible(true);
+  FCancelButton->setEnabled(true);
+  FStartButton->setEnabled(false);
+  FStatus->setText(QStringLiteral("Pomiar w toku: %1 częstości na %2 wątkach…")
+                       .arg(FSweep->PointCount())
+                       .arg(FSweep->ThreadCount(0)));
+  FPollTimer->start();
+}
+
+void TResonanceForm::CancelSweep() {
+  if (!FSweep) return;
+  FSweep->Cancel();
+  FCancelButton->setEnabled(false);
+}
+
+void TResonanceForm::PollSweep() {
+  if (!FSweep) return;
+  FProgress->setValue(FSweep->PointsDone());
+  if (!FSweep->Finished()) return;
+  FSweep->Wait();
+  FPoints = FSweep->Results();
+  FSweep.reset();
+  FPollTimer->stop();
+  ShowIdle();
+  ShowCurves();
+}
+
+void TResonanceForm::FinishSweep() {
+  if (!FSweep) return;
+  FSweep->Wait();
+  PollSweep();
+}
+
+void TResonanceForm::ShowIdle() {
+  FProgress->setVisible(false);
+  FCancelButton->setVisible(false);
+  FStartButton->setEnabled(true);
+  if (FPoints.empty()) {
+    FStatus->setText(
+        QStringLiteral("Oblicz: pomiar amplitudy i fazy ruchu ustalonego dla każdej "
+                       "częstości z zakresu (F1: pomoc)."));
+    return;
+  }
+  int settled = 0, limited = 0, faulted = 0, cancelled = 0;
+  QString fault;
+  for (const TResonancePoint& point : FPoints) {
+    switch (point.Status) {
+      case TPointStatus::Settled:
+        ++settled;
+        break;
+      case TPointStatus::TimeLimit:
+        ++limited;
+        break;
+      case TPointStatus::Fault:
+        ++faulted;
+        fault = QString::fromUtf8(TArithmeticError::MessageFor(*point.Fault));
+        break;
+      case TPointStatus::Cancelled:
+        ++cancelled;
+        break;
+    }
+  }
+  QString text = QStringLiteral("Ruch ustalony: %1 z %2 częstości.")
+                     .arg(settled)
+                     .arg(static_cast<int>(FPoints.size()));
+  if (limited > 0)
+    text += QStringLiteral(" Bez ustalenia w limicie 300 s: %1 (czerwone krzyżyki).").arg(limited);
+  if (faulted > 0) text += QStringLiteral(" Błąd arytmetyczny: %1 (%2).").arg(faulted).arg(fault);
+  if (cancelled > 0) text += QStringLiteral(" Przerwane: %1.").arg(cancelled);
+  text += QStringLiteral(" Kliknięcie punktu ustawia jego częstość w panelu.");
+  FStatus->setText(text);
+}
+
+void TResonanceForm::ShowCurves() {
+  QVector<double> w, a, p, wOpen, aOpen, pOpen;
+  double low = std::min(FFromBox->value(), FToBox->value());
+  double high = std::max(FFromBox->value(), FToBox->value());
+  if (!FPoints.empty()) {
+    low = high = FPoints.front().W;
+  }
+  double top = 0, phaseLow = 0, phaseHigh = std::numbers::pi;
+  for (const TResonancePoint& point : FPoints) {
+    low = std::min(low, point.W);
+    high = std::max(high, point.W);
+    if (point.Status != TPointStatus::Settled && point.Status != TPointStatus::TimeLimit) continue;
+    const bool settled = point.Status == TPointStatus::Settled;
+    const double amplitude = static_cast<double>(point.Amplitude);
+    const double phase = static_cast<double>(point.Phase);
+    (settled ? w : wOpen).append(point.W);
+    (settled ? a : aOpen).append(amplitude);
+    (settled ? p : pOpen).append(phase);
+    if (std::isfinite(amplitude)) top = std::max(top, amplitude);
+    phaseLow = std::min(phaseLow, phase);
+    phaseHigh = std::max(phaseHigh, phase);
+  }
+  FAmplitude->setData(w, a, true);
+  FPhase->setData(w, p, true);
+  FAmplitudeUnsettled->setData(wOpen, aOpen, true);
+  FPhaseUnsettled->setData(wOpen, pOpen, true);
+
+  QVector<double> tw, ta, tp;
+  if (HasTextbookCurves(FShownParameters) && high > low) {
+    for (int i = 0; i < TextbookPoints; ++i) {
+      const double x = low + (high - low) * i / (TextbookPoints - 1);
+      tw.append(x);
+      ta.append(TextbookAmplitude(FShownParameters, x));
+      tp.append(TextbookPhase(FShownParameters, x));
+      if (std::isfinite(ta.back())) top = std::max(top, ta.back());
+    }
+  }
+  FAmplitudeTextbook->setData(tw, ta, true);
+  FPhaseTextbook->setData(tw, tp, true);
+  FAmplitudeTextbook->setVisible(!tw.isEmpty());
+  FPhaseTextbook->setVisible(!tw.isEmpty());
+  if (tw.isEmpty())
+    FAmplitudeTextbook->removeFromLegend();
+  else
+    FAmplitudeTextbook->addToLegend();
+
+  const double margin = high > low ? 0.03 * (high - low) : 0.5;
+  FPlot->xAxis->setRange(low - margin, high + margin);
+  FPlot->yAxis->setRange(0, top > 0 ? 1.15 * top : 1.0);
+  FPlot->axisRect(1)->axis(QCPAxis::atLeft)->setRange(phaseLow - 0.1, phaseHigh + 0.1);
+  ShowMarks();
+  FPlot->replot();
+}
+
+void TResonanceForm::ShowMarks() {
+  const double w0 = FShownParameters.m > 0 ? std::sqrt(FShownParameters.k / FShownParameters.m)
+                                           : std::numeric_limits<double>::quiet_NaN();
+  const bool natural = std::isfinite(w0) && w0 > 0;
+  for (int i = 0; i < 2; ++i) {
+    QCPAxisRect* rect = FPlot->axisRect(i);
+    FNaturalLines[i]->setVisible(natural);
+    if (natural) MarkLine(FNaturalLines[i], rect, w0);
+    MarkLine(FCurrentLines[i], rect, FCurrentW);
+  }
+  FNaturalLabel->setVisible(natural);
+  if (natural) {
+    FNaturalLabel->position->setCoords(w0, 0.0);
+    FNaturalLabel->setText(QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
+  }
+  FCurrentLabel->position->setCoords(FCurrentW, 0.09);
+  FCurrentLabel->setText(QStringLiteral("w = %1").arg(FCurrentW, 0, 'f', 3));
+}
+
+QPointF TResonanceForm::AmplitudePointPixel(std::size_t index) const {
+  const TResonancePoint& point = FPoints.at(index);
+  return {FPlot->xAxis->coordToPixel(point.W),
+          FPlot->yAxis->coordToPixel(static_cast<double>(point.Amplitude))};
+}
+
+QString TResonanceForm::CsvText() const {
+  const bool textbook = HasTextbookCurves(FShownParameters);
+  QString text =
+      QStringLiteral("w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook\n");
+  for (const TResonancePoint& point : FPoints) {
+    const bool measured =
+        point.Status == TPointStatus::Settled || point.Status == TPointStatus::TimeLimit;
+    QStringList fields{Number(point.W),
+                       measured ? Number(static_cast<double>(point.Amplitude)) : QString(),
+                       measured ? Number(static_cast<double>(point.Phase)) : QString(),
+                       QString::fromLatin1(StatusName(point.Status)),
+                       Number(static_cast<double>(point.Time)),
+                       textbook ? Number(TextbookAmplitude(FShownParameters, point.W)) : QString(),
+                       textbook ? Number(TextbookPhase(FShownParameters, point.W)) : QString()};
+    text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
+  }
+  return text;
+}
+
+bool TResonanceForm::SaveData(const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+    ReportFailure(path, file.errorString());
+    return false;
+  }
+  const QByteArray bytes = CsvText().toUtf8();
+  if (file.write(bytes) != bytes.size() || !file.commit()) {
+    ReportFailure(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool TResonanceForm::SaveImage(const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportFailure(path, file.errorString());
+    return false;
+  }
+  bool written = false;
+  if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+    const int width = FPlot->width();
+    const int height = FPlot->height();
+    QPdfWriter writer(&file);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setTitle(windowTitle());
+    QCPPainter painter;
+    written = painter.begin(&writer);
+    if (written) {
+      painter.setMode(QCPPainter::pmVectorized);
+      painter.setMode(QCPPainter::pmNoCaching);
+      FPlot->toPainter(&painter, width, height);
+      written = painter.end();
+    }
+  } else {
+    written = FPlot->toPixmap().save(&file, "PNG");
+  }
+  if (!written) {
+    file.cancelWriting();
+    ReportFailure(path, QStringLiteral("nie udało się utworzyć obrazu"));
+    return false;
+  }
+  if (!file.commit()) {
+    ReportFailure(path, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+void TResonanceForm::SaveDataAs() {
+  const QString path =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz dane (CSV)"),
+                                   QStringLiteral("rezonans.csv"), QStringLiteral("CSV (*.csv)"));
+  if (!path.isEmpty()) SaveData(path);
+}
+
+void TResonanceForm::SaveImageAs() {
+  QString filter;
+  QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Zapisz obraz"), QStringLiteral("rezonans.png"),
+      QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"), &filter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty())
+    path +=
+        filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".png");
+  SaveImage(path);
+}
+
+void TResonanceForm::ReportFailure(const QString& path, const QString& reason) {
+  QMessageBox::warning(this, QStringLiteral("Wavorin"),
+                       QStringLiteral("Nie udało się zapisać pliku\n%1\n\n%2")
+                           .arg(QDir::toNativeSeparators(path), reason));
+}
+
+void TResonanceForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(HelpContext);
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+void TResonanceForm::closeEvent(QCloseEvent* event) {
+  CancelSweep();
+  FinishSweep();
+  event->accept();
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "TOscillatorParameters.h"
+#include "TResonancePoint.h"
+
+class QAction;
+class QCPGraph;
+class QCPItemStraightLine;
+class QCPItemText;
+class QCustomPlot;
+class QDoubleSpinBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class TResonanceSweep;
+
+// The resonance explorer: the steady amplitude and phase lag of the
+// oscillator against the drive frequency w, measured by running the model at
+// each w on worker threads, beside the textbook curves of the viscous
+// oscillator (drawn when f > 0 and there is no dry friction). The natural
+// frequency and the panel's current w are marked; clicking a measured point
+// asks for that w. The curve can be saved as CSV and as a PNG or PDF image.
+//
+// A separate top-level window; its parent (the main window) owns it.
+class TResonanceForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Interval at which a running sweep's progress is shown, ms.
+  static constexpr int PollInterval = 100;
+
+  explicit TResonanceForm(QWidget* parent = nullptr);
+  ~TResonanceForm() override;
+
+  // The panel's parameters, the start of the next sweep. A new natural
+  // frequency puts the range back to its default, 0.2 to 2 times it.
+  void SetParameters(const TOscillatorParameters& parameters);
+  // The panel's drive frequency, rad/s, marked on the plot.
+  void SetCurrentFrequency(double w);
+
+  // Starts a sweep over the range in the window (no-op while one runs).
+  void StartSweep();
+  // Stops a running sweep; the finished points stay.
+  void CancelSweep();
+  bool Running() const { return FSweep != nullptr; }
+  // Shows the progress; takes the results once every worker has finished.
+  void PollSweep();
+  // Waits for a running sweep to finish and takes its results (for tests and
+  // scripts; the window itself never blocks).
+  void FinishSweep();
+
+  // The measured points of the last sweep, in frequency order.
+  const std::vector<TResonancePoint>& Points() const { return FPoints; }
+
+  // The curve as CSV: a header line, then one line a frequency with the
+  // point as decimal separator and 17 significant digits.
+  QString CsvText() const;
+  // Write the CSV or the image (PNG, or PDF for a ".pdf" name) atomically;
+  // a failure is reported in a message box and gives false.
+  bool SaveData(const QString& path);
+  bool SaveImage(const QString& path);
+
+  QCustomPlot* Plot() const { return FPlot; }
+  QDoubleSpinBox* FromBox() const { return FFromBox; }
+  QDoubleSpinBox* ToBox() const { return FToBox; }
+  QSpinBox* PointsBox() const { return FPointsBox; }
+  QPushButton* StartButton() const { return FStartButton; }
+  QPushButton* CancelButton() const { return FCancelButton; }
+  QProgressBar* Progress() const { return FProgress; }
+  QAction* SaveDataAction() const { return FSaveData; }
+  QAction* SaveImageAction() const { return FSaveImage; }
+
+  // Axis coordinates of a measured point in the amplitude plot, in pixels of
+  // the plot widget.
+  QPointF AmplitudePointPixel(std::size_t index) const;
+
+ signals:
+  // The user picked a measured point's frequency, rad/s.
+  void FrequencyPicked(double w);
+  // F1 in this window: the help section at `context`.
+  void HelpRequested(int context);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildPlot();
+  void ShowCurves();
+  void ShowMarks();
+  void ShowIdle();
+  void SaveDataAs();
+  void SaveImageAs();
+  void ReportFailure(const QString& path, const QString& reason);
+
+  TOscillatorParameters FParameters;       // the panel's
+  TOscillatorParameters FShownParameters;  // those of the curves shown
+  double FCurrentW = 0;
+  double FNaturalW = -1;  // of the panel's parameters; 0 when undefined, -1 before any
+  std::vector<TResonancePoint> FPoints;
+  std::unique_ptr<TResonanceSweep> FSweep;
+
+  QDoubleSpinBox* FFromBox = nullptr;
+  QDoubleSpinBox* FToBox = nullptr;
+  QSpinBox* FPointsBox = nullptr;
+  QPushButton* FStartButton = nullptr;
+  QPushButton* FCancelButton = nullptr;
+  QProgressBar* FProgress = nullptr;
+  QLabel* FStatus = nullptr;
+  QTimer* FPollTimer = nullptr;
+  QAction* FSaveData = nullptr;
+  QAction* FSaveImage = nullptr;
+
+  QCustomPlot* FPlot = nullptr;
+  QCPGraph* FAmplitude = nullptr;           // settled points
+  QCPGraph* FAmplitudeUnsettled = nullptr;  // points that hit the time limit
+  QCPGraph* FAmplitudeTextbook = nullptr;
+  QCPGraph* FPhase = nullptr;
+  QCPGraph* FPhaseUnsettled = nullptr;
+  QCPGraph* FPhaseTextbook = nullptr;
+  QCPItemStraightLine* FNaturalLines[2] = {};
+  QCPItemStraightLine* FCurrentLines[2] = {};
+  QCPItemText* FNaturalLabel = nullptr;
+  QCPItemText* FCurrentLabel = nullptr;
+};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "TExperiments.h"
+
+namespace {
+
+const TExperiment& Named(const std::string& key) {
+  for (const TExperiment& e : Experiments()) {
+    if (key == e.Key) return e;
+  }
+  throw std::out_of_range(key);
+}
+
+double NaturalFrequency(const TOscillatorParameters& p) { return std::sqrt(p.k / p.m); }
+
+// Viscous damping against the critical 2*sqrt(k*m).
+double DampingRatio(const TOscillatorParameters& p) { return p.f / (2 * std::sqrt(p.k * p.m)); }
+
+TEST(ExperimentsTest, MenuOrderWithConsecutiveHelpContexts) {
+  const char* const order[] = {"Undamped",      "WeakDamping", "CriticalDamping",
+                               "StrongDamping", "DryFriction", "Resonance",
+                               "Beats"};
+  ASSERT_EQ(Experiments().size(), std::size(order));
+  std::set<std::string> captions;
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    EXPECT_STREQ(Experiments()[i].Key, order[i]);
+    EXPECT_EQ(Experiments()[i].HelpContext, 112 + static_cast<int>(i));
+    captions.insert(Experiments()[i].Caption);
+  }
+  EXPECT_EQ(captions.size(), std::size(order));
+}
+
+// Each experiment shows what its name promises.
+struct PromiseCase {
+  const char* Key;
+  std::function<void(const TOscillatorParameters&)> Check;
+};
+
+class ExperimentPromiseTest : public ::testing::TestWithParam<PromiseCase> {};
+
+TEST_P(ExperimentPromiseTest, ParametersShowIt) {
+  const TExperiment& e = Named(GetParam().Key);
+  EXPECT_GT(e.Parameters.m, 0.0);
+  EXPECT_GT(e.Parameters.k, 0.0);
+  GetParam().Check(e.Parameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(Experiments, ExperimentPromiseTest,
+                         ::testing::Values(PromiseCase{"Undamped",
+                                                       [](const TOscillatorParameters& p) {
+                                                         EXPECT_EQ(p.f, 0.0);
+                                                         EXPECT_EQ(p.u, 0.0);
+                                                         EXPECT_EQ(p.F, 0.0);
+                                                         EXPECT_NE(p.x0, 0.0);
+                                                       }},
+                                           PromiseCase{"WeakDamping",
+                                                       [](const TOscillatorParameters& p) {
+                                                         EXPECT_GT(DampingRatio(p), 0.0);
+                                                         EXPECT_LT(DampingRatio(p), 0.1);
+                                                         EXPECT_EQ(p.u, 0.0);
+                                                         EXPECT_EQ(p.F, 0.0);
+                                                       }},
+                                           PromiseCase{"CriticalDamping",
+                                                       [](const TOscillatorParameters& p) {
+                                                         // f^2 = 4km exactly.
+                                                         EXPECT_EQ(p.f * p.f, 4 * p.k * p.m);
+                                                         EXPECT_EQ(p.u, 0.0);
+                                                         EXPECT_EQ(p.F, 0.0);
+                                                       }},
+                                           PromiseCase{"StrongDamping",
+                                                       [](const TOscillatorParameters& p) {
+                                                         EXPECT_GT(DampingRatio(p), 1.5);
+                                                         EXPECT_EQ(p.F, 0.0);
+                                                       }},
+                                           PromiseCase{"DryFriction",
+                                                       [](const TOscillatorParameters& p) {
+                                                         EXPECT_EQ(p.f, 0.0);
+                                                         EXPECT_GT(p.u, 0.0);
+                                                         EXPECT_EQ(p.F, 0.0);
+                                                         // Several swings before the spring loses
+                                                         // to friction.
+                                                         const double deadZone =
+                                                             p.u * p.m * 9.81 / p.k;
+                                                         EXPECT_GT(std::fabs(p.x0), 10 * deadZone);
+                                                       }},
+                                           PromiseCase{"Resonance",
+                                                       [](const TOscillatorParameters& p) {
+                                                         EXPECT_EQ(p.w, NaturalFrequency(p));
+                                                         EXPECT_GT(p.F, 0.0);
+                                                         EXPECT_GT(p.f, 0.0);
+                                                         EXPECT_EQ(p.u, 0.0);
+                                                       }},
+                                           PromiseCase{"Beats",
+                                                       [](const TOscillatorParameters& p) {
+                                                         const double w0 = NaturalFrequency(p);
+                                                         EXPECT_EQ(p.f, 0.0);
+                                                         EXPECT_EQ(p.u, 0.0);
+                                                         EXPECT_GT(p.F, 0.0);
+                                                         EXPECT_NE(p.w, w0);
+                                                         EXPECT_LT(std::fabs(p.w - w0), 0.15 * w0);
+                                                       }}),
+                         [](const ::testing::TestParamInfo<PromiseCase>& info) {
+                           return info.param.Key;
+                         });
+
+}  // namespace

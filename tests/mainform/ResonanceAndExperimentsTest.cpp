@@ -1,0 +1,131 @@
+// The main window's Widok and Eksperymenty menus: the resonance explorer it
+// owns, and the ready-made experiments written through the panel's fields.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "ShownFormFixture.h"
+#include "TExperiments.h"
+#include "TNumIO.h"
+#include "TResonanceForm.h"
+#include "TShapesForm.h"
+
+namespace {
+
+class ResonanceMenuTest : public ShownFormFixture {};
+
+TEST_F(ResonanceMenuTest, MenuItemsInOrderWithTheirKeys) {
+  const QList<QAction*> bar = Form->MainMenu1->actions();
+  ASSERT_EQ(bar.size(), 5);
+  EXPECT_EQ(bar[2], Form->View1->menuAction());
+  EXPECT_EQ(bar[3], Form->Experiments1->menuAction());
+  EXPECT_EQ(Form->Resonance1->text(), "&Rezonans");
+  const QStringList expected = {"&Ruch nietłumiony", "&Słabe tłumienie",   "&Tłumienie krytyczne",
+                                "S&ilne tłumienie",  "S&amo tarcie suche", "R&ezonans (w = ω₀)",
+                                "&Dudnienia"};
+  const QList<QAction*> items = Form->Experiments1->actions();
+  ASSERT_EQ(items.size(), expected.size());
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i]->text(), expected[i]);
+    EXPECT_EQ(items[i]->property("helpContext").toInt(), 112 + i);
+  }
+}
+
+TEST_F(ResonanceMenuTest, OneNonModalExplorerOwnedByTheWindow) {
+  EXPECT_EQ(Form->ResonanceForm(), nullptr);
+  Form->Resonance1->trigger();
+  TResonanceForm* explorer = Form->ResonanceForm();
+  ASSERT_NE(explorer, nullptr);
+  EXPECT_TRUE(explorer->isVisible());
+  EXPECT_TRUE(explorer->isWindow());
+  EXPECT_FALSE(explorer->isModal());
+  EXPECT_EQ(explorer->parent(), Form.get());
+  explorer->close();
+  Form->Resonance1->trigger();
+  EXPECT_EQ(Form->ResonanceForm(), explorer);
+  EXPECT_TRUE(explorer->isVisible());
+}
+
+TEST_F(ResonanceMenuTest, ExplorerFollowsThePanel) {
+  Form->Resonance1->trigger();
+  TResonanceForm* explorer = Form->ResonanceForm();
+  Form->NumIO2->setText("8");  // k = 8, m = 0.5: natural frequency 4
+  Form->NumIO3->setText("2");
+  Form->NumIO7->setText("1");
+  explorer->StartSweep();
+  explorer->FinishSweep();
+  ASSERT_EQ(explorer->Points().size(), 60u);
+  // 60 points from 0.2 to 2 times the natural frequency of the panel.
+  EXPECT_DOUBLE_EQ(explorer->Points().front().W, 0.8);
+  EXPECT_DOUBLE_EQ(explorer->Points().back().W, 8.0);
+}
+
+TEST_F(ResonanceMenuTest, PickedFrequencyGoesThroughTheField) {
+  Form->Resonance1->trigger();
+  TResonanceForm* explorer = Form->ResonanceForm();
+  QSignalSpy changes(Form->NumIO8, &TNumIO::OnChange);
+  emit explorer->FrequencyPicked(3.14159265358979);
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(Form->NumIO8->text(), "3.14159265");
+  EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
+  // Beyond the field's range: refused, the last accepted text stays.
+  emit explorer->FrequencyPicked(80.0);
+  EXPECT_EQ(Form->NumIO8->text(), "3.14159265");
+  EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
+  EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(ResonanceMenuTest, ExplorersF1OpensItsHelp) {
+  Form->Resonance1->trigger();
+  emit Form->ResonanceForm()->HelpRequested(111);
+  ASSERT_NE(Form->HelpViewer(), nullptr);
+}
+
+class ExperimentTest : public ShownFormFixture,
+                       public ::testing::WithParamInterface<std::size_t> {};
+
+// Each experiment writes its eight values through the fields (so the model
+// takes them by the change events) and resets the motion.
+TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
+  const TExperiment& e = Experiments()[GetParam()];
+  Form->NumIO8->setText("7");  // leftovers of an earlier lesson
+  Form->ActionStart->trigger();
+  Form->Timer1Timer();
+  ASSERT_GT(Form->Model().FTime, 0.0L);
+  QSignalSpy changes(Form->NumIO8, &TNumIO::OnChange);
+  Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();
+
+  const TOscillatorParameters& p = e.Parameters;
+  const double expected[] = {p.m, p.k, p.f, p.u, p.x0, p.v0, p.F, p.w};
+  TNumIO* const fields[] = {Form->NumIO1, Form->NumIO2, Form->NumIO3, Form->NumIO4,
+                            Form->NumIO5, Form->NumIO6, Form->NumIO7, Form->NumIO8};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(fields[i]->Value(), expected[i]) << "field " << i + 1;
+  EXPECT_EQ(changes.count(), 1);
+  const TOscillatorModel& model = Form->Model();
+  EXPECT_EQ(model.FMass, static_cast<Extended>(p.m));
+  EXPECT_EQ(model.FSpringCoeff, static_cast<Extended>(p.k));
+  EXPECT_EQ(model.FViscousCoeff, static_cast<Extended>(p.f));
+  EXPECT_EQ(model.FFrictionCoeff, static_cast<Extended>(p.u));
+  EXPECT_EQ(model.FForceAmplitude, static_cast<Extended>(p.F));
+  EXPECT_EQ(model.FForceFrequency, static_cast<Extended>(p.w));
+  // Reset: stopped, back at the experiment's initial conditions.
+  EXPECT_FALSE(Form->Timer1->isActive());
+  EXPECT_TRUE(Form->ActionStart->isEnabled());
+  EXPECT_EQ(model.FTime, 0.0L);
+  EXPECT_EQ(model.FX, static_cast<Extended>(p.x0));
+  EXPECT_EQ(model.FV, static_cast<Extended>(p.v0));
+  EXPECT_EQ(Form->Edit1->text(), "4.000");
+  EXPECT_TRUE(Errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, ExperimentTest, ::testing::Range<std::size_t>(0, 7),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           return std::string(Experiments()[info.param].Key);
+                         });
+
+}  // namespace
