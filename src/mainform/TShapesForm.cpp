@@ -24,8 +24,8 @@
 #include "TPaintBox.h"
 #include "TResonanceForm.h"
 #include "TUpDown.h"
-#include "ui_TShapesForm.h"
 #include "WavorinVersion.h"
+#include "ui_TShapesForm.h"
 
 namespace {
 

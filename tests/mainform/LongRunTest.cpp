@@ -40,15 +40,15 @@ TEST_F(LongRunTest, AnHourOfMotionKeepsMemoryFlatAndTheStateFinite) {
   // would add far more over 47,200 ticks.
   constexpr long kAllowedGrowthKiB = 256;
 
-  Form->NumIO3->setText("0.5");  // f
-  Form->NumIO4->setText("0.1");  // u
-  Form->NumIO7->setText("3");    // F
-  Form->NumIO8->setText("4");    // w
-  Form->ActionReset->trigger();
-  Form->ActionStart->trigger();
-  ASSERT_TRUE(Form->Timer1->isActive());
+  Find<TNumIO>("NumIO3")->setText("0.5");  // f
+  Find<TNumIO>("NumIO4")->setText("0.1");  // u
+  Find<TNumIO>("NumIO7")->setText("3");    // F
+  Find<TNumIO>("NumIO8")->setText("4");    // w
+  Find<QAction>("ActionReset")->trigger();
+  Find<QAction>("ActionStart")->trigger();
+  ASSERT_TRUE(Find<QTimer>("Timer1")->isActive());
   // The ticks come from the loop below, not from the timer.
-  Form->Timer1->stop();
+  Find<QTimer>("Timer1")->stop();
 
   std::vector<long> perMinute;
   for (int minute = 1; minute <= kMinutes; ++minute) {

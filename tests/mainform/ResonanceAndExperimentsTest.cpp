@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -20,15 +21,15 @@ namespace {
 class ResonanceMenuTest : public ShownFormFixture {};
 
 TEST_F(ResonanceMenuTest, MenuItemsInOrderWithTheirKeys) {
-  const QList<QAction*> bar = Form->MainMenu1->actions();
+  const QList<QAction*> bar = Find<QMenuBar>("MainMenu1")->actions();
   ASSERT_EQ(bar.size(), 5);
-  EXPECT_EQ(bar[2], Form->View1->menuAction());
-  EXPECT_EQ(bar[3], Form->Experiments1->menuAction());
-  EXPECT_EQ(Form->Resonance1->text(), "&Rezonans");
+  EXPECT_EQ(bar[2], Find<QMenu>("View1")->menuAction());
+  EXPECT_EQ(bar[3], Find<QMenu>("Experiments1")->menuAction());
+  EXPECT_EQ(Find<QAction>("Resonance1")->text(), "&Rezonans");
   const QStringList expected = {"&Ruch nietłumiony", "&Słabe tłumienie",   "&Tłumienie krytyczne",
                                 "S&ilne tłumienie",  "S&amo tarcie suche", "R&ezonans (w = ω₀)",
                                 "&Dudnienia"};
-  const QList<QAction*> items = Form->Experiments1->actions();
+  const QList<QAction*> items = Find<QMenu>("Experiments1")->actions();
   ASSERT_EQ(items.size(), expected.size());
   for (qsizetype i = 0; i < items.size(); ++i) {
     EXPECT_EQ(items[i]->text(), expected[i]);
@@ -38,7 +39,7 @@ TEST_F(ResonanceMenuTest, MenuItemsInOrderWithTheirKeys) {
 
 TEST_F(ResonanceMenuTest, OneNonModalExplorerOwnedByTheWindow) {
   EXPECT_EQ(Form->ResonanceForm(), nullptr);
-  Form->Resonance1->trigger();
+  Find<QAction>("Resonance1")->trigger();
   TResonanceForm* explorer = Form->ResonanceForm();
   ASSERT_NE(explorer, nullptr);
   EXPECT_TRUE(explorer->isVisible());
@@ -46,17 +47,17 @@ TEST_F(ResonanceMenuTest, OneNonModalExplorerOwnedByTheWindow) {
   EXPECT_FALSE(explorer->isModal());
   EXPECT_EQ(explorer->parent(), Form.get());
   explorer->close();
-  Form->Resonance1->trigger();
+  Find<QAction>("Resonance1")->trigger();
   EXPECT_EQ(Form->ResonanceForm(), explorer);
   EXPECT_TRUE(explorer->isVisible());
 }
 
 TEST_F(ResonanceMenuTest, ExplorerFollowsThePanel) {
-  Form->Resonance1->trigger();
+  Find<QAction>("Resonance1")->trigger();
   TResonanceForm* explorer = Form->ResonanceForm();
-  Form->NumIO2->setText("8");  // k = 8, m = 0.5: natural frequency 4
-  Form->NumIO3->setText("2");
-  Form->NumIO7->setText("1");
+  Find<TNumIO>("NumIO2")->setText("8");  // k = 8, m = 0.5: natural frequency 4
+  Find<TNumIO>("NumIO3")->setText("2");
+  Find<TNumIO>("NumIO7")->setText("1");
   explorer->StartSweep();
   explorer->FinishSweep();
   ASSERT_EQ(explorer->Points().size(), 60u);
@@ -66,22 +67,22 @@ TEST_F(ResonanceMenuTest, ExplorerFollowsThePanel) {
 }
 
 TEST_F(ResonanceMenuTest, PickedFrequencyGoesThroughTheField) {
-  Form->Resonance1->trigger();
+  Find<QAction>("Resonance1")->trigger();
   TResonanceForm* explorer = Form->ResonanceForm();
-  QSignalSpy changes(Form->NumIO8, &TNumIO::OnChange);
+  QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
   emit explorer->FrequencyPicked(3.14159265358979);
   EXPECT_EQ(changes.count(), 1);
-  EXPECT_EQ(Form->NumIO8->text(), "3.14159265");
+  EXPECT_EQ(Find<TNumIO>("NumIO8")->text(), "3.14159265");
   EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
   // Beyond the field's range: refused, the last accepted text stays.
   emit explorer->FrequencyPicked(80.0);
-  EXPECT_EQ(Form->NumIO8->text(), "3.14159265");
+  EXPECT_EQ(Find<TNumIO>("NumIO8")->text(), "3.14159265");
   EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
   EXPECT_TRUE(Errors.empty());
 }
 
 TEST_F(ResonanceMenuTest, ExplorersF1OpensItsHelp) {
-  Form->Resonance1->trigger();
+  Find<QAction>("Resonance1")->trigger();
   emit Form->ResonanceForm()->HelpRequested(111);
   ASSERT_NE(Form->HelpViewer(), nullptr);
 }
@@ -93,17 +94,18 @@ class ExperimentTest : public ShownFormFixture,
 // takes them by the change events) and resets the motion.
 TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
   const TExperiment& e = Experiments()[GetParam()];
-  Form->NumIO8->setText("7");  // leftovers of an earlier lesson
-  Form->ActionStart->trigger();
+  Find<TNumIO>("NumIO8")->setText("7");  // leftovers of an earlier lesson
+  Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
   ASSERT_GT(Form->Model().FTime, 0.0L);
-  QSignalSpy changes(Form->NumIO8, &TNumIO::OnChange);
+  QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
   Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();
 
   const TOscillatorParameters& p = e.Parameters;
   const double expected[] = {p.m, p.k, p.f, p.u, p.x0, p.v0, p.F, p.w};
-  TNumIO* const fields[] = {Form->NumIO1, Form->NumIO2, Form->NumIO3, Form->NumIO4,
-                            Form->NumIO5, Form->NumIO6, Form->NumIO7, Form->NumIO8};
+  TNumIO* const fields[] = {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
+                            Find<TNumIO>("NumIO4"), Find<TNumIO>("NumIO5"), Find<TNumIO>("NumIO6"),
+                            Find<TNumIO>("NumIO7"), Find<TNumIO>("NumIO8")};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(fields[i]->Value(), expected[i]) << "field " << i + 1;
   EXPECT_EQ(changes.count(), 1);
   const TOscillatorModel& model = Form->Model();
@@ -114,12 +116,12 @@ TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
   EXPECT_EQ(model.FForceAmplitude, static_cast<Extended>(p.F));
   EXPECT_EQ(model.FForceFrequency, static_cast<Extended>(p.w));
   // Reset: stopped, back at the experiment's initial conditions.
-  EXPECT_FALSE(Form->Timer1->isActive());
-  EXPECT_TRUE(Form->ActionStart->isEnabled());
+  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_TRUE(Find<QAction>("ActionStart")->isEnabled());
   EXPECT_EQ(model.FTime, 0.0L);
   EXPECT_EQ(model.FX, static_cast<Extended>(p.x0));
   EXPECT_EQ(model.FV, static_cast<Extended>(p.v0));
-  EXPECT_EQ(Form->Edit1->text(), "4.000");
+  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.000");
   EXPECT_TRUE(Errors.empty());
 }
 
