@@ -223,7 +223,7 @@ void TShapesForm::SetUpTimer() {
   Timer1 = new QTimer(this);
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setTimerType(Qt::PreciseTimer);
-  Timer1->setInterval(TimerInterval);
+  Timer1->setInterval(static_cast<int>(kTickIntervalMs));
   connect(Timer1, &QTimer::timeout, this, &TShapesForm::Timer1Timer);
   connect(FUi->PaintBox1, &TPaintBox::OnPaint, this, &TShapesForm::PaintBox1Paint);
 }
@@ -277,19 +277,10 @@ void TShapesForm::FormCreate() {
     row.Spinner->SetPosition(static_cast<int>(std::nearbyint(v * span / range)) + 1);
   }
 
-  // 5. Constants and the integration step.
+  // 5. and 6. Constants and the integration step; then the parameters in
+  //    table order, with the earlier positions cleared after x0.
   FScene.SetConstants();
-  FModel.SetConstants();
-  FModel.SetStepSettings(static_cast<std::uint32_t>(Timer1->interval()));
-
-  // 6. The parameters, in table order; the earlier positions cleared after x0.
-  for (const TPanelRow& row : rows) {
-    FModel.*row.Parameter = row.Field->Value();
-    if (row.Field == FUi->NumIO5) {
-      FModel.FXPrev1 = 0;
-      FModel.FXPrev2 = 0;
-    }
-  }
+  ConfigureModel(FModel, PanelParameters(), static_cast<std::uint32_t>(Timer1->interval()));
 
   // 7. The natural-frequency readout.
   RefreshReadout();

@@ -38,9 +38,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   explicit TShapesForm(QWidget* parent = nullptr);
   ~TShapesForm() override;
 
-  // Interval of the animation timer, ms; it also fixes the integration step.
-  static constexpr int TimerInterval = 75;
-
   const TOscillatorModel& Model() const { return FModel; }
   const TScene& Scene() const { return FScene; }
 
