@@ -53,6 +53,7 @@ void TNumLab::SetLeftSpace(int pixels) {
 void TNumLab::SetLabelWidth(int pixels) {
   FLabelWidth = pixels;
   UpdateValueText();
+  update();
 }
 
 void TNumLab::SetOverflowIndicator(const QString& text) {
@@ -65,7 +66,9 @@ QSize TNumLab::sizeHint() const { return QSize(FLeftSpace + FLabelWidth + 2, 24)
 void TNumLab::UpdateValueText() {
   const QString text = QString::fromStdString(FormatFixedPoint(FValue, FPrecision));
   const int width = QFontMetrics(font()).horizontalAdvance(text);
-  FValueText = width > FLabelWidth - kTextMargin ? FOverflowIndicator : text;
+  const QString shown = width > FLabelWidth - kTextMargin ? FOverflowIndicator : text;
+  if (shown == FValueText) return;
+  FValueText = shown;
   update();
 }
 

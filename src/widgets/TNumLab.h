@@ -55,6 +55,7 @@ class TNumLab : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Recomputes the text; only a changed text repaints.
   void UpdateValueText();
 
   double FValue = 0.0;

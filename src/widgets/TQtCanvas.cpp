@@ -1,10 +1,12 @@
 #include "TQtCanvas.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -43,7 +45,65 @@ TQtCanvas::TQtCanvas()
       FBrushStyle(TBrushStyle::bsSolid),
       FPosition(0, 0) {}
 
-void TQtCanvas::Attach(QPainter* painter) { FPainter = painter; }
+void TQtCanvas::Attach(QPainter* painter) {
+  FlushPolyline();
+  FPainter = painter;
+}
+
+// Each segment is a band of the pen's width with round ends, drawn on its
+// own, so that the pixels are those of single lines.
+void TQtCanvas::DrawWideLines(QPainter& painter, const QPolygon& points, TColor color,
+                              int width) const {
+  QPen pen(ToQColor(color));
+  pen.setStyle(Qt::SolidLine);
+  pen.setWidth(width);
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setPen(pen);
+  for (qsizetype i = 1; i < points.size(); ++i) painter.drawLine(points[i - 1], points[i]);
+}
+
+void TQtCanvas::FlushPolyline() {
+  if (FPolyline.size() < 2 || FPainter == nullptr) {
+    FPolyline.clear();
+    return;
+  }
+  const QPolygon points = std::exchange(FPolyline, QPolygon());
+  const QRect reach = points.boundingRect();
+  if (points.size() - 1 < StoredPolylineSegments || reach.width() > StoredPolylineSide ||
+      reach.height() > StoredPolylineSide) {
+    DrawWideLines(*FPainter, points, FPolylineColor, FPolylineWidth);
+    return;
+  }
+  std::vector<int> key{static_cast<int>(FPolylineColor & 0xFFFFFFu), FPolylineWidth};
+  key.reserve(2 + 2 * static_cast<std::size_t>(points.size()));
+  for (const QPoint& point : points) {
+    key.push_back(point.x());
+    key.push_back(point.y());
+  }
+  auto stored = FStoredPolylines.find(key);
+  if (stored == FStoredPolylines.end()) {
+    // Stroked once, shifted by whole pixels, which moves the pixels alone.
+    const QRect bounds =
+        reach.adjusted(-FPolylineWidth, -FPolylineWidth, FPolylineWidth, FPolylineWidth);
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter painter(&image);
+      DrawWideLines(painter, points.translated(-bounds.topLeft()), FPolylineColor, FPolylineWidth);
+    }
+    if (FStoredPolylines.size() >= StoredPolylineLimit) FStoredPolylines.clear();
+    stored =
+        FStoredPolylines
+            .emplace(std::move(key),
+                     std::make_pair(bounds.topLeft(), QBitmap::fromImage(image.createAlphaMask())))
+            .first;
+  }
+  // A bitmap is drawn in the pen's colour where its bits are set.
+  FPainter->setPen(ToQColor(FPolylineColor));
+  FPainter->drawPixmap(stored->second.first, stored->second.second);
+}
 
 void TQtCanvas::SetPenColor(TColor color) { FPenColor = color; }
 
@@ -67,17 +127,24 @@ void TQtCanvas::LineTo(int x, int y) {
   FPosition = to;
   if (FPainter == nullptr || from == to) return;
 
+  if (FPenWidth > 1) {
+    // Continues the pending polyline when it ends here with the same pen.
+    const bool continues = !FPolyline.isEmpty() && FPolyline.last() == from &&
+                           FPolylineColor == FPenColor && FPolylineWidth == FPenWidth;
+    if (!continues) {
+      FlushPolyline();
+      FPolyline.append(from);
+      FPolylineColor = FPenColor;
+      FPolylineWidth = FPenWidth;
+    }
+    FPolyline.append(to);
+    return;
+  }
+  FlushPolyline();
+
   QPen pen(ToQColor(FPenColor));
   pen.setStyle(Qt::SolidLine);
   FPainter->setRenderHint(QPainter::Antialiasing, false);
-  if (FPenWidth > 1) {
-    pen.setWidth(FPenWidth);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    FPainter->setPen(pen);
-    FPainter->drawLine(from, to);
-    return;
-  }
 
   // A one-pixel line has one pixel per column (or per row, when it is
   // steeper than 45 degrees). Qt's flat cap leaves out the pixel at the
@@ -116,6 +183,7 @@ void TQtCanvas::LineTo(int x, int y) {
 
 void TQtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (FPainter == nullptr) return;
+  FlushPolyline();
   TSpan outer{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   if (outer.IsEmpty()) return;
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QBitmap>
 #include <QColor>
 #include <QPoint>
+#include <QPolygon>
+#include <map>
+#include <vector>
 
 #include "TCanvas.h"
 
@@ -36,12 +40,18 @@ class QPainter;
 //   top and by (w - 1) / 2 on the right and bottom.
 // - The pen style and the brush colour do not affect lines.
 // - Colours: TColor has red in the low byte; the high byte is ignored.
+//
+// Consecutive wide lines form a polyline that is drawn when something else
+// is drawn or the painter is detached. A long polyline (a spring's coils) is
+// stroked once into a one-bit mask kept for the same pen and points, and
+// later drawn from that mask: the same pixels at a fraction of the cost.
 class TQtCanvas : public TCanvas {
  public:
   TQtCanvas();
 
-  // Draws through painter from now on; nullptr detaches. The canvas sets the
-  // painter's pen, brush and render hints as it draws.
+  // Draws through painter from now on; nullptr detaches (drawing what is
+  // still pending first). The canvas sets the painter's pen, brush and
+  // render hints as it draws.
   void Attach(QPainter* painter);
   QPainter* Painter() const { return FPainter; }
 
@@ -60,7 +70,22 @@ class TQtCanvas : public TCanvas {
   static QColor ToQColor(TColor color);
 
  private:
+  // Polylines of at least this many segments are drawn from a stored mask.
+  static constexpr int StoredPolylineSegments = 16;
+  // Polylines reaching further than this, in pixels, are drawn directly.
+  static constexpr int StoredPolylineSide = 4096;
+  // Masks kept at most; all are dropped when there would be more.
+  static constexpr std::size_t StoredPolylineLimit = 512;
+
+  void DrawWideLines(QPainter& painter, const QPolygon& points, TColor color, int width) const;
+  void FlushPolyline();
+
   QPainter* FPainter = nullptr;
+  QPolygon FPolyline;  // pending wide lines: the points, in drawing order
+  TColor FPolylineColor = 0;
+  int FPolylineWidth = 0;
+  // Stored masks by pen colour, pen width and points; each with its place.
+  std::map<std::vector<int>, std::pair<QPoint, QBitmap>> FStoredPolylines;
   TColor FPenColor;
   int FPenWidth;
   TPenStyle FPenStyle;

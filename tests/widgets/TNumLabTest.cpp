@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QTest>
 #include <memory>
 #include <ostream>
@@ -113,6 +114,23 @@ TEST(TNumLabTest, EqualValueDoesNotRepaint) {
   label.SetValue(1.25);
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(counter.Count, painted);
+  EXPECT_EQ(label.ValueText(), "1.25");
+}
+
+// Only a changed text repaints: a new value with the same text does not.
+TEST(TNumLabTest, ANewValueWithTheSameTextDoesNotRepaint) {
+  TNumLab label;
+  label.setFont(DisplayFont());
+  label.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+  label.SetValue(1.25);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  PaintCounter counter;
+  label.installEventFilter(&counter);
+  label.SetValue(1.2501);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(counter.Count, 0);
+  EXPECT_EQ(label.Value(), 1.2501);
   EXPECT_EQ(label.ValueText(), "1.25");
 }
 

@@ -5,8 +5,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -288,6 +290,57 @@ TEST(TQtCanvasTest, StateAndPositionSurviveBetweenPaints) {
   DrawOn(image, canvas, [](TCanvas& c) { c.LineTo(10, 8); });
   EXPECT_EQ(canvas.Painter(), nullptr);
   EXPECT_EQ(Differences(image, {{10, 2, 11, 8, clRed}}), "");
+}
+
+// Long wide polylines (a spring's coils) are drawn from a stored mask: the
+// pixels are those of each segment stroked on its own with round ends, the
+// first time and every time after, wherever the polyline lies.
+TEST(TQtCanvasTest, LongWidePolylinesDrawTheSamePixelsAsSingleSegments) {
+  struct TPolylineCase {
+    const char* Name;
+    int Width;
+    TColor Color;
+    int Right;  // the coils end here
+    int Coils;
+  };
+  const TPolylineCase cases[] = {{"SpringOfTheScene", 2, clBlack, 401, 6},
+                                 {"ShortSpring", 2, clBlack, 120, 6},
+                                 {"WideRedZigzag", 3, clRed, 300, 9},
+                                 {"FewSegments", 2, clBlack, 300, 0}};
+  for (const TPolylineCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<QPoint> points{{49, 75}};
+    const int segments = c.Coils == 0 ? 5 : c.Coils * 16;
+    for (int i = 1; i <= segments; ++i) {
+      const double e = (c.Right - 49.0) * i / segments;
+      points.emplace_back(
+          49 + static_cast<int>(std::lround(e)),
+          75 - static_cast<int>(std::lround(14 * std::sin(6.283185307 * i * 6 / segments))));
+    }
+    QImage expected = MakeImage();
+    {
+      QPainter painter(&expected);
+      QPen pen(TQtCanvas::ToQColor(c.Color));
+      pen.setWidth(c.Width);
+      pen.setCapStyle(Qt::RoundCap);
+      for (std::size_t i = 1; i < points.size(); ++i) {
+        painter.setPen(pen);
+        painter.drawLine(points[i - 1], points[i]);
+      }
+    }
+    TQtCanvas canvas;
+    const auto draw = [&](TCanvas& on) {
+      on.SetPenWidth(c.Width);
+      on.SetPenColor(c.Color);
+      on.MoveTo(points[0].x(), points[0].y());
+      for (std::size_t i = 1; i < points.size(); ++i) on.LineTo(points[i].x(), points[i].y());
+    };
+    for (int time = 1; time <= 2; ++time) {
+      QImage image = MakeImage();
+      DrawOn(image, canvas, draw);
+      EXPECT_TRUE(image == expected) << "drawing " << time;
+    }
+  }
 }
 
 TEST(TQtCanvasTest, ColoursHaveRedInTheLowByte) {
