@@ -413,12 +413,20 @@ void TResonanceForm::ShowMarks() {
     if (natural) MarkLine(FNaturalLines[i], rect, w0);
     MarkLine(FCurrentLines[i], rect, FCurrentW);
   }
-  FNaturalLabel->setVisible(natural);
-  if (natural) {
-    FNaturalLabel->position->setCoords(w0, 0.0);
-    FNaturalLabel->setText(QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
-  }
-  FCurrentLabel->position->setCoords(FCurrentW, 0.09);
+  // A mark's label stands beside its line, on the side with more room, and
+  // only while the line itself is in view: a label half outside the plot
+  // would show a cut number.
+  const QCPRange shown = FPlot->xAxis->range();
+  const auto place = [&shown](QCPItemText* label, double w, double height) {
+    label->setVisible(shown.contains(w));
+    label->position->setCoords(w, height);
+    label->setPositionAlignment((w < shown.center() ? Qt::AlignLeft : Qt::AlignRight) |
+                                Qt::AlignTop);
+  };
+  place(FNaturalLabel, w0, 0.0);
+  FNaturalLabel->setVisible(natural && FNaturalLabel->visible());
+  FNaturalLabel->setText(QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
+  place(FCurrentLabel, FCurrentW, 0.09);
   FCurrentLabel->setText(QStringLiteral("w = %1").arg(FCurrentW, 0, 'f', 3));
 }
 

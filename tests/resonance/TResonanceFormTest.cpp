@@ -226,4 +226,40 @@ TEST_F(ResonanceFormTest, F1AsksForTheExplorersHelp) {
   EXPECT_EQ(help.at(0).at(0).toInt(), 111);
 }
 
+// The marks' labels: none for a frequency outside the plotted range (it would
+// be cut at the plot's edge), and one that stays inside the plot otherwise.
+TEST_F(ResonanceFormTest, MarkLabelsShowOnlyWhereTheirLineIsInView) {
+  const auto label = [this](const QString& start) -> QCPItemText* {
+    for (int i = 0; i < Form->Plot()->itemCount(); ++i) {
+      auto* text = qobject_cast<QCPItemText*>(Form->Plot()->item(i));
+      if (text != nullptr && text->text().startsWith(start)) return text;
+    }
+    return nullptr;
+  };
+  const struct {
+    const char* name;
+    double w;
+    bool shown;
+  } cases[] = {{"BelowTheRange", 0.0, false},
+               {"LeftHalf", 1.5, true},
+               {"RightHalf", 8.5, true},
+               {"AboveTheRange", 40.0, false}};
+  for (const auto& c : cases) {
+    Form->SetCurrentFrequency(c.w);
+    Form->Plot()->replot();
+    QCPItemText* current = label(QStringLiteral("w = "));
+    ASSERT_NE(current, nullptr) << c.name;
+    EXPECT_EQ(current->visible(), c.shown) << c.name;
+    if (!c.shown) continue;
+    const QRectF plot = Form->Plot()->axisRect(0)->rect();
+    const double left = current->left->pixelPosition().x();
+    const double right = current->right->pixelPosition().x();
+    EXPECT_GE(left, plot.left()) << c.name;
+    EXPECT_LE(right, plot.right()) << c.name;
+  }
+  QCPItemText* natural = label(QStringLiteral("ω₀ = "));
+  ASSERT_NE(natural, nullptr);
+  EXPECT_TRUE(natural->visible());
+}
+
 }  // namespace
