@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build program deps configure format clean package fuzz long-run
+.PHONY: run test build program deps configure format clean package sanitize fuzz long-run
 
 deps:
 	@tools/install-deps
@@ -34,6 +34,13 @@ test: build
 # The Debian package wavorin_<version>_<arch>.deb, in $(BUILD_DIR).
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+
+# The whole suite built and run with AddressSanitizer, LeakSanitizer and
+# UBSan in build-asan/ (CMakePresets.json, preset "sanitize").
+sanitize: deps
+	@cmake --preset sanitize >/dev/null
+	@cmake --build --preset sanitize --parallel $(JOBS)
+	@ctest --preset sanitize --parallel $(JOBS)
 
 # libFuzzer runs of the fuzz targets (fuzz/), FUZZ_SECONDS each.
 FUZZ_DIR ?= build-fuzz

@@ -21,3 +21,15 @@ function(wavorin_qt_free target)
     endforeach()
   endif()
 endfunction()
+
+# -DWAVORIN_SANITIZE=ON builds every target, tests and tools included, with
+# AddressSanitizer (which brings LeakSanitizer) and UndefinedBehaviorSanitizer.
+# Any finding ends the process with an error. Run the suite with the
+# environment that `make sanitize` sets (see the Makefile), which also names
+# the leak suppressions in tools/sanitizers/.
+option(WAVORIN_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UBSan" OFF)
+if(WAVORIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -167,12 +167,23 @@ void TQtCanvas::LineTo(int x, int y) {
   } else {
     keep.setTop(ClampCoordinate(std::int64_t{to.y()} + 1));
   }
+  const bool dense = FPainter->device() != nullptr && FPainter->device()->devicePixelRatioF() > 1.0;
+  if (dense && (dx == 0 || dy == 0)) {
+    // On a denser screen the line stays one pixel of the layout wide, not
+    // one pixel of the device. A level or upright line is exactly the pixels
+    // from its start up to, not including, its end.
+    const std::int64_t x1 = std::min<std::int64_t>(from.x(), to.x() + (dx < 0 ? 1 : 0));
+    const std::int64_t y1 = std::min<std::int64_t>(from.y(), to.y() + (dy < 0 ? 1 : 0));
+    const std::int64_t x2 = dx == 0 ? x1 + 1 : std::max<std::int64_t>(from.x() + 1, to.x());
+    const std::int64_t y2 = dy == 0 ? y1 + 1 : std::max<std::int64_t>(from.y() + 1, to.y());
+    Fill(*FPainter, {x1, y1, x2, y2}, pen.color());
+    return;
+  }
   FPainter->save();
   FPainter->setClipRect(keep, Qt::IntersectClip);
-  if (FPainter->device() != nullptr && FPainter->device()->devicePixelRatioF() > 1.0) {
-    // On a denser screen the line stays one pixel of the layout wide, not
-    // one pixel of the device: a band of width 1 through the pixels' centres,
-    // whose square caps reach the outer edges of the end pixels.
+  if (dense) {
+    // A slanted line: a band of width 1 through the pixels' centres, whose
+    // square caps reach the outer edges of the end pixels.
     pen.setWidthF(1.0);
     FPainter->translate(0.5, 0.5);
   }
