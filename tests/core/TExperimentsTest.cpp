@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -40,6 +41,8 @@ struct PromiseCase {
   const char* Key;
   std::function<void(const TOscillatorParameters&)> Check;
 };
+
+void PrintTo(const PromiseCase& c, std::ostream* os) { *os << c.Key; }
 
 class ExperimentPromiseTest : public ::testing::TestWithParam<PromiseCase> {};
 

@@ -401,6 +401,8 @@ struct TLocaleCase {
   QString Readout;
 };
 
+void PrintTo(const TLocaleCase& c, std::ostream* os) { *os << c.Name; }
+
 class LocaleFormTest : public ShownFormFixture, public ::testing::WithParamInterface<TLocaleCase> {
  protected:
   void SetUp() override {
