@@ -14,9 +14,7 @@ set(WAVORIN_METAINFO ${CMAKE_BINARY_DIR}/generated/io.github.wavorin.Wavorin.met
 configure_file(${PROJECT_SOURCE_DIR}/resources/io.github.wavorin.Wavorin.metainfo.xml.in
   ${WAVORIN_METAINFO} @ONLY)
 
-if(TARGET wavorin)
-  install(TARGETS wavorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+install(TARGETS wavorin RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/wavorin.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${WAVORIN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
