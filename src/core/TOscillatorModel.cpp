@@ -107,14 +107,17 @@ bool CheckedStep(TOscillatorModel& m) {
 
 // One step in plain arithmetic on the state in t, x, v, xPrev1, xPrev2, dx and
 // dv; the model is only read. Returns whether it found (and scaled) a peak.
+// `drive` takes the step's driving force, the force at the new t.
 // `health` turns from 0 to NaN, for good, at a step whose peak product is not
 // finite. Inlined into the tick's loop, so that the state stays in registers.
 [[gnu::always_inline]] inline bool PlainStep(const TOscillatorModel& m, Extended& t, Extended& x,
                                              Extended& v, Extended& xPrev1, Extended& xPrev2,
-                                             Extended& dx, Extended& dv, Extended& health) {
+                                             Extended& dx, Extended& dv, Extended& health,
+                                             Extended& drive) {
   const Extended fi = InternalForceOf<false>(m, x, v);
   const Extended fd =
       DrivingForceOf<false>(m, m.FForceAmplitude, m.FForceFrequency, t, m.FForcePhase);
+  drive = fd;
   const Extended total = fd + fi;
   dx = PositionStepOf<false>(m, v, m.FTimeStep, total);
   dv = VelocityStepOf<false>(m, m.FTimeStep, total);
@@ -169,6 +172,66 @@ void StoreState(TOscillatorModel& m, Extended t, Extended x, Extended v, Extende
   m.FDV = dv;
 }
 
+// The recorded sample of the state t, x, v with the driving force `drive` at
+// t, from the model's parameters.
+TMotionSample SampleOf(const TOscillatorModel& m, Extended t, Extended x, Extended v,
+                       Extended drive) {
+  TMotionSample s;
+  s.T = static_cast<double>(t);
+  s.X = static_cast<double>(x);
+  s.V = static_cast<double>(v);
+  s.SpringForce = static_cast<double>((-x) * m.FSpringCoeff);
+  s.InternalForce = static_cast<double>(InternalForceOf<false>(m, x, v));
+  s.DrivingForce = static_cast<double>(drive);
+  s.KineticEnergy = static_cast<double>(((m.FMass * v) * v) / 2.0L);
+  s.PotentialEnergy = static_cast<double>(((m.FSpringCoeff * x) * x) / 2.0L);
+  return s;
+}
+
+// The driving force at t: cos(t*w + phase)*F, which is to the bit the force
+// of the step that ended at t, since that step's t + dt is this t.
+Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
+  return std::cos(t * m.FForceFrequency + m.FForcePhase) * m.FForceAmplitude;
+}
+
+// The samples that a tick's plain steps take, kept in extended reals until the
+// tick hands them to the record: the loop only stores the state, and the
+// rest of each sample is worked out outside it.
+class TPendingSamples {
+ public:
+  struct TState {
+    Extended T, X, V, Drive;
+  };
+
+  bool Full() const { return FCount == std::size(FStates); }
+  void Push(Extended t, Extended x, Extended v, Extended drive) {
+    FStates[FCount++] = {t, x, v, drive};
+  }
+  void Discard() { FCount = 0; }
+  void MoveTo(const TOscillatorModel& m, TMotionRecord& record) {
+    for (std::size_t i = 0; i < FCount; ++i) {
+      const TState& s = FStates[i];
+      record.Add(SampleOf(m, s.T, s.X, s.V, s.Drive));
+    }
+    FCount = 0;
+  }
+
+ private:
+  TState FStates[128];
+  std::size_t FCount = 0;
+};
+
+// Records a step that the fields already hold: its peak, and its sample when
+// it completes a sampling period.
+void RecordStep(TOscillatorModel& m, bool peak) {
+  TMotionRecord& record = *m.FRecord;
+  const std::int64_t step = record.Steps() + 1;
+  record.SetSteps(step);
+  if (peak) record.AddPeak({step, static_cast<double>(m.FTime), static_cast<double>(m.FXPrev1)});
+  if (step % TMotionRecord::StepsPerSample == 0)
+    record.Add(SampleOf(m, m.FTime, m.FX, m.FV, DrivingForceAt(m, m.FTime)));
+}
+
 // Checked steps `from` to `to` of the tick from the model's state, with their
 // peaks reported; the first fault raises. Kept out of the tick's loop.
 [[gnu::noinline]] void CheckedSteps(TOscillatorModel& m, int from, int to, TPeakListener* listener,
@@ -176,6 +239,7 @@ void StoreState(TOscillatorModel& m, Extended t, Extended x, Extended v, Extende
   for (int step = from; step <= to; ++step) {
     const bool peak = CheckedStep(m);
     result.StepsDone = step;
+    if (m.FRecord != nullptr) RecordStep(m, peak);
     if (peak && listener != nullptr) listener->PeakFound(step, m.FXPrev1, m.FX);
   }
 }
@@ -216,38 +280,77 @@ void TOscillatorModel::ResetState() {
   FV = FV0;
   FForcePhase = 0;
   FTime = 0;
+  if (FRecord != nullptr) {
+    FRecord->Clear();
+    FRecord->Add(SampleOf(*this, FTime, FX, FV, DrivingForceAt(*this, FTime)));
+  }
 }
 
 bool TOscillatorModel::Step() {
   Extended t = FTime, x = FX, v = FV, xPrev1 = FXPrev1, xPrev2 = FXPrev2, dx = FDX, dv = FDV;
-  Extended health = 0;
-  const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health);
+  Extended health = 0, drive = 0;
+  const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health, drive);
   if (!Healthy(*this, health, t, x, v)) [[unlikely]] {
-    return CheckedStep(*this);
+    const bool checkedPeak = CheckedStep(*this);
+    if (FRecord != nullptr) RecordStep(*this, checkedPeak);
+    return checkedPeak;
   }
   StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
+  if (FRecord != nullptr) RecordStep(*this, peak);
   return peak;
 }
 
 // The fields are brought up to date before a listener hears of a peak and at
-// the end of the tick; in between the state stays in locals.
+// the end of the tick; in between the state stays in locals. The record takes
+// the plain steps' samples and peaks as they come; should the tick have to
+// take steps again, checked, it first goes back to what it had recorded up
+// to the state it starts them from.
 TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
   TTickResult result;
+  TMotionRecord* const record = FRecord;
+  TMotionRecord::TMark recorded = record != nullptr ? record->Mark() : TMotionRecord::TMark{};
+  TPendingSamples pending;
+  // Step s of the tick is step `base + s` of the run; the next step of the
+  // tick that completes a sampling period (none without a record).
+  const std::int64_t base = recorded.Steps;
+  const int period = TMotionRecord::StepsPerSample;
+  int nextSample = record != nullptr ? period - static_cast<int>(base % period) : -1;
+  const auto retake = [&](int from, int to) {
+    if (record != nullptr) {
+      pending.Discard();
+      record->RollBack(recorded);
+    }
+    CheckedSteps(*this, from, to, listener, result);
+  };
   try {
     const int steps = FStepsPerTick;
     int stored = 0;  // the steps whose results the fields hold
     Extended t = FTime, x = FX, v = FV, xPrev1 = FXPrev1, xPrev2 = FXPrev2, dx = FDX, dv = FDV;
-    Extended health = 0;
+    Extended health = 0, drive = 0;
     for (int step = 1; step <= steps; ++step) {
-      const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health);
-      if (peak && listener != nullptr) [[unlikely]] {
+      const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health, drive);
+      if (step == nextSample) [[unlikely]] {
+        if (pending.Full()) pending.MoveTo(*this, *record);
+        pending.Push(t, x, v, drive);
+        nextSample += period;
+      }
+      if (peak && (listener != nullptr || record != nullptr)) [[unlikely]] {
+        if (record != nullptr)
+          record->AddPeak({base + step, static_cast<double>(t), static_cast<double>(xPrev1)});
+        if (listener == nullptr) continue;
         if (Healthy(*this, health, t, x, v)) {
           StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
           result.StepsDone = step;
+          if (record != nullptr) {
+            pending.MoveTo(*this, *record);
+            record->SetSteps(base + step);
+            recorded = record->Mark();
+          }
           listener->PeakFound(step, FXPrev1, FX);
         } else {
-          CheckedSteps(*this, stored + 1, step, listener, result);
+          retake(stored + 1, step);
           health = 0;
+          if (record != nullptr) recorded = record->Mark();
         }
         stored = step;
         t = FTime;
@@ -260,10 +363,14 @@ TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
       }
     }
     if (!Healthy(*this, health, t, x, v)) [[unlikely]] {
-      CheckedSteps(*this, stored + 1, steps, listener, result);
+      retake(stored + 1, steps);
     } else if (steps > 0) {
       StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
       result.StepsDone = steps;
+      if (record != nullptr) {
+        pending.MoveTo(*this, *record);
+        record->SetSteps(base + steps);
+      }
     }
   } catch (const TArithmeticError& error) {
     result.Fault = error.Fault();
