@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <cmath>
 
@@ -13,6 +14,7 @@
 #include "NaturalFrequency.h"
 #include "ResourcePaths.h"
 #include "TErrorBox.h"
+#include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TMenuStyle.h"
 #include "TNumIO.h"
@@ -65,6 +67,7 @@ void TShapesForm::Guarded(TBody&& body) {
 
 TShapesForm::TShapesForm(QWidget* parent) : QMainWindow(parent) {
   setupUi(this);
+  FModel.FRecord = &FMotionRecord;
   LoadFormSettings();
   FormCreate();
 }
@@ -120,21 +123,22 @@ void TShapesForm::LoadFormSettings() {
   }
 
   const QStringList barCaptions =
-      AssignAccessKeys({File1->title(), Motion1->title(), Help1->title()});
+      AssignAccessKeys({File1->title(), Motion1->title(), View1->title(), Help1->title()});
   File1->setTitle(barCaptions[0]);
   Motion1->setTitle(barCaptions[1]);
-  Help1->setTitle(barCaptions[2]);
+  View1->setTitle(barCaptions[2]);
+  Help1->setTitle(barCaptions[3]);
   auto* menuStyle = new TMenuStyle();
   menuStyle->setParent(this);
-  for (QMenu* menu : {File1, Motion1, Help1}) {
+  for (QMenu* menu : {File1, Motion1, View1, Help1}) {
     menu->setStyle(menuStyle);
     menu->menuAction()->setProperty("helpContext", 0);
     menu->installEventFilter(this);
   }
   MainMenu1->installEventFilter(this);
-  for (QAction* item : {Exit1, Start1, Suspend1, Reset1, Help2, AboutShapes1})
+  for (QAction* item : {Exit1, Start1, Suspend1, Reset1, Charts1, Help2, AboutShapes1})
     BindMenuItem(item, findChild<QAction*>(item->property("action").toString()));
-  for (QMenu* menu : {File1, Motion1, Help1}) {
+  for (QMenu* menu : {File1, Motion1, View1, Help1}) {
     QStringList captions;
     for (QAction* item : menu->actions()) captions.append(item->text());
     const QStringList shown = AssignAccessKeys(captions);
@@ -168,6 +172,7 @@ void TShapesForm::LoadFormSettings() {
   connect(ActionExit, &QAction::triggered, this, &TShapesForm::Exit1Click);
   connect(ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
   connect(ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
+  connect(ActionCharts, &QAction::triggered, this, &TShapesForm::ActionChartsExecute);
   centralWidget()->installEventFilter(this);
   NumIO1->setFocus(Qt::OtherFocusReason);
 }
@@ -268,6 +273,7 @@ void TShapesForm::Timer1Timer() {
       const TTickResult result = FModel.Tick(this);
       if (result.Failed()) throw TArithmeticError(*result.Fault);
       UpdateScene();
+      if (FGraphsForm != nullptr) FGraphsForm->MotionChanged();
     } catch (...) {
       // A failed tick stops the motion, so the error is reported once.
       SetRunning(false);
@@ -322,6 +328,7 @@ void TShapesForm::ActionResetExecute() {
     Edit2->clear();
     ActionStart->setEnabled(true);
     ActionStop->setEnabled(false);
+    if (FGraphsForm != nullptr) FGraphsForm->MotionChanged();
   });
 }
 
@@ -339,6 +346,27 @@ void TShapesForm::About1Click() {
                     QStringLiteral("Wavorin application\nby the Wavorin authors"), QMessageBox::Ok,
                     this);
     box.exec();
+  });
+}
+
+// The graphs window, made on first use and then shown again as it was.
+void TShapesForm::ActionChartsExecute() {
+  Guarded([this] {
+    if (FGraphsForm == nullptr) {
+      FGraphsForm = new TGraphsForm(FMotionRecord, this);
+      connect(FGraphsForm, &TGraphsForm::HelpRequested, this,
+              [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+      // Beside the main window, where the screen has room for it.
+      const QRect frame = frameGeometry();
+      const QRect screen = this->screen()->availableGeometry();
+      QRect place(QPoint(frame.right() + 8, frame.top()), FGraphsForm->frameGeometry().size());
+      if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
+      if (!screen.contains(place)) place.moveTopRight(screen.topRight());
+      FGraphsForm->move(place.topLeft());
+    }
+    FGraphsForm->show();
+    FGraphsForm->raise();
+    FGraphsForm->activateWindow();
   });
 }
 
@@ -386,5 +414,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
 void TShapesForm::closeEvent(QCloseEvent* event) {
   Timer1->stop();
   if (FHelpViewer != nullptr) FHelpViewer->close();
+  if (FGraphsForm != nullptr) FGraphsForm->close();
   event->accept();
 }

@@ -13,6 +13,7 @@
 #include "ui_TShapesForm.h"
 
 class QTimer;
+class TGraphsForm;
 class THelpViewer;
 
 // The main window: the drawing area with the oscillator's scene, the
@@ -43,6 +44,12 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   // The help viewer, or null until help is first asked for.
   THelpViewer* HelpViewer() const { return FHelpViewer; }
 
+  // The recent history of the motion that the model keeps.
+  const TMotionRecord& MotionRecord() const { return FMotionRecord; }
+
+  // The graphs window, or null until it is first opened.
+  TGraphsForm* GraphsForm() const { return FGraphsForm; }
+
   // The model back to its initial conditions, then the scene moved to it.
   void ResetState();
 
@@ -60,6 +67,7 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   void Exit1Click();
   void ActionHelpExecute();
   void About1Click();
+  void ActionChartsExecute();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -97,8 +105,10 @@ class TShapesForm : public QMainWindow, public Ui::TShapesForm, private TPeakLis
   void Guarded(TBody&& body);
 
   TOscillatorModel FModel;
+  TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
   THelpViewer* FHelpViewer = nullptr;  // owned by this window through Qt
+  TGraphsForm* FGraphsForm = nullptr;  // owned by this window through Qt
 };
 
 // The program's one main window, set by the entry while the window exists.

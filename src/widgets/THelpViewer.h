@@ -17,8 +17,9 @@ class THelpViewer : public QTextBrowser {
  public:
   // The help contexts that have a section of their own: 101 Exit, 104 Start,
   // 105 Suspend, 106 Reset, 107 help index, 108 About, 109 the parameter
-  // fields. Context 0 is the contents at the top of the help.
-  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109};
+  // fields, 110 the graphs window. Context 0 is the contents at the top of
+  // the help.
+  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109, 110};
 
   explicit THelpViewer(QWidget* owner);
 

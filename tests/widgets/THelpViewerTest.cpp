@@ -61,7 +61,7 @@ TEST(HelpViewerUrl, ContextsWithASectionGetTheirAnchorOthersTheContents) {
               QUrl(help + QStringLiteral("#ctx-") + QString::number(context)))
         << context;
   }
-  for (const int context : {0, -1, 1, 100, 102, 103, 110, 1000}) {
+  for (const int context : {0, -1, 1, 100, 102, 103, 111, 1000}) {
     EXPECT_EQ(THelpViewer::UrlForContext(context), QUrl(help)) << context;
   }
 }
@@ -70,7 +70,7 @@ TEST(HelpViewerResource, HelpFileIsCompiledIntoTheProgram) {
   QFile file(QStringLiteral(":/help/index.html"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
-  for (const int context : {0, 101, 104, 105, 106, 107, 108, 109}) {
+  for (const int context : {0, 101, 104, 105, 106, 107, 108, 109, 110}) {
     EXPECT_TRUE(text.contains(QStringLiteral("id=\"ctx-%1\"").arg(context))) << context;
   }
 }
@@ -107,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"Suspend", 105, "Zatrzymaj"},
                       SectionCase{"Reset", 106, "Resetuj"}, SectionCase{"Index", 107, "Indeks"},
                       SectionCase{"About", 108, "O..."},
-                      SectionCase{"Parameters", 109, "Parametry układu i warunki początkowe"}),
+                      SectionCase{"Parameters", 109, "Parametry układu i warunki początkowe"},
+                      SectionCase{"Graphs", 110, "Wykresy"}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpViewerTest, UnknownContextOpensTheContentsAtTheTop) {

@@ -1,0 +1,380 @@
+#include "TGraphsForm.h"
+
+#include <qcustomplot.h>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "MotionCsv.h"
+
+namespace {
+
+const QColor PositionColor(0x20, 0x40, 0xc0);
+const QColor VelocityColor(0x10, 0x90, 0x30);
+const QColor DriveColor(0xd0, 0x20, 0x20);
+const QColor PeakColor(0x00, 0x00, 0x00);
+const QColor KineticColor(0xd0, 0x70, 0x00);
+const QColor PotentialColor(0x70, 0x30, 0xb0);
+const QColor TotalColor(0x20, 0x20, 0x20);
+
+// At most this many peaks are marked; denser peaks are thinned out.
+constexpr std::size_t MaxPeakMarks = 2000;
+
+QCustomPlot* NewPlot(QWidget* parent) {
+  auto* plot = new QCustomPlot(parent);
+  // Lines without antialiasing and the faster polyline drawing: the graphs
+  // are redrawn on every tick.
+  plot->setNotAntialiasedElements(QCP::aePlottables);
+  plot->setPlottingHint(QCP::phFastPolylines, true);
+  // The legend in a row of its own under the graph, so that it hides no line.
+  plot->legend->setVisible(true);
+  plot->axisRect()->insetLayout()->take(plot->legend);
+  plot->plotLayout()->addElement(1, 0, plot->legend);
+  plot->plotLayout()->setRowStretchFactor(1, 0.001);
+  plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
+  plot->legend->setBorderPen(Qt::NoPen);
+  QFont legendFont = plot->font();
+  legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+  plot->legend->setFont(legendFont);
+  return plot;
+}
+
+QCPGraph* NewGraph(QCustomPlot* plot, QCPAxis* valueAxis, const QString& name,
+                   const QColor& color) {
+  QCPGraph* graph = plot->addGraph(plot->xAxis, valueAxis);
+  graph->setName(name);
+  graph->setPen(QPen(color, 1.5));
+  return graph;
+}
+
+// Sets the axis to the values' range with a margin; a flat or empty range
+// gets a span of its own.
+void FitAxis(QCPAxis* axis, double low, double high) {
+  if (!(low <= high)) {
+    low = -1;
+    high = 1;
+  } else if (high - low < 1e-12 * std::max(1.0, std::max(std::fabs(low), std::fabs(high)))) {
+    const double pad = std::max(1.0, std::fabs(high)) * 0.1;
+    low -= pad;
+    high += pad;
+  } else {
+    const double pad = (high - low) * 0.05;
+    low -= pad;
+    high += pad;
+  }
+  axis->setRange(low, high);
+}
+
+// The smallest and largest finite value seen.
+struct TExtent {
+  double Low = INFINITY;
+  double High = -INFINITY;
+  void Take(double value) {
+    if (!std::isfinite(value)) return;
+    Low = std::min(Low, value);
+    High = std::max(High, value);
+  }
+};
+
+}  // namespace
+
+TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
+    : QMainWindow(owner), FRecord(record) {
+  setWindowFlag(Qt::Window, true);
+  setWindowModality(Qt::NonModal);
+  setObjectName(QStringLiteral("GraphsForm"));
+  setWindowTitle(QStringLiteral("Wykresy"));
+  resize(640, 480);
+
+  FileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
+  FileMenu->setObjectName(QStringLiteral("GraphsFile1"));
+  ActionSaveData = FileMenu->addAction(QStringLiteral("Zapisz &dane (CSV)…"));
+  ActionSaveData->setObjectName(QStringLiteral("ActionSaveData"));
+  ActionSaveData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  ActionSaveImage = FileMenu->addAction(QStringLiteral("Zapisz &obraz…"));
+  ActionSaveImage->setObjectName(QStringLiteral("ActionSaveImage"));
+  ActionSaveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(ActionSaveData, &QAction::triggered, this, &TGraphsForm::ActionSaveDataExecute);
+  connect(ActionSaveImage, &QAction::triggered, this, &TGraphsForm::ActionSaveImageExecute);
+
+  Tabs = new QTabWidget(this);
+  setCentralWidget(Tabs);
+
+  PlotMotion = NewPlot(Tabs);
+  PlotMotion->xAxis->setLabel(QStringLiteral("czas t [s]"));
+  PlotMotion->yAxis->setLabel(QStringLiteral("położenie x [m]"));
+  PlotMotion->yAxis2->setVisible(true);
+  PlotMotion->yAxis2->setLabel(QStringLiteral("prędkość v [m/s]"));
+  QCPAxis* forceAxis = PlotMotion->axisRect()->addAxis(QCPAxis::atRight);
+  forceAxis->setLabel(QStringLiteral("siła wymuszająca F [N]"));
+  GraphX = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("położenie x"), PositionColor);
+  GraphV = NewGraph(PlotMotion, PlotMotion->yAxis2, QStringLiteral("prędkość v"), VelocityColor);
+  GraphDrive = NewGraph(PlotMotion, forceAxis, QStringLiteral("siła wymuszająca F"), DriveColor);
+  GraphPeaks = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("maksima x"), PeakColor);
+  GraphPeaks->setLineStyle(QCPGraph::lsNone);
+  GraphPeaks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, PeakColor, 6));
+  Tabs->addTab(PlotMotion, QStringLiteral("x(t)"));
+
+  PlotPhase = NewPlot(Tabs);
+  PlotPhase->xAxis->setLabel(QStringLiteral("położenie x [m]"));
+  PlotPhase->yAxis->setLabel(QStringLiteral("prędkość v [m/s]"));
+  CurvePhase = new QCPCurve(PlotPhase->xAxis, PlotPhase->yAxis);
+  CurvePhase->setName(QStringLiteral("v(x), ostatnie 20 s"));
+  CurvePhase->setPen(QPen(PositionColor, 1.5));
+  Tabs->addTab(PlotPhase, QStringLiteral("Portret fazowy"));
+
+  PlotEnergy = NewPlot(Tabs);
+  PlotEnergy->xAxis->setLabel(QStringLiteral("czas t [s]"));
+  PlotEnergy->yAxis->setLabel(QStringLiteral("energia E [J]"));
+  GraphKinetic =
+      NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("kinetyczna ½·m·v²"), KineticColor);
+  GraphPotential =
+      NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("potencjalna ½·k·x²"), PotentialColor);
+  GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
+  Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
+
+  connect(Tabs, &QTabWidget::currentChanged, this, [this] {
+    FBehind = true;
+    MotionChanged();
+  });
+}
+
+void TGraphsForm::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(asker); }
+
+bool TGraphsForm::Showing() const { return isVisible() && !isMinimized(); }
+
+void TGraphsForm::MotionChanged() {
+  FBehind = true;
+  if (Showing()) Redraw();
+}
+
+void TGraphsForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FBehind) Redraw();
+}
+
+void TGraphsForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) Redraw();
+}
+
+void TGraphsForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(HelpContext);
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// The tab in view from the record: the samples of the last Span seconds.
+void TGraphsForm::Redraw() {
+  const std::size_t size = FRecord.Size();
+  std::size_t first = 0;
+  if (size > 0) {
+    const double from = FRecord.Sample(size - 1).T - Span;
+    std::size_t low = 0, high = size - 1;  // the first sample at or after `from`
+    while (low < high) {
+      const std::size_t middle = low + (high - low) / 2;
+      if (FRecord.Sample(middle).T < from)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    first = low;
+  }
+  QWidget* tab = Tabs->currentWidget();
+  if (tab == PlotMotion) FillMotion(first);
+  if (tab == PlotPhase) FillPhase(first);
+  if (tab == PlotEnergy) FillEnergy(first);
+  static_cast<QCustomPlot*>(tab)->replot(QCustomPlot::rpQueuedReplot);
+  FBehind = false;
+  ++FRedraws;
+}
+
+void TGraphsForm::FillMotion(std::size_t first) {
+  const std::size_t size = FRecord.Size();
+  QVector<QCPGraphData> x, v, drive;
+  x.reserve(static_cast<qsizetype>(size - first));
+  v.reserve(static_cast<qsizetype>(size - first));
+  drive.reserve(static_cast<qsizetype>(size - first));
+  TExtent xs, vs, fs;
+  for (std::size_t i = first; i < size; ++i) {
+    const TMotionSample& s = FRecord.Sample(i);
+    x.append({s.T, s.X});
+    v.append({s.T, s.V});
+    drive.append({s.T, s.DrivingForce});
+    xs.Take(s.X);
+    vs.Take(s.V);
+    fs.Take(s.DrivingForce);
+  }
+  const double end = size > 0 ? std::max(Span, FRecord.Sample(size - 1).T) : Span;
+  const double start = end - Span;
+
+  QVector<QCPGraphData> peaks;
+  const std::size_t count = FRecord.PeakCount();
+  std::size_t firstPeak = count;
+  while (firstPeak > 0 && FRecord.Peak(firstPeak - 1).T >= start) --firstPeak;
+  const double gap = Span / MaxPeakMarks;
+  double last = -INFINITY;
+  for (std::size_t i = firstPeak; i < count; ++i) {
+    const TMotionPeak& p = FRecord.Peak(i);
+    if (count - firstPeak > MaxPeakMarks && p.T - last < gap) continue;
+    peaks.append({p.T, p.X});
+    last = p.T;
+  }
+
+  GraphX->data()->set(x, true);
+  GraphV->data()->set(v, true);
+  GraphDrive->data()->set(drive, true);
+  GraphPeaks->data()->set(peaks, true);
+  PlotMotion->xAxis->setRange(start, end);
+  FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
+  FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
+  FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+}
+
+void TGraphsForm::FillPhase(std::size_t first) {
+  const std::size_t size = FRecord.Size();
+  QVector<QCPCurveData> points;
+  points.reserve(static_cast<qsizetype>(size - first));
+  TExtent xs, vs;
+  for (std::size_t i = first; i < size; ++i) {
+    const TMotionSample& s = FRecord.Sample(i);
+    points.append({s.T, s.X, s.V});
+    xs.Take(s.X);
+    vs.Take(s.V);
+  }
+  CurvePhase->data()->set(points, true);
+  FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
+  FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
+}
+
+void TGraphsForm::FillEnergy(std::size_t first) {
+  const std::size_t size = FRecord.Size();
+  QVector<QCPGraphData> kinetic, potential, total;
+  kinetic.reserve(static_cast<qsizetype>(size - first));
+  potential.reserve(static_cast<qsizetype>(size - first));
+  total.reserve(static_cast<qsizetype>(size - first));
+  TExtent es;
+  for (std::size_t i = first; i < size; ++i) {
+    const TMotionSample& s = FRecord.Sample(i);
+    const double sum = s.KineticEnergy + s.PotentialEnergy;
+    kinetic.append({s.T, s.KineticEnergy});
+    potential.append({s.T, s.PotentialEnergy});
+    total.append({s.T, sum});
+    es.Take(s.KineticEnergy);
+    es.Take(s.PotentialEnergy);
+    es.Take(sum);
+  }
+  const double end = size > 0 ? std::max(Span, FRecord.Sample(size - 1).T) : Span;
+  GraphKinetic->data()->set(kinetic, true);
+  GraphPotential->data()->set(potential, true);
+  GraphTotal->data()->set(total, true);
+  PlotEnergy->xAxis->setRange(end - Span, end);
+  FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
+}
+
+QString TGraphsForm::AskFileName(const QString& caption, const QString& name,
+                                 const QString& filter) {
+  if (FAsker) return FAsker(this, caption, name, filter);
+  return QFileDialog::getSaveFileName(this, caption, name, filter);
+}
+
+void TGraphsForm::ActionSaveDataExecute() {
+  const QString name = AskFileName(QStringLiteral("Zapisz dane (CSV)"), QStringLiteral("ruch.csv"),
+                                   QStringLiteral("Dane CSV (*.csv);;Wszystkie pliki (*)"));
+  if (!name.isEmpty()) SaveData(name);
+}
+
+void TGraphsForm::ActionSaveImageExecute() {
+  const QString name = AskFileName(QStringLiteral("Zapisz obraz"), QStringLiteral("wykres.png"),
+                                   QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"));
+  if (!name.isEmpty()) SaveImage(name);
+}
+
+bool TGraphsForm::SaveData(const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  const std::string text = MotionCsv(FRecord);
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    ReportFailure(fileName, reason);
+    return false;
+  }
+  if (!file.commit()) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool TGraphsForm::SaveImage(const QString& fileName) {
+  auto* plot = static_cast<QCustomPlot*>(Tabs->currentWidget());
+  if (FBehind) Redraw();
+  plot->replot(QCustomPlot::rpImmediateRefresh);
+  const int width = std::max(plot->width(), 1);
+  const int height = std::max(plot->height(), 1);
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  bool drawn = false;
+  if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Wavorin"));
+    writer.setTitle(windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex()));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QCPPainter painter;
+    if (painter.begin(&writer)) {
+      painter.setMode(QCPPainter::pmVectorized);
+      painter.setMode(QCPPainter::pmNoCaching);
+      painter.setWindow(0, 0, width, height);
+      plot->toPainter(&painter, width, height);
+      drawn = painter.end();
+    }
+  } else {
+    drawn = plot->toPixmap(width, height).save(&file, "PNG");
+  }
+  if (!drawn) {
+    file.cancelWriting();
+    ReportFailure(fileName, QStringLiteral("nie udało się utworzyć obrazu"));
+    return false;
+  }
+  if (!file.commit()) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+// A message box that does not stop the motion: it is shown without a nested
+// event loop and goes away when closed.
+void TGraphsForm::ReportFailure(const QString& fileName, const QString& reason) {
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, windowTitle(),
+      QStringLiteral(
+          "Nie udało się zapisać pliku „%1”.\n\nPrzyczyna: %2\n\nWcześniejszy plik o tej "
+          "nazwie, jeśli był, pozostał bez zmian.")
+          .arg(QDir::toNativeSeparators(fileName), reason),
+      QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("SaveFailureBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}
