@@ -30,10 +30,16 @@ constexpr std::size_t MaxPeakMarks = 2000;
 
 QCustomPlot* NewPlot(QWidget* parent) {
   auto* plot = new QCustomPlot(parent);
+  // The lines get a paint buffer of their own, so that a redraw whose axes
+  // stay as they were draws nothing else.
+  plot->layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
   // Lines without antialiasing and the faster polyline drawing: the graphs
   // are redrawn on every tick.
   plot->setNotAntialiasedElements(QCP::aePlottables);
   plot->setPlottingHint(QCP::phFastPolylines, true);
+  // Solid grid lines: dotted ones cost far more to draw.
+  for (QCPAxis* axis : plot->axisRect()->axes())
+    axis->grid()->setPen(QPen(QColor(225, 225, 225), 0, Qt::SolidLine));
   // The legend in a row of its own under the graph, so that it hides no line.
   plot->legend->setVisible(true);
   plot->axisRect()->insetLayout()->take(plot->legend);
@@ -51,13 +57,15 @@ QCPGraph* NewGraph(QCustomPlot* plot, QCPAxis* valueAxis, const QString& name,
                    const QColor& color) {
   QCPGraph* graph = plot->addGraph(plot->xAxis, valueAxis);
   graph->setName(name);
-  graph->setPen(QPen(color, 1.5));
+  graph->setPen(QPen(color, 0));  // one pixel wide: the fast way to draw lines
   return graph;
 }
 
-// Sets the axis to the values' range with a margin; a flat or empty range
-// gets a span of its own.
-void FitAxis(QCPAxis* axis, double low, double high) {
+// Fits the axis to the values low..high, but keeps its range while that holds
+// them with some room to spare: unchanged axes let a redraw draw the lines
+// alone. A flat or empty range gets a span of its own. Returns whether the
+// range changed.
+bool FitAxis(QCPAxis* axis, double low, double high) {
   if (!(low <= high)) {
     low = -1;
     high = 1;
@@ -65,12 +73,28 @@ void FitAxis(QCPAxis* axis, double low, double high) {
     const double pad = std::max(1.0, std::fabs(high)) * 0.1;
     low -= pad;
     high += pad;
-  } else {
-    const double pad = (high - low) * 0.05;
-    low -= pad;
-    high += pad;
   }
-  axis->setRange(low, high);
+  const QCPRange current = axis->range();
+  if (current.lower <= low && high <= current.upper && current.size() <= 2.5 * (high - low))
+    return false;
+  const double pad = (high - low) * 0.08;
+  axis->setRange(low - pad, high + pad);
+  return true;
+}
+
+// The time axis moves on in steps of this many seconds, so that it changes
+// only now and then; it spans Span plus one step and always holds the last
+// Span seconds.
+constexpr double TimeStep = 2.0;
+
+// Sets the time axis for a record that ends at `last`; returns whether the
+// range changed.
+bool FitTimeAxis(QCPAxis* axis, double last) {
+  const double end = std::max(TGraphsForm::Span + TimeStep, std::ceil(last / TimeStep) * TimeStep);
+  const QCPRange range(end - TGraphsForm::Span - TimeStep, end);
+  if (axis->range() == range) return false;
+  axis->setRange(range);
+  return true;
 }
 
 // The smallest and largest finite value seen.
@@ -128,7 +152,7 @@ TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
   PlotPhase->yAxis->setLabel(QStringLiteral("prędkość v [m/s]"));
   CurvePhase = new QCPCurve(PlotPhase->xAxis, PlotPhase->yAxis);
   CurvePhase->setName(QStringLiteral("v(x), ostatnie 20 s"));
-  CurvePhase->setPen(QPen(PositionColor, 1.5));
+  CurvePhase->setPen(QPen(PositionColor, 0));
   Tabs->addTab(PlotPhase, QStringLiteral("Portret fazowy"));
 
   PlotEnergy = NewPlot(Tabs);
@@ -143,7 +167,7 @@ TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
 
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
     FBehind = true;
-    MotionChanged();
+    if (Showing()) Redraw();
   });
 }
 
@@ -152,8 +176,10 @@ void TGraphsForm::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(as
 bool TGraphsForm::Showing() const { return isVisible() && !isMinimized(); }
 
 void TGraphsForm::MotionChanged() {
-  FBehind = true;
-  if (Showing()) Redraw();
+  if (Showing())
+    Redraw();
+  else
+    FBehind = true;
 }
 
 void TGraphsForm::showEvent(QShowEvent* event) {
@@ -175,33 +201,45 @@ void TGraphsForm::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
-// The tab in view from the record: the samples of the last Span seconds.
-void TGraphsForm::Redraw() {
-  const std::size_t size = FRecord.Size();
-  std::size_t first = 0;
-  if (size > 0) {
-    const double from = FRecord.Sample(size - 1).T - Span;
-    std::size_t low = 0, high = size - 1;  // the first sample at or after `from`
-    while (low < high) {
-      const std::size_t middle = low + (high - low) / 2;
-      if (FRecord.Sample(middle).T < from)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    first = low;
+// The first sample at or after time `from` (Size() if none).
+std::size_t TGraphsForm::FirstSampleFrom(double from) const {
+  std::size_t low = 0, high = FRecord.Size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (FRecord.Sample(middle).T < from)
+      low = middle + 1;
+    else
+      high = middle;
   }
+  return low;
+}
+
+// The tab in view from the record. When no axis had to change, only the
+// layer of the lines is drawn again.
+void TGraphsForm::Redraw() {
   QWidget* tab = Tabs->currentWidget();
-  if (tab == PlotMotion) FillMotion(first);
-  if (tab == PlotPhase) FillPhase(first);
-  if (tab == PlotEnergy) FillEnergy(first);
-  static_cast<QCustomPlot*>(tab)->replot(QCustomPlot::rpQueuedReplot);
+  bool axesChanged = false;
+  if (tab == PlotMotion) axesChanged = FillMotion();
+  if (tab == PlotPhase) axesChanged = FillPhase();
+  if (tab == PlotEnergy) axesChanged = FillEnergy();
+  auto* plot = static_cast<QCustomPlot*>(tab);
+  if (axesChanged || FBehind)
+    plot->replot(QCustomPlot::rpQueuedReplot);
+  else
+    plot->layer(QStringLiteral("main"))->replot();
   FBehind = false;
   ++FRedraws;
 }
 
-void TGraphsForm::FillMotion(std::size_t first) {
+double TGraphsForm::LastTime() const {
+  return FRecord.Size() > 0 ? FRecord.Sample(FRecord.Size() - 1).T : 0;
+}
+
+bool TGraphsForm::FillMotion() {
+  bool changed = FitTimeAxis(PlotMotion->xAxis, LastTime());
+  const double start = PlotMotion->xAxis->range().lower;
   const std::size_t size = FRecord.Size();
+  const std::size_t first = FirstSampleFrom(start);
   QVector<QCPGraphData> x, v, drive;
   x.reserve(static_cast<qsizetype>(size - first));
   v.reserve(static_cast<qsizetype>(size - first));
@@ -216,8 +254,6 @@ void TGraphsForm::FillMotion(std::size_t first) {
     vs.Take(s.V);
     fs.Take(s.DrivingForce);
   }
-  const double end = size > 0 ? std::max(Span, FRecord.Sample(size - 1).T) : Span;
-  const double start = end - Span;
 
   QVector<QCPGraphData> peaks;
   const std::size_t count = FRecord.PeakCount();
@@ -236,30 +272,48 @@ void TGraphsForm::FillMotion(std::size_t first) {
   GraphV->data()->set(v, true);
   GraphDrive->data()->set(drive, true);
   GraphPeaks->data()->set(peaks, true);
-  PlotMotion->xAxis->setRange(start, end);
-  FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
-  FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
-  FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+  changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
+  changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
+  changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+  return changed;
 }
 
-void TGraphsForm::FillPhase(std::size_t first) {
+// The last Span seconds. Points closer than about a pixel and a half to the
+// one before are left out: a trace that runs round the same loop many times
+// needs no more.
+bool TGraphsForm::FillPhase() {
   const std::size_t size = FRecord.Size();
-  QVector<QCPCurveData> points;
-  points.reserve(static_cast<qsizetype>(size - first));
+  const std::size_t first = FirstSampleFrom(LastTime() - Span);
   TExtent xs, vs;
   for (std::size_t i = first; i < size; ++i) {
+    xs.Take(FRecord.Sample(i).X);
+    vs.Take(FRecord.Sample(i).V);
+  }
+  bool changed = FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
+  changed |= FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
+
+  QVector<QCPCurveData> points;
+  points.reserve(static_cast<qsizetype>(size - first));
+  const QCPAxis* xAxis = PlotPhase->xAxis;
+  const QCPAxis* yAxis = PlotPhase->yAxis;
+  double lastX = INFINITY, lastY = INFINITY;
+  for (std::size_t i = first; i < size; ++i) {
     const TMotionSample& s = FRecord.Sample(i);
+    const double px = xAxis->coordToPixel(s.X);
+    const double py = yAxis->coordToPixel(s.V);
+    if (std::fabs(px - lastX) + std::fabs(py - lastY) < 1.5 && i + 1 < size) continue;
     points.append({s.T, s.X, s.V});
-    xs.Take(s.X);
-    vs.Take(s.V);
+    lastX = px;
+    lastY = py;
   }
   CurvePhase->data()->set(points, true);
-  FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
-  FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
+  return changed;
 }
 
-void TGraphsForm::FillEnergy(std::size_t first) {
+bool TGraphsForm::FillEnergy() {
+  bool changed = FitTimeAxis(PlotEnergy->xAxis, LastTime());
   const std::size_t size = FRecord.Size();
+  const std::size_t first = FirstSampleFrom(PlotEnergy->xAxis->range().lower);
   QVector<QCPGraphData> kinetic, potential, total;
   kinetic.reserve(static_cast<qsizetype>(size - first));
   potential.reserve(static_cast<qsizetype>(size - first));
@@ -275,12 +329,11 @@ void TGraphsForm::FillEnergy(std::size_t first) {
     es.Take(s.PotentialEnergy);
     es.Take(sum);
   }
-  const double end = size > 0 ? std::max(Span, FRecord.Sample(size - 1).T) : Span;
   GraphKinetic->data()->set(kinetic, true);
   GraphPotential->data()->set(potential, true);
   GraphTotal->data()->set(total, true);
-  PlotEnergy->xAxis->setRange(end - Span, end);
-  FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
+  changed |= FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
+  return changed;
 }
 
 QString TGraphsForm::AskFileName(const QString& caption, const QString& name,

@@ -20,7 +20,9 @@ class QTabWidget;
 // menu saves the recorded samples as comma-separated values or the graph in
 // view as a PNG or PDF picture.
 //
-// The window reads the record and never changes it. It is told when the
+// The time axes span Span seconds and one step more, and move on by whole
+// steps, so that they always show the last Span seconds but change only now
+// and then. The window reads the record and never changes it. It is told when the
 // record has changed (MotionChanged) and then redraws the tab in view, once;
 // while the window is hidden or minimized it only notes that it is behind
 // and catches up when it is shown again.
@@ -89,15 +91,18 @@ class TGraphsForm : public QMainWindow {
   void ActionSaveDataExecute();
   void ActionSaveImageExecute();
   void Redraw();
-  void FillMotion(std::size_t first);
-  void FillPhase(std::size_t first);
-  void FillEnergy(std::size_t first);
+  // Each fills the graphs of its tab and returns whether an axis changed.
+  bool FillMotion();
+  bool FillPhase();
+  bool FillEnergy();
+  std::size_t FirstSampleFrom(double from) const;
+  double LastTime() const;
   bool Showing() const;
   void ReportFailure(const QString& fileName, const QString& reason);
   QString AskFileName(const QString& caption, const QString& name, const QString& filter);
 
   const TMotionRecord& FRecord;
   TFileNameAsker FAsker;
-  bool FBehind = true;  // the tab in view does not show the record as it is
+  bool FBehind = true;  // the tab in view missed changes: draw all of it again
   int FRedraws = 0;
 };
