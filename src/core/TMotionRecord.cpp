@@ -6,6 +6,7 @@ TMotionRecord::TMotionRecord(std::size_t capacity)
     : FSamples(std::max<std::size_t>(capacity, 1)), FPeaks(std::max<std::size_t>(capacity, 1)) {}
 
 void TMotionRecord::Clear() {
+  ++FGeneration;
   FMark = {};
   FSamplesLost = 0;
   FPeaksLost = 0;
@@ -54,6 +55,7 @@ std::uint64_t LostAfterRollBack(std::uint64_t lost, std::uint64_t added, std::ui
 }  // namespace
 
 void TMotionRecord::RollBack(const TMark& mark) {
+  ++FGeneration;
   if (mark.Samples <= FMark.Samples) {
     FSamplesLost = LostAfterRollBack(FSamplesLost, FMark.Samples, mark.Samples, FSamples.size());
     FMark.Samples = mark.Samples;

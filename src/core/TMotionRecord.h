@@ -51,6 +51,10 @@ class TMotionRecord {
   // dropped: a reader compares it with the count it saw last.
   std::uint64_t SamplesAdded() const { return FMark.Samples; }
 
+  // Counts the Clears and RollBacks: a reader that saw the same count and
+  // SamplesAdded before has the samples it saw still held, unchanged.
+  std::uint64_t Generation() const { return FGeneration; }
+
   // Integration steps of the run since the last Clear.
   std::int64_t Steps() const { return FMark.Steps; }
   void SetSteps(std::int64_t steps) { FMark.Steps = steps; }
@@ -70,4 +74,5 @@ class TMotionRecord {
   TMark FMark;
   std::uint64_t FSamplesLost = 0;  // the oldest samples no longer held
   std::uint64_t FPeaksLost = 0;    // the oldest peaks no longer held
+  std::uint64_t FGeneration = 0;
 };

@@ -235,25 +235,52 @@ double TGraphsForm::LastTime() const {
   return FRecord.Size() > 0 ? FRecord.Sample(FRecord.Size() - 1).T : 0;
 }
 
+std::size_t TGraphsForm::FirstNewSample(int tab, std::size_t first, bool axesChanged,
+                                        bool& rebuilt) {
+  TShown& shown = FShown[tab];
+  const std::size_t size = FRecord.Size();
+  const std::uint64_t added = FRecord.SamplesAdded();
+  rebuilt = axesChanged || shown.Generation != FRecord.Generation() || shown.Samples > added ||
+            added - shown.Samples > size;
+  const std::uint64_t before = shown.Samples;
+  shown = {FRecord.Generation(), added};
+  if (rebuilt) return first;
+  return std::max(first, size - static_cast<std::size_t>(added - before));
+}
+
+// The graphs keep what they hold: each redraw adds the new samples and drops
+// those before the span, so that nothing large is built or allocated.
 bool TGraphsForm::FillMotion() {
   bool changed = FitTimeAxis(PlotMotion->xAxis, LastTime());
   const double start = PlotMotion->xAxis->range().lower;
   const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
-  QVector<QCPGraphData> x, v, drive;
-  x.reserve(static_cast<qsizetype>(size - first));
-  v.reserve(static_cast<qsizetype>(size - first));
-  drive.reserve(static_cast<qsizetype>(size - first));
   TExtent xs, vs, fs;
   for (std::size_t i = first; i < size; ++i) {
     const TMotionSample& s = FRecord.Sample(i);
-    x.append({s.T, s.X});
-    v.append({s.T, s.V});
-    drive.append({s.T, s.DrivingForce});
     xs.Take(s.X);
     vs.Take(s.V);
     fs.Take(s.DrivingForce);
   }
+  changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
+  changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
+  changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+
+  bool rebuilt = false;
+  const std::size_t from = FirstNewSample(0, first, false, rebuilt);
+  if (rebuilt)
+    for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->clear();
+  QVector<QCPGraphData> x, v, drive;
+  for (std::size_t i = from; i < size; ++i) {
+    const TMotionSample& s = FRecord.Sample(i);
+    x.append({s.T, s.X});
+    v.append({s.T, s.V});
+    drive.append({s.T, s.DrivingForce});
+  }
+  GraphX->data()->add(x, true);
+  GraphV->data()->add(v, true);
+  GraphDrive->data()->add(drive, true);
+  for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->removeBefore(start);
 
   QVector<QCPGraphData> peaks;
   const std::size_t count = FRecord.PeakCount();
@@ -267,23 +294,17 @@ bool TGraphsForm::FillMotion() {
     peaks.append({p.T, p.X});
     last = p.T;
   }
-
-  GraphX->data()->set(x, true);
-  GraphV->data()->set(v, true);
-  GraphDrive->data()->set(drive, true);
   GraphPeaks->data()->set(peaks, true);
-  changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
-  changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
-  changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
   return changed;
 }
 
 // The last Span seconds. Points closer than about a pixel and a half to the
 // one before are left out: a trace that runs round the same loop many times
-// needs no more.
+// needs no more. New axes draw the whole trace again.
 bool TGraphsForm::FillPhase() {
   const std::size_t size = FRecord.Size();
-  const std::size_t first = FirstSampleFrom(LastTime() - Span);
+  const double start = LastTime() - Span;
+  const std::size_t first = FirstSampleFrom(start);
   TExtent xs, vs;
   for (std::size_t i = first; i < size; ++i) {
     xs.Take(FRecord.Sample(i).X);
@@ -292,12 +313,20 @@ bool TGraphsForm::FillPhase() {
   bool changed = FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
   changed |= FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
 
-  QVector<QCPCurveData> points;
-  points.reserve(static_cast<qsizetype>(size - first));
+  bool rebuilt = false;
+  const std::size_t from = FirstNewSample(1, first, changed, rebuilt);
+  QCPCurveDataContainer& data = *CurvePhase->data();
+  if (rebuilt) data.clear();
   const QCPAxis* xAxis = PlotPhase->xAxis;
   const QCPAxis* yAxis = PlotPhase->yAxis;
   double lastX = INFINITY, lastY = INFINITY;
-  for (std::size_t i = first; i < size; ++i) {
+  if (!data.isEmpty()) {
+    const QCPCurveData& kept = *(data.constEnd() - 1);
+    lastX = xAxis->coordToPixel(kept.key);
+    lastY = yAxis->coordToPixel(kept.value);
+  }
+  QVector<QCPCurveData> points;
+  for (std::size_t i = from; i < size; ++i) {
     const TMotionSample& s = FRecord.Sample(i);
     const double px = xAxis->coordToPixel(s.X);
     const double py = yAxis->coordToPixel(s.V);
@@ -306,33 +335,41 @@ bool TGraphsForm::FillPhase() {
     lastX = px;
     lastY = py;
   }
-  CurvePhase->data()->set(points, true);
+  data.add(points, true);
+  data.removeBefore(start);
   return changed;
 }
 
 bool TGraphsForm::FillEnergy() {
   bool changed = FitTimeAxis(PlotEnergy->xAxis, LastTime());
+  const double start = PlotEnergy->xAxis->range().lower;
   const std::size_t size = FRecord.Size();
-  const std::size_t first = FirstSampleFrom(PlotEnergy->xAxis->range().lower);
-  QVector<QCPGraphData> kinetic, potential, total;
-  kinetic.reserve(static_cast<qsizetype>(size - first));
-  potential.reserve(static_cast<qsizetype>(size - first));
-  total.reserve(static_cast<qsizetype>(size - first));
+  const std::size_t first = FirstSampleFrom(start);
   TExtent es;
   for (std::size_t i = first; i < size; ++i) {
     const TMotionSample& s = FRecord.Sample(i);
-    const double sum = s.KineticEnergy + s.PotentialEnergy;
-    kinetic.append({s.T, s.KineticEnergy});
-    potential.append({s.T, s.PotentialEnergy});
-    total.append({s.T, sum});
     es.Take(s.KineticEnergy);
     es.Take(s.PotentialEnergy);
-    es.Take(sum);
+    es.Take(s.KineticEnergy + s.PotentialEnergy);
   }
-  GraphKinetic->data()->set(kinetic, true);
-  GraphPotential->data()->set(potential, true);
-  GraphTotal->data()->set(total, true);
   changed |= FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
+
+  bool rebuilt = false;
+  const std::size_t from = FirstNewSample(2, first, false, rebuilt);
+  if (rebuilt)
+    for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal}) graph->data()->clear();
+  QVector<QCPGraphData> kinetic, potential, total;
+  for (std::size_t i = from; i < size; ++i) {
+    const TMotionSample& s = FRecord.Sample(i);
+    kinetic.append({s.T, s.KineticEnergy});
+    potential.append({s.T, s.PotentialEnergy});
+    total.append({s.T, s.KineticEnergy + s.PotentialEnergy});
+  }
+  GraphKinetic->data()->add(kinetic, true);
+  GraphPotential->data()->add(potential, true);
+  GraphTotal->data()->add(total, true);
+  for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal})
+    graph->data()->removeBefore(start);
   return changed;
 }
 

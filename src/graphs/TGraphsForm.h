@@ -96,6 +96,10 @@ class TGraphsForm : public QMainWindow {
   bool FillPhase();
   bool FillEnergy();
   std::size_t FirstSampleFrom(double from) const;
+  // The first sample of a tab that it does not hold yet (from `first` on),
+  // and notes that it now holds them all; `rebuilt` tells whether the tab
+  // must start again, empty.
+  std::size_t FirstNewSample(int tab, std::size_t first, bool axesChanged, bool& rebuilt);
   double LastTime() const;
   bool Showing() const;
   void ReportFailure(const QString& fileName, const QString& reason);
@@ -104,5 +108,12 @@ class TGraphsForm : public QMainWindow {
   const TMotionRecord& FRecord;
   TFileNameAsker FAsker;
   bool FBehind = true;  // the tab in view missed changes: draw all of it again
+  // What each tab's graphs hold: the record's generation and SamplesAdded
+  // when they were last filled.
+  struct TShown {
+    std::uint64_t Generation = ~std::uint64_t{0};
+    std::uint64_t Samples = 0;
+  };
+  TShown FShown[3];
   int FRedraws = 0;
 };

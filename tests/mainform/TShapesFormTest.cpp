@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include <qcustomplot.h>
 #include "AccessKeys.h"
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
+
+#include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
@@ -180,10 +184,16 @@ TEST_F(ShapesFormTest, OnlyTheToolButtonsHaveHints) {
 TEST_F(ShapesFormTest, MenusShowComputedAccessKeys) {
   EXPECT_EQ(Form->File1->title(), "&Program");
   EXPECT_EQ(Form->Motion1->title(), "&Ruch");
+  EXPECT_EQ(Form->View1->title(), "&Widok");
   EXPECT_EQ(Form->Help1->title(), "P&omoc");
+  const QList<QAction*> bar = Form->MainMenu1->actions();
+  ASSERT_EQ(bar.size(), 4);
+  EXPECT_EQ(bar[2], Form->View1->menuAction()) << "Widok stands between Ruch and Pomoc";
+  EXPECT_EQ(bar[3], Form->Help1->menuAction());
   const std::vector<std::pair<QAction*, QString>> items = {
-      {Form->Exit1, "&Koniec"},   {Form->Start1, "&Start"}, {Form->Suspend1, "&Zatrzymaj"},
-      {Form->Reset1, "&Resetuj"}, {Form->Help2, "&Indeks"}, {Form->AboutShapes1, "&O..."}};
+      {Form->Exit1, "&Koniec"},     {Form->Start1, "&Start"},    {Form->Suspend1, "&Zatrzymaj"},
+      {Form->Reset1, "&Resetuj"},   {Form->Charts1, "&Wykresy"}, {Form->Help2, "&Indeks"},
+      {Form->AboutShapes1, "&O..."}};
   for (const auto& [item, caption] : items) {
     EXPECT_EQ(item->text(), caption);
     EXPECT_TRUE(item->shortcut().isEmpty());
@@ -236,6 +246,7 @@ TEST_F(ShapesFormTest, F1OnAHighlightedMenuItemOpensItsContext) {
     int Context;
   } cases[] = {{Form->Motion1, Form->Suspend1, 105},
                {Form->File1, Form->Exit1, 101},
+               {Form->View1, Form->Charts1, 110},
                {Form->Help1, Form->AboutShapes1, 108}};
   for (const auto& c : cases) {
     c.Menu->popup(Form->mapToGlobal(QPoint(10, 10)));
@@ -320,6 +331,73 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
   EXPECT_EQ(text, "Wavorin application\nby the Wavorin authors");
   EXPECT_EQ(icon, QMessageBox::Information);
   EXPECT_EQ(buttons, 1);
+}
+
+// The graphs window: opened by Alt+W, W as a user would, one instance owned
+// by the main window, drawn after each tick and from the initial state again
+// after Reset, closed with the main window.
+TEST_F(ShapesFormTest, GraphsWindowOpensFromTheViewMenuAndFollowsTheMotion) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  ASSERT_EQ(Form->GraphsForm(), nullptr) << "made on first use";
+  QTest::keyClick(Form.get(), Qt::Key_W, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->View1));
+  QTest::keyClick(Form->View1, Qt::Key_W);
+  TGraphsForm* graphs = Form->GraphsForm();
+  ASSERT_NE(graphs, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  EXPECT_EQ(graphs->parent(), Form.get());
+  EXPECT_TRUE(graphs->isWindow());
+  EXPECT_FALSE(graphs->isModal());
+  EXPECT_EQ(graphs->GraphX->dataCount(), 1) << "the initial state";
+
+  Form->ActionStart->trigger();
+  Form->Timer1Timer();
+  Form->Timer1Timer();
+  EXPECT_EQ(graphs->GraphX->dataCount(), 2 * 75 + 1);
+  EXPECT_EQ((graphs->GraphX->data()->constEnd() - 1)->value, static_cast<double>(Form->Model().FX));
+  Form->ActionStop->trigger();
+  EXPECT_EQ(graphs->GraphX->dataCount(), 2 * 75 + 1) << "kept while suspended";
+
+  Form->ActionCharts->trigger();
+  EXPECT_EQ(Form->GraphsForm(), graphs) << "one instance";
+
+  Form->ActionReset->trigger();
+  EXPECT_EQ(graphs->GraphX->dataCount(), 1);
+  EXPECT_EQ(Form->MotionRecord().Size(), 1u);
+  EXPECT_TRUE(Errors.empty());
+
+  Form->close();
+  EXPECT_FALSE(graphs->isVisible());
+}
+
+TEST_F(ShapesFormTest, HiddenGraphsWindowIsNotDrawn) {
+  Form->ActionCharts->trigger();
+  TGraphsForm* graphs = Form->GraphsForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  graphs->hide();
+  const int redraws = graphs->Redraws();
+  Form->ActionStart->trigger();
+  for (int tick = 0; tick < 3; ++tick) Form->Timer1Timer();
+  EXPECT_EQ(graphs->Redraws(), redraws);
+  Form->ActionCharts->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  EXPECT_EQ(graphs->GraphX->dataCount(), 3 * 75 + 1);
+}
+
+TEST_F(ShapesFormTest, F1InTheGraphsWindowOpensItsHelp) {
+  Form->ActionCharts->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->GraphsForm()));
+  QTest::keyClick(Form->GraphsForm(), Qt::Key_F1);
+  ASSERT_NE(Form->HelpViewer(), nullptr);
+  EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 110);
+}
+
+TEST(GraphsMenuAccessKeysTest, FollowTheProgramsRule) {
+  // The graphs window's own menu is written with the keys the rule gives.
+  const QStringList captions = {"Zapisz &dane (CSV)…", "Zapisz &obraz…"};
+  EXPECT_EQ(AssignAccessKeys(captions), captions);
+  EXPECT_EQ(AssignAccessKeys({"&Plik"}), QStringList{"&Plik"});
 }
 
 }  // namespace
