@@ -31,8 +31,15 @@ constexpr std::size_t MaxPeakMarks = 2000;
 QCustomPlot* NewPlot(QWidget* parent) {
   auto* plot = new QCustomPlot(parent);
   // The lines get a paint buffer of their own, so that a redraw whose axes
-  // stay as they were draws nothing else.
+  // stay as they were draws nothing else. Everything else shares the one
+  // buffer below them: the axes and the legend lie outside the lines' area
+  // or at its edge, and fewer buffers are quicker to put on the screen.
   plot->layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
+  for (const char* name : {"axes", "legend", "overlay"})
+    plot->moveLayer(plot->layer(QString::fromLatin1(name)), plot->layer(QStringLiteral("main")),
+                    QCustomPlot::limBelow);
+  // The plot paints all of itself.
+  plot->setAttribute(Qt::WA_OpaquePaintEvent);
   // Lines without antialiasing and the faster polyline drawing: the graphs
   // are redrawn on every tick.
   plot->setNotAntialiasedElements(QCP::aePlottables);
@@ -144,7 +151,7 @@ TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
   GraphDrive = NewGraph(PlotMotion, forceAxis, QStringLiteral("siła wymuszająca F"), DriveColor);
   GraphPeaks = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("maksima x"), PeakColor);
   GraphPeaks->setLineStyle(QCPGraph::lsNone);
-  GraphPeaks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, PeakColor, 6));
+  GraphPeaks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssTriangle, PeakColor, 7));
   Tabs->addTab(PlotMotion, QStringLiteral("x(t)"));
 
   PlotPhase = NewPlot(Tabs);
