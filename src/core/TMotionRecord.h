@@ -43,6 +43,18 @@ class TMotionRecord {
   std::size_t Size() const;
   const TMotionSample& Sample(std::size_t index) const;
 
+  // Calls f(sample) for the samples held at indices from..to-1, oldest first:
+  // quicker than Sample for a run of them.
+  template <class TFunction>
+  void ForEachSample(std::size_t from, std::size_t to, TFunction&& f) const {
+    const std::size_t capacity = FSamples.size();
+    std::size_t slot = static_cast<std::size_t>((FMark.Samples - Size() + from) % capacity);
+    for (std::size_t i = from; i < to; ++i) {
+      f(FSamples[slot]);
+      if (++slot == capacity) slot = 0;
+    }
+  }
+
   // Peaks held, oldest first.
   std::size_t PeakCount() const;
   const TMotionPeak& Peak(std::size_t index) const;

@@ -25,6 +25,10 @@ const QColor KineticColor(0xd0, 0x70, 0x00);
 const QColor PotentialColor(0x70, 0x30, 0xb0);
 const QColor TotalColor(0x20, 0x20, 0x20);
 
+// The phase portrait leaves out a point closer than this to the one before,
+// in pixels (across plus up).
+constexpr double MinPhaseStep = 2.5;
+
 // At most this many peaks are marked; denser peaks are thinned out.
 constexpr std::size_t MaxPeakMarks = 2000;
 
@@ -263,12 +267,11 @@ bool TGraphsForm::FillMotion() {
   const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
   TExtent xs, vs, fs;
-  for (std::size_t i = first; i < size; ++i) {
-    const TMotionSample& s = FRecord.Sample(i);
+  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
     xs.Take(s.X);
     vs.Take(s.V);
     fs.Take(s.DrivingForce);
-  }
+  });
   changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
   changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
   changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
@@ -278,12 +281,11 @@ bool TGraphsForm::FillMotion() {
   if (rebuilt)
     for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->clear();
   QVector<QCPGraphData> x, v, drive;
-  for (std::size_t i = from; i < size; ++i) {
-    const TMotionSample& s = FRecord.Sample(i);
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
     x.append({s.T, s.X});
     v.append({s.T, s.V});
     drive.append({s.T, s.DrivingForce});
-  }
+  });
   GraphX->data()->add(x, true);
   GraphV->data()->add(v, true);
   GraphDrive->data()->add(drive, true);
@@ -305,18 +307,18 @@ bool TGraphsForm::FillMotion() {
   return changed;
 }
 
-// The last Span seconds. Points closer than about a pixel and a half to the
-// one before are left out: a trace that runs round the same loop many times
+// The last Span seconds. Points closer than MinPhaseStep pixels to the one
+// before are left out: a trace that runs round the same loop many times
 // needs no more. New axes draw the whole trace again.
 bool TGraphsForm::FillPhase() {
   const std::size_t size = FRecord.Size();
   const double start = LastTime() - Span;
   const std::size_t first = FirstSampleFrom(start);
   TExtent xs, vs;
-  for (std::size_t i = first; i < size; ++i) {
-    xs.Take(FRecord.Sample(i).X);
-    vs.Take(FRecord.Sample(i).V);
-  }
+  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
+    xs.Take(s.X);
+    vs.Take(s.V);
+  });
   bool changed = FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
   changed |= FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
 
@@ -333,15 +335,17 @@ bool TGraphsForm::FillPhase() {
     lastY = yAxis->coordToPixel(kept.value);
   }
   QVector<QCPCurveData> points;
-  for (std::size_t i = from; i < size; ++i) {
-    const TMotionSample& s = FRecord.Sample(i);
+  std::size_t index = from;
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
+    const bool newest = ++index == size;
     const double px = xAxis->coordToPixel(s.X);
     const double py = yAxis->coordToPixel(s.V);
-    if (std::fabs(px - lastX) + std::fabs(py - lastY) < 1.5 && i + 1 < size) continue;
-    points.append({s.T, s.X, s.V});
-    lastX = px;
-    lastY = py;
-  }
+    if (std::fabs(px - lastX) + std::fabs(py - lastY) >= MinPhaseStep || newest) {
+      points.append({s.T, s.X, s.V});
+      lastX = px;
+      lastY = py;
+    }
+  });
   data.add(points, true);
   data.removeBefore(start);
   return changed;
@@ -353,12 +357,11 @@ bool TGraphsForm::FillEnergy() {
   const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
   TExtent es;
-  for (std::size_t i = first; i < size; ++i) {
-    const TMotionSample& s = FRecord.Sample(i);
+  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
     es.Take(s.KineticEnergy);
     es.Take(s.PotentialEnergy);
     es.Take(s.KineticEnergy + s.PotentialEnergy);
-  }
+  });
   changed |= FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
 
   bool rebuilt = false;
@@ -366,12 +369,11 @@ bool TGraphsForm::FillEnergy() {
   if (rebuilt)
     for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal}) graph->data()->clear();
   QVector<QCPGraphData> kinetic, potential, total;
-  for (std::size_t i = from; i < size; ++i) {
-    const TMotionSample& s = FRecord.Sample(i);
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
     kinetic.append({s.T, s.KineticEnergy});
     potential.append({s.T, s.PotentialEnergy});
     total.append({s.T, s.KineticEnergy + s.PotentialEnergy});
-  }
+  });
   GraphKinetic->data()->add(kinetic, true);
   GraphPotential->data()->add(potential, true);
   GraphTotal->data()->add(total, true);
