@@ -10,6 +10,8 @@ void TMotionRecord::Clear() {
   FMark = {};
   FSamplesLost = 0;
   FPeaksLost = 0;
+  FSampleSlot = 0;
+  FPeakSlot = 0;
 }
 
 std::size_t TMotionRecord::Size() const {
@@ -31,13 +33,9 @@ const TMotionPeak& TMotionRecord::Peak(std::size_t index) const {
   return FPeaks[static_cast<std::size_t>(absolute % FPeaks.size())];
 }
 
-void TMotionRecord::Add(const TMotionSample& sample) {
-  FSamples[static_cast<std::size_t>(FMark.Samples % FSamples.size())] = sample;
-  ++FMark.Samples;
-}
-
 void TMotionRecord::AddPeak(const TMotionPeak& peak) {
-  FPeaks[static_cast<std::size_t>(FMark.Peaks % FPeaks.size())] = peak;
+  FPeaks[FPeakSlot] = peak;
+  if (++FPeakSlot == FPeaks.size()) FPeakSlot = 0;
   ++FMark.Peaks;
 }
 
@@ -65,4 +63,6 @@ void TMotionRecord::RollBack(const TMark& mark) {
     FMark.Peaks = mark.Peaks;
   }
   FMark.Steps = mark.Steps;
+  FSampleSlot = static_cast<std::size_t>(FMark.Samples % FSamples.size());
+  FPeakSlot = static_cast<std::size_t>(FMark.Peaks % FPeaks.size());
 }

@@ -71,7 +71,11 @@ class TMotionRecord {
   std::int64_t Steps() const { return FMark.Steps; }
   void SetSteps(std::int64_t steps) { FMark.Steps = steps; }
 
-  void Add(const TMotionSample& sample);
+  void Add(const TMotionSample& sample) {
+    FSamples[FSampleSlot] = sample;
+    if (++FSampleSlot == FSamples.size()) FSampleSlot = 0;
+    ++FMark.Samples;
+  }
   void AddPeak(const TMotionPeak& peak);
 
   // Where the record stands now, and a return to such an earlier point: the
@@ -87,4 +91,6 @@ class TMotionRecord {
   std::uint64_t FSamplesLost = 0;  // the oldest samples no longer held
   std::uint64_t FPeaksLost = 0;    // the oldest peaks no longer held
   std::uint64_t FGeneration = 0;
+  std::size_t FSampleSlot = 0;  // where the next sample goes
+  std::size_t FPeakSlot = 0;    // where the next peak goes
 };

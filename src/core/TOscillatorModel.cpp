@@ -1,5 +1,6 @@
 #include "TOscillatorModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CheckedArithmetic.h"
@@ -300,75 +301,95 @@ bool TOscillatorModel::Step() {
   return peak;
 }
 
+namespace {
+
 // The fields are brought up to date before a listener hears of a peak and at
-// the end of the tick; in between the state stays in locals. The record takes
-// the plain steps' samples and peaks as they come; should the tick have to
-// take steps again, checked, it first goes back to what it had recorded up
-// to the state it starts them from.
-TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
+// the end of the tick; in between the state stays in locals. With a record
+// (`Recording`), the record takes the plain steps' samples and peaks as they
+// come; should the tick have to take steps again, checked, it first goes
+// back to what it had recorded up to the state it starts them from. Without
+// one, the loop is the plain loop alone.
+template <bool Recording>
+TTickResult TickOf(TOscillatorModel& m, TPeakListener* listener) {
   TTickResult result;
-  TMotionRecord* const record = FRecord;
-  TMotionRecord::TMark recorded = record != nullptr ? record->Mark() : TMotionRecord::TMark{};
+  TMotionRecord* const record = m.FRecord;
+  TMotionRecord::TMark recorded;
   TPendingSamples pending;
   // Step s of the tick is step `base + s` of the run; the next step of the
-  // tick that completes a sampling period (none without a record).
-  const std::int64_t base = recorded.Steps;
+  // tick that completes a sampling period.
+  std::int64_t base = 0;
   const int period = TMotionRecord::StepsPerSample;
-  int nextSample = record != nullptr ? period - static_cast<int>(base % period) : -1;
+  int nextSample = 0;
+  if constexpr (Recording) {
+    recorded = record->Mark();
+    base = recorded.Steps;
+    nextSample = period - static_cast<int>(base % period);
+  }
   const auto retake = [&](int from, int to) {
-    if (record != nullptr) {
+    if constexpr (Recording) {
       pending.Discard();
       record->RollBack(recorded);
     }
-    CheckedSteps(*this, from, to, listener, result);
+    CheckedSteps(m, from, to, listener, result);
   };
   try {
-    const int steps = FStepsPerTick;
+    const int steps = m.FStepsPerTick;
     int stored = 0;  // the steps whose results the fields hold
-    Extended t = FTime, x = FX, v = FV, xPrev1 = FXPrev1, xPrev2 = FXPrev2, dx = FDX, dv = FDV;
+    Extended t = m.FTime, x = m.FX, v = m.FV, xPrev1 = m.FXPrev1, xPrev2 = m.FXPrev2, dx = m.FDX,
+             dv = m.FDV;
     Extended health = 0, drive = 0;
-    for (int step = 1; step <= steps; ++step) {
-      const bool peak = PlainStep(*this, t, x, v, xPrev1, xPrev2, dx, dv, health, drive);
-      if (step == nextSample) [[unlikely]] {
-        if (pending.Full()) pending.MoveTo(*this, *record);
-        pending.Push(t, x, v, drive);
-        nextSample += period;
-      }
-      if (peak && (listener != nullptr || record != nullptr)) [[unlikely]] {
-        if (record != nullptr)
-          record->AddPeak({base + step, static_cast<double>(t), static_cast<double>(xPrev1)});
-        if (listener == nullptr) continue;
-        if (Healthy(*this, health, t, x, v)) {
-          StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
-          result.StepsDone = step;
-          if (record != nullptr) {
-            pending.MoveTo(*this, *record);
-            record->SetSteps(base + step);
-            recorded = record->Mark();
+    // With a record, the steps go in runs that end where a sample is due.
+    for (int step = 1; step <= steps;) {
+      const int runEnd = Recording ? std::min(nextSample, steps) : steps;
+      for (; step <= runEnd; ++step) {
+        const bool peak = PlainStep(m, t, x, v, xPrev1, xPrev2, dx, dv, health, drive);
+        if (peak && (Recording || listener != nullptr)) [[unlikely]] {
+          if constexpr (Recording)
+            record->AddPeak({base + step, static_cast<double>(t), static_cast<double>(xPrev1)});
+          if (listener == nullptr) continue;
+          if (Healthy(m, health, t, x, v)) {
+            StoreState(m, t, x, v, xPrev1, xPrev2, dx, dv);
+            result.StepsDone = step;
+            if constexpr (Recording) {
+              pending.MoveTo(m, *record);
+              record->SetSteps(base + step);
+              recorded = record->Mark();
+            }
+            listener->PeakFound(step, m.FXPrev1, m.FX);
+          } else {
+            retake(stored + 1, step);
+            health = 0;
+            if constexpr (Recording) {
+              recorded = record->Mark();
+              // The checked steps took the samples up to here.
+              if (step == nextSample) nextSample += period;
+            }
           }
-          listener->PeakFound(step, FXPrev1, FX);
-        } else {
-          retake(stored + 1, step);
-          health = 0;
-          if (record != nullptr) recorded = record->Mark();
+          stored = step;
+          t = m.FTime;
+          x = m.FX;
+          v = m.FV;
+          xPrev1 = m.FXPrev1;
+          xPrev2 = m.FXPrev2;
+          dx = m.FDX;
+          dv = m.FDV;
         }
-        stored = step;
-        t = FTime;
-        x = FX;
-        v = FV;
-        xPrev1 = FXPrev1;
-        xPrev2 = FXPrev2;
-        dx = FDX;
-        dv = FDV;
+      }
+      if constexpr (Recording) {
+        if (step - 1 == nextSample) {
+          if (pending.Full()) pending.MoveTo(m, *record);
+          pending.Push(t, x, v, drive);
+          nextSample += period;
+        }
       }
     }
-    if (!Healthy(*this, health, t, x, v)) [[unlikely]] {
+    if (!Healthy(m, health, t, x, v)) [[unlikely]] {
       retake(stored + 1, steps);
     } else if (steps > 0) {
-      StoreState(*this, t, x, v, xPrev1, xPrev2, dx, dv);
+      StoreState(m, t, x, v, xPrev1, xPrev2, dx, dv);
       result.StepsDone = steps;
-      if (record != nullptr) {
-        pending.MoveTo(*this, *record);
+      if constexpr (Recording) {
+        pending.MoveTo(m, *record);
         record->SetSteps(base + steps);
       }
     }
@@ -376,4 +397,10 @@ TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
     result.Fault = error.Fault();
   }
   return result;
+}
+
+}  // namespace
+
+TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
+  return FRecord != nullptr ? TickOf<true>(*this, listener) : TickOf<false>(*this, listener);
 }
