@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "TMotionRecord.h"
 #include "TOscillatorModel.h"
 #include "TOscillatorParameters.h"
 #include "TRatioReporter.h"
@@ -99,6 +100,31 @@ void CoreTick(benchmark::State& state, const TOscillatorParameters& params) {
   SetPerStepCounter(state, start.FStepsPerTick);
 }
 
+// The same tick from the same start with a motion record attached. The record
+// is first filled by a long run, so that adding wraps and replaces the oldest
+// entries, as in a long session.
+void RecordedTick(benchmark::State& state, const TOscillatorParameters& params) {
+  TMotionRecord record;
+  TOscillatorModel filler = StartedModel(params);
+  filler.FRecord = &record;
+  filler.ResetState();
+  while (record.SamplesAdded() < record.Capacity() + 1000) {
+    if (filler.Tick(nullptr).Failed()) {
+      state.SkipWithError("the run fails");
+      return;
+    }
+  }
+  TOscillatorModel start = StartedModel(params);
+  start.FRecord = &record;
+  for (auto _ : state) {
+    TOscillatorModel model = start;
+    record.SetSteps(0);
+    benchmark::DoNotOptimize(model.Tick(nullptr));
+    benchmark::DoNotOptimize(model);
+  }
+  SetPerStepCounter(state, start.FStepsPerTick);
+}
+
 void BaselineTickBench(benchmark::State& state, const TOscillatorParameters& params) {
   TOscillatorModel start = StartedModel(params, kTickIntervalMs);
   if (!BaselineMatchesModel(start)) {
@@ -127,11 +153,17 @@ BENCHMARK_CAPTURE(CoreTick, defaults, Defaults)
 BENCHMARK_CAPTURE(BaselineTickBench, defaults, Defaults)
     ->Name("tick_defaults/baseline")
     ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(RecordedTick, defaults, Defaults)
+    ->Name("tick_defaults/recorded")
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(CoreTick, all_forces, AllForces)
     ->Name("tick_all_forces/core")
     ->ComputeStatistics("min", Fastest);
 BENCHMARK_CAPTURE(BaselineTickBench, all_forces, AllForces)
     ->Name("tick_all_forces/baseline")
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(RecordedTick, all_forces, AllForces)
+    ->Name("tick_all_forces/recorded")
     ->ComputeStatistics("min", Fastest);
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@ namespace {
 
 const std::string CoreSuffix = "/core";
 const std::string BaselineSuffix = "/baseline";
+const std::string RecordedSuffix = "/recorded";
 
 }  // namespace
 
@@ -24,22 +25,30 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   }
 }
 
-void TRatioReporter::Finalize() {
-  ConsoleReporter::Finalize();
-  for (const auto& [name, core] : FTimes) {
-    if (name.size() <= CoreSuffix.size() ||
-        name.compare(name.size() - CoreSuffix.size(), CoreSuffix.size(), CoreSuffix) != 0) {
+void TRatioReporter::PrintRatios(const std::string& numeratorSuffix,
+                                 const std::string& denominatorSuffix) const {
+  for (const auto& [name, numerator] : FTimes) {
+    if (name.size() <= numeratorSuffix.size() ||
+        name.compare(name.size() - numeratorSuffix.size(), numeratorSuffix.size(),
+                     numeratorSuffix) != 0) {
       continue;
     }
-    const std::string caseName = name.substr(0, name.size() - CoreSuffix.size());
-    const auto baseline = FTimes.find(caseName + BaselineSuffix);
-    if (baseline == FTimes.end()) continue;
-    for (const auto& [statistic, coreTime] : core) {
-      const auto baselineTime = baseline->second.find(statistic);
-      if (baselineTime == baseline->second.end() || baselineTime->second <= 0) continue;
-      std::printf("%s core/baseline%s%s: %.3f\n", caseName.c_str(), statistic.empty() ? "" : " ",
-                  statistic.c_str(), coreTime / baselineTime->second);
+    const std::string caseName = name.substr(0, name.size() - numeratorSuffix.size());
+    const auto denominator = FTimes.find(caseName + denominatorSuffix);
+    if (denominator == FTimes.end()) continue;
+    for (const auto& [statistic, time] : numerator) {
+      const auto other = denominator->second.find(statistic);
+      if (other == denominator->second.end() || other->second <= 0) continue;
+      std::printf("%s %s/%s%s%s: %.3f\n", caseName.c_str(), numeratorSuffix.c_str() + 1,
+                  denominatorSuffix.c_str() + 1, statistic.empty() ? "" : " ", statistic.c_str(),
+                  time / other->second);
     }
   }
+}
+
+void TRatioReporter::Finalize() {
+  ConsoleReporter::Finalize();
+  PrintRatios(CoreSuffix, BaselineSuffix);
+  PrintRatios(RecordedSuffix, CoreSuffix);
   std::fflush(stdout);
 }

@@ -86,9 +86,11 @@ Extended VelocityStepOf(const TOscillatorModel& m, Extended dt, Extended force) 
   return Mul<Checked>(Div<Checked>(force, m.FMass), dt);
 }
 
-// The state that a step changes, as a tick's locals.
+// The state that a step changes, as a tick's locals, and the driving force
+// of the last step taken (the force at the new t).
 struct TMotion {
   Extended T, X, V, DX, DV, XPrev1, XPrev2;
+  Extended Drive = 0;
 };
 
 // The same state in the model's own fields.
@@ -100,6 +102,7 @@ struct TModelMotion {
   Extended& DV;
   Extended& XPrev1;
   Extended& XPrev2;
+  Extended Drive = 0;  // not a field of the model: only the record wants it
   explicit TModelMotion(TOscillatorModel& m)
       : T(m.FTime), X(m.FX), V(m.FV), DX(m.FDX), DV(m.FDV), XPrev1(m.FXPrev1), XPrev2(m.FXPrev2) {}
 };
@@ -131,6 +134,7 @@ template <bool Checked, class TState>
   const Extended fi = InternalForceOf<Checked>(m, s.X, s.V);
   const Extended fd =
       DrivingForceOf<Checked>(m, m.FForceAmplitude, m.FForceFrequency, s.T, m.FForcePhase);
+  s.Drive = fd;
   const Extended total = Add<Checked>(fd, fi);
   s.DX = PositionStepOf<Checked>(m, s.V, m.FTimeStep, total);
   s.DV = VelocityStepOf<Checked>(m, m.FTimeStep, total);
@@ -173,25 +177,70 @@ bool Healthy(const TOscillatorModel& m, Extended health, const TMotion& s) {
          PlainStepsExact(m);
 }
 
-// Whether a tick must tell the outside about `step`; if so, the model's fields
-// hold the state right after that step when ReportStep runs. Whatever else
-// wants to look at the motion during a tick joins here and in ReportStep.
-bool StepWanted(bool peak, const TPeakListener* listener) { return peak && listener != nullptr; }
+// Who hears of a tick's steps: the peak listener and the motion record, if
+// any, with the steps of the run that the record counted before the tick.
+struct TObservers {
+  TPeakListener* Listener;
+  TMotionRecord* Record;
+  std::int64_t StepsBefore;
+};
 
-void ReportStep(const TOscillatorModel& m, int step, bool peak, TPeakListener* listener) {
-  if (peak && listener != nullptr) listener->PeakFound(step, m.FXPrev1, m.FX);
+// The driving force at t: cos(t*w + phase)*F, which is to the bit the force
+// of the step that ended at t, since that step's t + dt is this t.
+Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
+  return std::cos(t * m.FForceFrequency + m.FForcePhase) * m.FForceAmplitude;
+}
+
+// The record's sample of the model's state, with the driving force `drive`
+// at its t.
+TMotionSample SampleOf(const TOscillatorModel& m, Extended drive) {
+  const Extended x = m.FX;
+  const Extended v = m.FV;
+  TMotionSample s;
+  s.T = static_cast<double>(m.FTime);
+  s.X = static_cast<double>(x);
+  s.V = static_cast<double>(v);
+  s.SpringForce = static_cast<double>((-x) * m.FSpringCoeff);
+  s.InternalForce = static_cast<double>(InternalForceOf<false>(m, x, v));
+  s.DrivingForce = static_cast<double>(drive);
+  s.KineticEnergy = static_cast<double>(((m.FMass * v) * v) / 2.0L);
+  s.PotentialEnergy = static_cast<double>(((m.FSpringCoeff * x) * x) / 2.0L);
+  return s;
+}
+
+// Whether a tick must tell the outside about `step`: a peak that someone
+// hears of, or a step that completes one of the record's sampling periods. If
+// so, the model's fields hold the state right after that step when ReportStep
+// runs. Whatever else wants to look at the motion during a tick joins here and
+// in ReportStep.
+bool StepWanted(bool peak, const TObservers& to, int step) {
+  if (to.Record == nullptr) return peak && to.Listener != nullptr;
+  return peak || (to.StepsBefore + step) % TMotionRecord::StepsPerSample == 0;
+}
+
+void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
+                const TObservers& to) {
+  if (to.Record != nullptr) {
+    const std::int64_t runStep = to.StepsBefore + step;
+    if (peak) {
+      to.Record->AddPeak({runStep, static_cast<double>(m.FTime), static_cast<double>(m.FXPrev1)});
+    }
+    if (runStep % TMotionRecord::StepsPerSample == 0) to.Record->Add(SampleOf(m, drive));
+  }
+  if (peak && to.Listener != nullptr) to.Listener->PeakFound(step, m.FXPrev1, m.FX);
 }
 
 // Checked steps `from` to `to` of the tick on the model's fields, each
 // reported as the plain ones are; the first fault raises. Kept out of the
 // tick's loop.
-[[gnu::noinline]] void CheckedSteps(TOscillatorModel& m, int from, int to, TPeakListener* listener,
-                                    TTickResult& result) {
+[[gnu::noinline]] void CheckedSteps(TOscillatorModel& m, int from, int to,
+                                    const TObservers& observers, TTickResult& result) {
   Extended unused = 0;
   for (int step = from; step <= to; ++step) {
-    const bool peak = StepOf<true>(m, TModelMotion(m), unused);
+    TModelMotion motion(m);
+    const bool peak = StepOf<true>(m, motion, unused);
     result.StepsDone = step;
-    if (StepWanted(peak, listener)) ReportStep(m, step, peak, listener);
+    if (StepWanted(peak, observers, step)) ReportStep(m, step, peak, motion.Drive, observers);
   }
 }
 
@@ -200,14 +249,14 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, TPeakListener* l
 // store (`stored`) again, checked, and reporting them. Returns false in the
 // latter case, where `step` has been reported already. Kept out of the
 // tick's loop, which then keeps its state in registers.
-[[gnu::noinline]] bool Settle(TOscillatorModel& m, TMotion s, Extended health, int stored, int step,
-                              TPeakListener* listener, TTickResult& result) {
+[[gnu::noinline]] bool Settle(TOscillatorModel& m, const TMotion& s, Extended health, int stored,
+                              int step, const TObservers& observers, TTickResult& result) {
   if (Healthy(m, health, s)) {
     Store(m, s);
     result.StepsDone = step;
     return true;
   }
-  CheckedSteps(m, stored + 1, step, listener, result);
+  CheckedSteps(m, stored + 1, step, observers, result);
   return false;
 }
 
@@ -256,17 +305,29 @@ void TOscillatorModel::ResetState() {
   FV = FV0;
   FForcePhase = 0;
   FTime = 0;
+  if (FRecord != nullptr) {
+    FRecord->Clear();
+    FRecord->Add(SampleOf(*this, DrivingForceAt(*this, FTime)));
+  }
 }
 
 bool TOscillatorModel::Step() {
   Extended unused = 0;
-  return StepOf<true>(*this, TModelMotion(*this), unused);
+  TModelMotion motion(*this);
+  const bool peak = StepOf<true>(*this, motion, unused);
+  if (FRecord != nullptr) {
+    const TObservers observers{nullptr, FRecord, FRecord->Steps()};
+    FRecord->SetSteps(observers.StepsBefore + 1);
+    if (StepWanted(peak, observers, 1)) ReportStep(*this, 1, peak, motion.Drive, observers);
+  }
+  return peak;
 }
 
 // The steps run plain on locals. The fields are brought up to date before a
 // step is reported and at the end of the tick.
 TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
   TTickResult result;
+  const TObservers observers{listener, FRecord, FRecord != nullptr ? FRecord->Steps() : 0};
   try {
     const int steps = FStepsPerTick;
     int stored = 0;  // the steps whose results the fields hold
@@ -274,18 +335,19 @@ TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
     Extended health = 0;
     for (int step = 1; step <= steps; ++step) {
       const bool peak = StepOf<false>(*this, s, health);
-      if (StepWanted(peak, listener)) [[unlikely]] {
-        if (Settle(*this, s, health, stored, step, listener, result)) {
-          ReportStep(*this, step, peak, listener);
+      if (StepWanted(peak, observers, step)) [[unlikely]] {
+        if (Settle(*this, s, health, stored, step, observers, result)) {
+          ReportStep(*this, step, peak, s.Drive, observers);
         }
         stored = step;
         s = MotionOf(*this);
         health = 0;
       }
     }
-    if (stored < steps) Settle(*this, s, health, stored, steps, listener, result);
+    if (stored < steps) Settle(*this, s, health, stored, steps, observers, result);
   } catch (const TArithmeticError& error) {
     result.Fault = error.Fault();
   }
+  if (FRecord != nullptr) FRecord->SetSteps(observers.StepsBefore + result.StepsDone);
   return result;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ExtendedReal.h"
+#include "TMotionRecord.h"
 #include "TPeakListener.h"
 #include "TTickResult.h"
 
@@ -43,6 +44,13 @@ class TOscillatorModel {
   Extended FForceFrequency = 0;  // w, rad/s
   Extended FForcePhase = 0;      // rad; always 0 after a reset
 
+  // The record that follows the motion, or null; not owned. While one is
+  // set, every TMotionRecord::StepsPerSample steps counted from the reset add
+  // a sample of the state after the step, and every detected peak is added
+  // with its step. ResetState clears it and adds the sample of the initial
+  // state. Recording changes none of the model's numbers.
+  TMotionRecord* FRecord = nullptr;
+
   // g := 9.81 and the rest length := 7.0.
   void SetConstants();
 
@@ -72,7 +80,8 @@ class TOscillatorModel {
   Extended VelocityStep(Extended dt, Extended force) const;
 
   // Back to the initial conditions: x := x0, v := v0, phase := 0, t := 0.
-  // The two earlier positions, the increments and the parameters stay.
+  // The two earlier positions, the increments and the parameters stay. The
+  // record, if any, starts again from the initial state.
   void ResetState();
 
   // One integration step followed by the peak test, every operation checked:

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "ResourcePaths.h"
 #include "TErrorBox.h"
 #include "TExperiments.h"
+#include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TMenuStyle.h"
 #include "TNumIO.h"
@@ -78,6 +80,7 @@ void TShapesForm::Guarded(TBody&& body) {
 TShapesForm::TShapesForm(QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TShapesForm>()) {
   FUi->setupUi(this);
+  FModel.FRecord = &FMotionRecord;
   SetUpLook();
   SetUpCommands();
   SetUpMenus();
@@ -160,6 +163,7 @@ void TShapesForm::SetUpCommands() {
   connect(ui.ActionExit, &QAction::triggered, this, &TShapesForm::Exit1Click);
   connect(ui.ActionHelp, &QAction::triggered, this, &TShapesForm::ActionHelpExecute);
   connect(ui.ActionAbout, &QAction::triggered, this, &TShapesForm::About1Click);
+  connect(ui.ActionCharts, &QAction::triggered, this, &TShapesForm::ActionChartsExecute);
   connect(ui.ActionResonance, &QAction::triggered, this, &TShapesForm::ActionResonanceExecute);
 }
 
@@ -334,6 +338,7 @@ void TShapesForm::Timer1Timer() {
       return;
     }
     UpdateScene();
+    if (FGraphsForm != nullptr) FGraphsForm->MotionChanged();
     FUi->PaintBox1->repaint();
     FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));
   });
@@ -419,6 +424,7 @@ void TShapesForm::ActionResetExecute() {
     FUi->Edit2->clear();
     FUi->ActionStart->setEnabled(true);
     FUi->ActionStop->setEnabled(false);
+    if (FGraphsForm != nullptr) FGraphsForm->MotionChanged();
   });
 }
 
@@ -448,50 +454,71 @@ QString TShapesForm::AboutDetails() {
              "Program jest wolnym oprogramowaniem: można go rozpowszechniać i zmieniać na "
              "warunkach tej licencji. Jest dostarczany bez jakiejkolwiek gwarancji.")
       .arg(QStringLiteral(WAVORIN_VERSION));
-}
 
-void TShapesForm::ShowHelp(int context) {
-  if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
-  FHelpViewer->ShowContext(context);
-}
+  // The graphs window, made on first use and then shown again as it was.
+  void TShapesForm::ActionChartsExecute() {
+    Guarded([this] {
+      if (FGraphsForm == nullptr) {
+        FGraphsForm = new TGraphsForm(FMotionRecord, this);
+        connect(FGraphsForm, &TGraphsForm::HelpRequested, this,
+                [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+        // Beside the main window, where the screen has room for it.
+        const QRect frame = frameGeometry();
+        const QRect screen = this->screen()->availableGeometry();
+        QRect place(QPoint(frame.right() + 8, frame.top()), FGraphsForm->frameGeometry().size());
+        if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
+        if (!screen.contains(place)) place.moveTopRight(screen.topRight());
+        FGraphsForm->move(place.topLeft());
+      }
+      FGraphsForm->show();
+      FGraphsForm->raise();
+      FGraphsForm->activateWindow();
+    });
+  }
 
-void TShapesForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    if (auto* field = qobject_cast<TNumIO*>(focusWidget())) {
-      Guarded([this, field] { ShowHelp(field->HelpContext()); });
+  void TShapesForm::ShowHelp(int context) {
+    if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
+    FHelpViewer->ShowContext(context);
+  }
+
+  void TShapesForm::keyPressEvent(QKeyEvent * event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+      if (auto* field = qobject_cast<TNumIO*>(focusWidget())) {
+        Guarded([this, field] { ShowHelp(field->HelpContext()); });
+      }
+      event->accept();
+      return;
     }
+    QMainWindow::keyPressEvent(event);
+  }
+
+  bool TShapesForm::eventFilter(QObject * watched, QEvent * event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+      // The drawing area is anchored to all four sides; nothing else moves.
+      FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
+      return false;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+      // The highlighted item's context; in an open menu with nothing
+      // highlighted, the menu's own.
+      QAction* active = nullptr;
+      if (auto* menu = qobject_cast<QMenu*>(watched)) {
+        active = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
+      }
+      if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
+      if (active != nullptr) {
+        const int context = active->property("helpContext").toInt();
+        Guarded([this, context] { ShowHelp(context); });
+        return true;
+      }
+    }
+    return QMainWindow::eventFilter(watched, event);
+  }
+
+  void TShapesForm::closeEvent(QCloseEvent * event) {
+    Timer1->stop();
+    if (FHelpViewer != nullptr) FHelpViewer->close();
+    if (FResonanceForm != nullptr) FResonanceForm->close();
+    if (FGraphsForm != nullptr) FGraphsForm->close();
     event->accept();
-    return;
   }
-  QMainWindow::keyPressEvent(event);
-}
-
-bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == centralWidget() && event->type() == QEvent::Resize) {
-    // The drawing area is anchored to all four sides; nothing else moves.
-    FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
-    return false;
-  }
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    // The highlighted item's context; in an open menu with nothing
-    // highlighted, the menu's own.
-    QAction* active = nullptr;
-    if (auto* menu = qobject_cast<QMenu*>(watched)) {
-      active = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
-    }
-    if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
-    if (active != nullptr) {
-      const int context = active->property("helpContext").toInt();
-      Guarded([this, context] { ShowHelp(context); });
-      return true;
-    }
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void TShapesForm::closeEvent(QCloseEvent* event) {
-  Timer1->stop();
-  if (FHelpViewer != nullptr) FHelpViewer->close();
-  if (FResonanceForm != nullptr) FResonanceForm->close();
-  event->accept();
-}

@@ -17,6 +17,7 @@ class QAction;
 class QMenu;
 class QTimer;
 class TCanvas;
+class TGraphsForm;
 class THelpViewer;
 class TNumIO;
 class TUpDown;
@@ -47,6 +48,12 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The About box's details: the program's version and its licence.
   static QString AboutDetails();
 
+  // The recent history of the motion that the model keeps.
+  const TMotionRecord& MotionRecord() const { return FMotionRecord; }
+
+  // The graphs window, or null until it is first opened.
+  TGraphsForm* GraphsForm() const { return FGraphsForm; }
+
   // The resonance explorer, or null until it is first opened.
   TResonanceForm* ResonanceForm() const { return FResonanceForm; }
 
@@ -69,6 +76,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ActionHelpExecute();
   void About1Click();
   void ActionResonanceExecute();
+  void ActionChartsExecute();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -127,7 +135,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   QMargins FPaintBoxMargins;
 
   TOscillatorModel FModel;
+  TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
   THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
+  TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
   TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
 };

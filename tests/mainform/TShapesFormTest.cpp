@@ -22,9 +22,12 @@
 #include <string>
 #include <vector>
 
+#include <qcustomplot.h>
 #include "AccessKeys.h"
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
+
+#include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
@@ -194,9 +197,14 @@ TEST_F(ShapesFormTest, MenusShowComputedAccessKeys) {
   EXPECT_EQ(Find<QMenu>("View1")->title(), "&Widok");
   EXPECT_EQ(Find<QMenu>("Experiments1")->title(), "&Eksperymenty");
   EXPECT_EQ(Find<QMenu>("Help1")->title(), "P&omoc");
+  const QList<QAction*> bar = Find<QMenuBar>("MainMenu1")->actions();
+  ASSERT_EQ(bar.size(), 5);
+  EXPECT_EQ(bar[2], Find<QMenu>("View1")->menuAction()) << "Widok stands between Ruch and Pomoc";
+  EXPECT_EQ(bar[4], Find<QMenu>("Help1")->menuAction());
   const std::vector<std::pair<QAction*, QString>> items = {
       {Find<QAction>("Exit1"), "&Koniec"},       {Find<QAction>("Start1"), "&Start"},
       {Find<QAction>("Suspend1"), "&Zatrzymaj"}, {Find<QAction>("Reset1"), "&Resetuj"},
+      {Find<QAction>("Charts1"), "&Wykresy"},    {Find<QAction>("Resonance1"), "&Rezonans"},
       {Find<QAction>("Help2"), "&Indeks"},       {Find<QAction>("AboutShapes1"), "&O..."}};
   for (const auto& [item, caption] : items) {
     EXPECT_EQ(item->text(), caption);
@@ -436,5 +444,72 @@ INSTANTIATE_TEST_SUITE_P(
                     QStringLiteral("4\u066B472")},
         TLocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "2.00", "4.472"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The graphs window: opened by Alt+W, W as a user would, one instance owned
+// by the main window, drawn after each tick and from the initial state again
+// after Reset, closed with the main window.
+TEST_F(ShapesFormTest, GraphsWindowOpensFromTheViewMenuAndFollowsTheMotion) {
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  ASSERT_EQ(Form->GraphsForm(), nullptr) << "made on first use";
+  QTest::keyClick(Form.get(), Qt::Key_W, Qt::AltModifier);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Find<QMenu>("View1")));
+  QTest::keyClick(Find<QMenu>("View1"), Qt::Key_W);
+  TGraphsForm* graphs = Form->GraphsForm();
+  ASSERT_NE(graphs, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  EXPECT_EQ(graphs->parent(), Form.get());
+  EXPECT_TRUE(graphs->isWindow());
+  EXPECT_FALSE(graphs->isModal());
+  EXPECT_EQ(graphs->GraphX->dataCount(), 1) << "the initial state";
+
+  Find<QAction>("ActionStart")->trigger();
+  Form->Timer1Timer();
+  Form->Timer1Timer();
+  EXPECT_EQ(graphs->GraphX->dataCount(), 2 * 75 + 1);
+  EXPECT_EQ((graphs->GraphX->data()->constEnd() - 1)->value, static_cast<double>(Form->Model().FX));
+  Find<QAction>("ActionStop")->trigger();
+  EXPECT_EQ(graphs->GraphX->dataCount(), 2 * 75 + 1) << "kept while suspended";
+
+  Find<QAction>("ActionCharts")->trigger();
+  EXPECT_EQ(Form->GraphsForm(), graphs) << "one instance";
+
+  Find<QAction>("ActionReset")->trigger();
+  EXPECT_EQ(graphs->GraphX->dataCount(), 1);
+  EXPECT_EQ(Form->MotionRecord().Size(), 1u);
+  EXPECT_TRUE(Errors.empty());
+
+  Form->close();
+  EXPECT_FALSE(graphs->isVisible());
+}
+
+TEST_F(ShapesFormTest, HiddenGraphsWindowIsNotDrawn) {
+  Find<QAction>("ActionCharts")->trigger();
+  TGraphsForm* graphs = Form->GraphsForm();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  graphs->hide();
+  const int redraws = graphs->Redraws();
+  Find<QAction>("ActionStart")->trigger();
+  for (int tick = 0; tick < 3; ++tick) Form->Timer1Timer();
+  EXPECT_EQ(graphs->Redraws(), redraws);
+  Find<QAction>("ActionCharts")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  EXPECT_EQ(graphs->GraphX->dataCount(), 3 * 75 + 1);
+}
+
+TEST_F(ShapesFormTest, F1InTheGraphsWindowOpensItsHelp) {
+  Find<QAction>("ActionCharts")->trigger();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form->GraphsForm()));
+  QTest::keyClick(Form->GraphsForm(), Qt::Key_F1);
+  ASSERT_NE(Form->HelpViewer(), nullptr);
+  EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 110);
+}
+
+TEST(GraphsMenuAccessKeysTest, FollowTheProgramsRule) {
+  // The graphs window's own menu is written with the keys the rule gives.
+  const QStringList captions = {"Zapisz &dane (CSV)…", "Zapisz &obraz…"};
+  EXPECT_EQ(AssignAccessKeys(captions), captions);
+  EXPECT_EQ(AssignAccessKeys({"&Plik"}), QStringList{"&Plik"});
+}
 
 }  // namespace

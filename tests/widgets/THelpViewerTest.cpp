@@ -112,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"About", 108, "O..."},
                       SectionCase{"Parameters", 109, "Parametry układu i warunki początkowe"},
                       SectionCase{"KeyboardAndCommandLine", 120,
-                                  "Klawiatura, czytniki ekranu, wiersz poleceń i licencja"}),
+                                  "Klawiatura, czytniki ekranu, wiersz poleceń i licencja"},
+                      SectionCase{"Graphs", 110, "Wykresy"}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpViewerTest, UnknownContextOpensTheContentsAtTheTop) {

@@ -1,0 +1,63 @@
+// The cost of one redraw of the graphs window with a full 20 s span, for each
+// tab, as after a tick: the graphs filled from the record and the window
+// painted. "full": everything drawn again, as when an axis has changed;
+// "lines": only the lines, as on most ticks, when the axes stay. Runs on Qt's
+// offscreen platform unless another one is chosen.
+#include <benchmark/benchmark.h>
+
+#include <qcustomplot.h>
+#include <QApplication>
+#include <QTabWidget>
+#include <cstdlib>
+
+#include "TGraphsForm.h"
+#include "TMotionRecord.h"
+#include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
+
+namespace {
+
+// A record with 30 s of a damped, driven, rubbing run: more than the span.
+const TMotionRecord& FullRecord() {
+  static TMotionRecord record = [] {
+    TMotionRecord r;
+    TOscillatorModel model = StartedModel({.f = 0.05, .u = 0.01, .F = 3, .w = 4});
+    model.FRecord = &r;
+    model.ResetState();
+    while (model.FTime < 30) (void)model.Tick(nullptr);
+    return r;
+  }();
+  return record;
+}
+
+void Redraw(benchmark::State& state) {
+  TGraphsForm form(FullRecord(), nullptr);
+  form.resize(560, 520);
+  form.Tabs->setCurrentIndex(static_cast<int>(state.range(0)));
+  form.show();
+  QApplication::processEvents();
+  auto* plot = static_cast<QCustomPlot*>(form.Tabs->currentWidget());
+  const bool full = state.range(1) != 0;
+  for (auto _ : state) {
+    form.MotionChanged();
+    if (full) plot->replot(QCustomPlot::rpImmediateRefresh);
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+BENCHMARK(Redraw)
+    ->ArgNames({"tab", "full"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

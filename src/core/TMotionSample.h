@@ -1,0 +1,14 @@
+#pragma once
+
+// The state of the motion at one recorded moment, in SI units, as doubles
+// (the model's extended reals rounded to the nearest double).
+struct TMotionSample {
+  double T = 0;                // simulated time, s
+  double X = 0;                // position, m
+  double V = 0;                // velocity, m/s
+  double SpringForce = 0;      // -k*x, N
+  double InternalForce = 0;    // spring, viscous and dry-friction force at x and v, N
+  double DrivingForce = 0;     // F*cos(w*t + phase), N
+  double KineticEnergy = 0;    // m*v*v/2 with the mass of that moment, J
+  double PotentialEnergy = 0;  // k*x*x/2 with the spring coefficient of that moment, J
+};

@@ -1,0 +1,479 @@
+#include "TGraphsForm.h"
+
+#include <qcustomplot.h>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "MotionCsv.h"
+
+namespace {
+
+const QColor PositionColor(0x20, 0x40, 0xc0);
+const QColor VelocityColor(0x10, 0x90, 0x30);
+const QColor DriveColor(0xd0, 0x20, 0x20);
+const QColor PeakColor(0x00, 0x00, 0x00);
+const QColor KineticColor(0xd0, 0x70, 0x00);
+const QColor PotentialColor(0x70, 0x30, 0xb0);
+const QColor TotalColor(0x20, 0x20, 0x20);
+
+// The phase portrait leaves out a point closer than this to the one before,
+// in pixels (across plus up).
+constexpr double MinPhaseStep = 2.5;
+
+// At most this many peaks are marked; denser peaks are thinned out.
+constexpr std::size_t MaxPeakMarks = 2000;
+
+QCustomPlot* NewPlot(QWidget* parent) {
+  auto* plot = new QCustomPlot(parent);
+  // The lines get a paint buffer of their own, so that a redraw whose axes
+  // stay as they were draws nothing else. Everything else shares the one
+  // buffer below them: the axes and the legend lie outside the lines' area
+  // or at its edge, and fewer buffers are quicker to put on the screen.
+  plot->layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
+  for (const char* name : {"axes", "legend", "overlay"})
+    plot->moveLayer(plot->layer(QString::fromLatin1(name)), plot->layer(QStringLiteral("main")),
+                    QCustomPlot::limBelow);
+  // The plot paints all of itself.
+  plot->setAttribute(Qt::WA_OpaquePaintEvent);
+  // Lines without antialiasing and the faster polyline drawing: the graphs
+  // are redrawn on every tick.
+  plot->setNotAntialiasedElements(QCP::aePlottables);
+  plot->setPlottingHint(QCP::phFastPolylines, true);
+  // Solid grid lines: dotted ones cost far more to draw.
+  for (QCPAxis* axis : plot->axisRect()->axes())
+    axis->grid()->setPen(QPen(QColor(225, 225, 225), 0, Qt::SolidLine));
+  // The legend in a row of its own under the graph, so that it hides no line.
+  plot->legend->setVisible(true);
+  plot->axisRect()->insetLayout()->take(plot->legend);
+  plot->plotLayout()->addElement(1, 0, plot->legend);
+  plot->plotLayout()->setRowStretchFactor(1, 0.001);
+  plot->legend->setFillOrder(QCPLegend::foColumnsFirst);
+  plot->legend->setBorderPen(Qt::NoPen);
+  QFont legendFont = plot->font();
+  legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
+  plot->legend->setFont(legendFont);
+  return plot;
+}
+
+QCPGraph* NewGraph(QCustomPlot* plot, QCPAxis* valueAxis, const QString& name,
+                   const QColor& color) {
+  QCPGraph* graph = plot->addGraph(plot->xAxis, valueAxis);
+  graph->setName(name);
+  graph->setPen(QPen(color, 0));  // one pixel wide: the fast way to draw lines
+  return graph;
+}
+
+// Fits the axis to the values low..high, but keeps its range while that holds
+// them with some room to spare: unchanged axes let a redraw draw the lines
+// alone. A flat or empty range gets a span of its own. Returns whether the
+// range changed.
+bool FitAxis(QCPAxis* axis, double low, double high) {
+  if (!(low <= high)) {
+    low = -1;
+    high = 1;
+  } else if (high - low < 1e-12 * std::max(1.0, std::max(std::fabs(low), std::fabs(high)))) {
+    const double pad = std::max(1.0, std::fabs(high)) * 0.1;
+    low -= pad;
+    high += pad;
+  }
+  const QCPRange current = axis->range();
+  if (current.lower <= low && high <= current.upper && current.size() <= 2.5 * (high - low))
+    return false;
+  const double pad = (high - low) * 0.08;
+  axis->setRange(low - pad, high + pad);
+  return true;
+}
+
+// The time axis moves on in steps of this many seconds, so that it changes
+// only now and then; it spans Span plus one step and always holds the last
+// Span seconds.
+constexpr double TimeStep = 2.0;
+
+// Sets the time axis for a record that ends at `last`; returns whether the
+// range changed.
+bool FitTimeAxis(QCPAxis* axis, double last) {
+  const double end = std::max(TGraphsForm::Span + TimeStep, std::ceil(last / TimeStep) * TimeStep);
+  const QCPRange range(end - TGraphsForm::Span - TimeStep, end);
+  if (axis->range() == range) return false;
+  axis->setRange(range);
+  return true;
+}
+
+// The smallest and largest finite value seen.
+struct TExtent {
+  double Low = INFINITY;
+  double High = -INFINITY;
+  void Take(double value) {
+    if (!std::isfinite(value)) return;
+    Low = std::min(Low, value);
+    High = std::max(High, value);
+  }
+};
+
+}  // namespace
+
+TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
+    : QMainWindow(owner), FRecord(record) {
+  setWindowFlag(Qt::Window, true);
+  setWindowModality(Qt::NonModal);
+  setObjectName(QStringLiteral("GraphsForm"));
+  setWindowTitle(QStringLiteral("Wykresy"));
+  resize(640, 480);
+
+  FileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
+  FileMenu->setObjectName(QStringLiteral("GraphsFile1"));
+  ActionSaveData = FileMenu->addAction(QStringLiteral("Zapisz &dane (CSV)…"));
+  ActionSaveData->setObjectName(QStringLiteral("ActionSaveData"));
+  ActionSaveData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  ActionSaveImage = FileMenu->addAction(QStringLiteral("Zapisz &obraz…"));
+  ActionSaveImage->setObjectName(QStringLiteral("ActionSaveImage"));
+  ActionSaveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(ActionSaveData, &QAction::triggered, this, &TGraphsForm::ActionSaveDataExecute);
+  connect(ActionSaveImage, &QAction::triggered, this, &TGraphsForm::ActionSaveImageExecute);
+
+  Tabs = new QTabWidget(this);
+  setCentralWidget(Tabs);
+
+  PlotMotion = NewPlot(Tabs);
+  PlotMotion->xAxis->setLabel(QStringLiteral("czas t [s]"));
+  PlotMotion->yAxis->setLabel(QStringLiteral("położenie x [m]"));
+  PlotMotion->yAxis2->setVisible(true);
+  PlotMotion->yAxis2->setLabel(QStringLiteral("prędkość v [m/s]"));
+  QCPAxis* forceAxis = PlotMotion->axisRect()->addAxis(QCPAxis::atRight);
+  forceAxis->setLabel(QStringLiteral("siła wymuszająca F [N]"));
+  GraphX = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("położenie x"), PositionColor);
+  GraphV = NewGraph(PlotMotion, PlotMotion->yAxis2, QStringLiteral("prędkość v"), VelocityColor);
+  GraphDrive = NewGraph(PlotMotion, forceAxis, QStringLiteral("siła wymuszająca F"), DriveColor);
+  GraphPeaks = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("maksima x"), PeakColor);
+  GraphPeaks->setLineStyle(QCPGraph::lsNone);
+  GraphPeaks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssTriangle, PeakColor, 7));
+  Tabs->addTab(PlotMotion, QStringLiteral("x(t)"));
+
+  PlotPhase = NewPlot(Tabs);
+  PlotPhase->xAxis->setLabel(QStringLiteral("położenie x [m]"));
+  PlotPhase->yAxis->setLabel(QStringLiteral("prędkość v [m/s]"));
+  CurvePhase = new QCPCurve(PlotPhase->xAxis, PlotPhase->yAxis);
+  CurvePhase->setName(QStringLiteral("v(x), ostatnie 20 s"));
+  CurvePhase->setPen(QPen(PositionColor, 0));
+  Tabs->addTab(PlotPhase, QStringLiteral("Portret fazowy"));
+
+  PlotEnergy = NewPlot(Tabs);
+  PlotEnergy->xAxis->setLabel(QStringLiteral("czas t [s]"));
+  PlotEnergy->yAxis->setLabel(QStringLiteral("energia E [J]"));
+  GraphKinetic =
+      NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("kinetyczna ½·m·v²"), KineticColor);
+  GraphPotential =
+      NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("potencjalna ½·k·x²"), PotentialColor);
+  GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
+  Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
+
+  connect(Tabs, &QTabWidget::currentChanged, this, [this] {
+    FBehind = true;
+    if (Showing()) Redraw();
+  });
+}
+
+void TGraphsForm::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(asker); }
+
+bool TGraphsForm::Showing() const { return isVisible() && !isMinimized(); }
+
+void TGraphsForm::MotionChanged() {
+  if (Showing())
+    Redraw();
+  else
+    FBehind = true;
+}
+
+void TGraphsForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (FBehind) Redraw();
+}
+
+void TGraphsForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) Redraw();
+}
+
+void TGraphsForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    emit HelpRequested(HelpContext);
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// The first sample at or after time `from` (Size() if none).
+std::size_t TGraphsForm::FirstSampleFrom(double from) const {
+  std::size_t low = 0, high = FRecord.Size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (FRecord.Sample(middle).T < from)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
+// The tab in view from the record. When no axis had to change, only the
+// layer of the lines is drawn again.
+void TGraphsForm::Redraw() {
+  QWidget* tab = Tabs->currentWidget();
+  bool axesChanged = false;
+  if (tab == PlotMotion) axesChanged = FillMotion();
+  if (tab == PlotPhase) axesChanged = FillPhase();
+  if (tab == PlotEnergy) axesChanged = FillEnergy();
+  auto* plot = static_cast<QCustomPlot*>(tab);
+  if (axesChanged || FBehind)
+    plot->replot(QCustomPlot::rpQueuedReplot);
+  else
+    plot->layer(QStringLiteral("main"))->replot();
+  FBehind = false;
+  ++FRedraws;
+}
+
+double TGraphsForm::LastTime() const {
+  return FRecord.Size() > 0 ? FRecord.Sample(FRecord.Size() - 1).T : 0;
+}
+
+std::size_t TGraphsForm::FirstNewSample(int tab, std::size_t first, bool axesChanged,
+                                        bool& rebuilt) {
+  TShown& shown = FShown[tab];
+  const std::size_t size = FRecord.Size();
+  const std::uint64_t added = FRecord.SamplesAdded();
+  rebuilt = axesChanged || shown.Generation != FRecord.Generation() || shown.Samples > added ||
+            added - shown.Samples > size;
+  const std::uint64_t before = shown.Samples;
+  shown = {FRecord.Generation(), added};
+  if (rebuilt) return first;
+  return std::max(first, size - static_cast<std::size_t>(added - before));
+}
+
+// The graphs keep what they hold: each redraw adds the new samples and drops
+// those before the span, so that nothing large is built or allocated.
+bool TGraphsForm::FillMotion() {
+  bool changed = FitTimeAxis(PlotMotion->xAxis, LastTime());
+  const double start = PlotMotion->xAxis->range().lower;
+  const std::size_t size = FRecord.Size();
+  const std::size_t first = FirstSampleFrom(start);
+  TExtent xs, vs, fs;
+  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
+    xs.Take(s.X);
+    vs.Take(s.V);
+    fs.Take(s.DrivingForce);
+  });
+  changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
+  changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
+  changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+
+  bool rebuilt = false;
+  const std::size_t from = FirstNewSample(0, first, false, rebuilt);
+  if (rebuilt)
+    for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->clear();
+  QVector<QCPGraphData> x, v, drive;
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
+    x.append({s.T, s.X});
+    v.append({s.T, s.V});
+    drive.append({s.T, s.DrivingForce});
+  });
+  GraphX->data()->add(x, true);
+  GraphV->data()->add(v, true);
+  GraphDrive->data()->add(drive, true);
+  for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->removeBefore(start);
+
+  QVector<QCPGraphData> peaks;
+  const std::size_t count = FRecord.PeakCount();
+  std::size_t firstPeak = count;
+  while (firstPeak > 0 && FRecord.Peak(firstPeak - 1).T >= start) --firstPeak;
+  const double gap = Span / MaxPeakMarks;
+  double last = -INFINITY;
+  for (std::size_t i = firstPeak; i < count; ++i) {
+    const TMotionPeak& p = FRecord.Peak(i);
+    if (count - firstPeak > MaxPeakMarks && p.T - last < gap) continue;
+    peaks.append({p.T, p.X});
+    last = p.T;
+  }
+  GraphPeaks->data()->set(peaks, true);
+  return changed;
+}
+
+// The last Span seconds. Points closer than MinPhaseStep pixels to the one
+// before are left out: a trace that runs round the same loop many times
+// needs no more. New axes draw the whole trace again.
+bool TGraphsForm::FillPhase() {
+  const std::size_t size = FRecord.Size();
+  const double start = LastTime() - Span;
+  const std::size_t first = FirstSampleFrom(start);
+  TExtent xs, vs;
+  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
+    xs.Take(s.X);
+    vs.Take(s.V);
+  });
+  bool changed = FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
+  changed |= FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
+
+  bool rebuilt = false;
+  const std::size_t from = FirstNewSample(1, first, changed, rebuilt);
+  QCPCurveDataContainer& data = *CurvePhase->data();
+  if (rebuilt) data.clear();
+  const QCPAxis* xAxis = PlotPhase->xAxis;
+  const QCPAxis* yAxis = PlotPhase->yAxis;
+  double lastX = INFINITY, lastY = INFINITY;
+  if (!data.isEmpty()) {
+    const QCPCurveData& kept = *(data.constEnd() - 1);
+    lastX = xAxis->coordToPixel(kept.key);
+    lastY = yAxis->coordToPixel(kept.value);
+  }
+  QVector<QCPCurveData> points;
+  std::size_t index = from;
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
+    const bool newest = ++index == size;
+    const double px = xAxis->coordToPixel(s.X);
+    const double py = yAxis->coordToPixel(s.V);
+    if (std::fabs(px - lastX) + std::fabs(py - lastY) >= MinPhaseStep || newest) {
+      points.append({s.T, s.X, s.V});
+      lastX = px;
+      lastY = py;
+    }
+  });
+  data.add(points, true);
+  data.removeBefore(start);
+  return changed;
+}
+
+bool TGraphsForm::FillEnergy() {
+  bool changed = FitTimeAxis(PlotEnergy->xAxis, LastTime());
+  const double start = PlotEnergy->xAxis->range().lower;
+  const std::size_t size = FRecord.Size();
+  const std::size_t first = FirstSampleFrom(start);
+  TExtent es;
+  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
+    es.Take(s.KineticEnergy);
+    es.Take(s.PotentialEnergy);
+    es.Take(s.KineticEnergy + s.PotentialEnergy);
+  });
+  changed |= FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
+
+  bool rebuilt = false;
+  const std::size_t from = FirstNewSample(2, first, false, rebuilt);
+  if (rebuilt)
+    for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal}) graph->data()->clear();
+  QVector<QCPGraphData> kinetic, potential, total;
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
+    kinetic.append({s.T, s.KineticEnergy});
+    potential.append({s.T, s.PotentialEnergy});
+    total.append({s.T, s.KineticEnergy + s.PotentialEnergy});
+  });
+  GraphKinetic->data()->add(kinetic, true);
+  GraphPotential->data()->add(potential, true);
+  GraphTotal->data()->add(total, true);
+  for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal})
+    graph->data()->removeBefore(start);
+  return changed;
+}
+
+QString TGraphsForm::AskFileName(const QString& caption, const QString& name,
+                                 const QString& filter) {
+  if (FAsker) return FAsker(this, caption, name, filter);
+  return QFileDialog::getSaveFileName(this, caption, name, filter);
+}
+
+void TGraphsForm::ActionSaveDataExecute() {
+  const QString name = AskFileName(QStringLiteral("Zapisz dane (CSV)"), QStringLiteral("ruch.csv"),
+                                   QStringLiteral("Dane CSV (*.csv);;Wszystkie pliki (*)"));
+  if (!name.isEmpty()) SaveData(name);
+}
+
+void TGraphsForm::ActionSaveImageExecute() {
+  const QString name = AskFileName(QStringLiteral("Zapisz obraz"), QStringLiteral("wykres.png"),
+                                   QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"));
+  if (!name.isEmpty()) SaveImage(name);
+}
+
+bool TGraphsForm::SaveData(const QString& fileName) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  const std::string text = MotionCsv(FRecord);
+  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
+      static_cast<qint64>(text.size())) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    ReportFailure(fileName, reason);
+    return false;
+  }
+  if (!file.commit()) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+bool TGraphsForm::SaveImage(const QString& fileName) {
+  auto* plot = static_cast<QCustomPlot*>(Tabs->currentWidget());
+  if (FBehind) Redraw();
+  plot->replot(QCustomPlot::rpImmediateRefresh);
+  const int width = std::max(plot->width(), 1);
+  const int height = std::max(plot->height(), 1);
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  bool drawn = false;
+  if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Wavorin"));
+    writer.setTitle(windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex()));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QCPPainter painter;
+    if (painter.begin(&writer)) {
+      painter.setMode(QCPPainter::pmVectorized);
+      painter.setMode(QCPPainter::pmNoCaching);
+      painter.setWindow(0, 0, width, height);
+      plot->toPainter(&painter, width, height);
+      drawn = painter.end();
+    }
+  } else {
+    drawn = plot->toPixmap(width, height).save(&file, "PNG");
+  }
+  if (!drawn) {
+    file.cancelWriting();
+    ReportFailure(fileName, QStringLiteral("nie udało się utworzyć obrazu"));
+    return false;
+  }
+  if (!file.commit()) {
+    ReportFailure(fileName, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+// A message box that does not stop the motion: it is shown without a nested
+// event loop and goes away when closed.
+void TGraphsForm::ReportFailure(const QString& fileName, const QString& reason) {
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, windowTitle(),
+      QStringLiteral(
+          "Nie udało się zapisać pliku „%1”.\n\nPrzyczyna: %2\n\nWcześniejszy plik o tej "
+          "nazwie, jeśli był, pozostał bez zmian.")
+          .arg(QDir::toNativeSeparators(fileName), reason),
+      QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("SaveFailureBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+}

@@ -1,0 +1,338 @@
+// The motion record: the rings, going back to a mark, what a run records
+// (samples equal to the model's state every 10 steps, the peaks with their
+// steps), the reset, a failing tick, no allocation in a tick, and the
+// comma-separated text of a run.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MotionCsv.h"
+#include "OscillatorTestSupport.h"
+#include "TMotionRecord.h"
+#include "TOscillatorModel.h"
+
+// Counts the allocations of the whole test program while `CountingNew` is set.
+// The replaced operators pair malloc with free, which the compiler cannot see.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<bool> CountingNew{false};
+std::atomic<long> NewCount{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (CountingNew) ++NewCount;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+TMotionSample SampleAt(double t) {
+  TMotionSample s;
+  s.T = t;
+  return s;
+}
+
+// The times held, oldest first.
+std::vector<double> Times(const TMotionRecord& record) {
+  std::vector<double> times;
+  for (std::size_t i = 0; i < record.Size(); ++i) times.push_back(record.Sample(i).T);
+  return times;
+}
+
+std::vector<std::int64_t> PeakSteps(const TMotionRecord& record) {
+  std::vector<std::int64_t> steps;
+  for (std::size_t i = 0; i < record.PeakCount(); ++i) steps.push_back(record.Peak(i).Step);
+  return steps;
+}
+
+TEST(MotionRecordRingTest, KeepsTheNewestEntriesOldestFirst) {
+  const struct {
+    int Added;
+    std::vector<double> Held;
+  } cases[] = {{0, {}},           {1, {0}},          {3, {0, 1, 2}},
+               {4, {0, 1, 2, 3}}, {5, {1, 2, 3, 4}}, {9, {5, 6, 7, 8}}};
+  for (const auto& c : cases) {
+    TMotionRecord record(4);
+    for (int i = 0; i < c.Added; ++i) {
+      record.Add(SampleAt(i));
+      record.AddPeak({i, 0, 0});
+    }
+    EXPECT_EQ(record.Capacity(), 4u);
+    EXPECT_EQ(Times(record), c.Held) << c.Added << " added";
+    EXPECT_EQ(record.SamplesAdded(), static_cast<std::uint64_t>(c.Added));
+    EXPECT_EQ(PeakSteps(record), std::vector<std::int64_t>(c.Held.begin(), c.Held.end()));
+  }
+}
+
+TEST(MotionRecordRingTest, ClearForgetsEverythingAndTheStepCount) {
+  TMotionRecord record(4);
+  for (int i = 0; i < 6; ++i) record.Add(SampleAt(i));
+  record.AddPeak({7, 0, 0});
+  record.SetSteps(60);
+  record.Clear();
+  EXPECT_EQ(record.Size(), 0u);
+  EXPECT_EQ(record.PeakCount(), 0u);
+  EXPECT_EQ(record.SamplesAdded(), 0u);
+  EXPECT_EQ(record.Steps(), 0);
+  record.Add(SampleAt(10));
+  EXPECT_EQ(Times(record), std::vector<double>{10});
+}
+
+TEST(MotionRecordRingTest, RollBackDropsWhatCameAfterTheMarkAndWhatItReplaced) {
+  TMotionRecord record(4);
+  for (int i = 0; i < 6; ++i) record.Add(SampleAt(i));  // holds 2..5
+  record.SetSteps(60);
+  const TMotionRecord::TMark mark = record.Mark();
+  record.Add(SampleAt(6));  // replaces 2
+  record.Add(SampleAt(7));  // replaces 3
+  record.AddPeak({75, 0, 0});
+  record.SetSteps(80);
+  record.RollBack(mark);
+  EXPECT_EQ(Times(record), (std::vector<double>{4, 5}));
+  EXPECT_EQ(record.PeakCount(), 0u);
+  EXPECT_EQ(record.Steps(), 60);
+  record.Add(SampleAt(6.5));
+  EXPECT_EQ(Times(record), (std::vector<double>{4, 5, 6.5}));
+
+  // Going back without having wrapped loses nothing before the mark.
+  TMotionRecord roomy(10);
+  roomy.Add(SampleAt(0));
+  const TMotionRecord::TMark early = roomy.Mark();
+  roomy.Add(SampleAt(1));
+  roomy.RollBack(early);
+  EXPECT_EQ(Times(roomy), std::vector<double>{0});
+}
+
+TEST(MotionRecordRingTest, DefaultCapacityHoldsTwoMinutesOfMilliseconds) {
+  TMotionRecord record;
+  EXPECT_GE(record.Capacity(), 120'001u);
+}
+
+// A run recorded by Tick against the same run taken step by step without a
+// record, for several sets of parameters and with or without a peak listener.
+struct RecordRunCase {
+  const char* Name;
+  OscillatorParams Params;
+  int Ticks;
+  bool Listener;
+};
+
+class RecordRunTest : public ::testing::TestWithParam<RecordRunCase> {};
+
+TEST_P(RecordRunTest, SamplesAreTheStateEveryTenStepsAndPeaksCarryTheirStep) {
+  const RecordRunCase& c = GetParam();
+  TMotionRecord record;
+  TOscillatorModel ticked = MakeModel(c.Params);
+  ticked.FRecord = &record;
+  ticked.ResetState();
+  TOscillatorModel stepped = MakeModel(c.Params);
+  RecordingListener listener;
+  for (int tick = 0; tick < c.Ticks; ++tick) {
+    ASSERT_FALSE(ticked.Tick(c.Listener ? &listener : nullptr).Failed());
+  }
+  const std::int64_t steps = static_cast<std::int64_t>(c.Ticks) * ticked.FStepsPerTick;
+  EXPECT_EQ(record.Steps(), steps);
+  ASSERT_EQ(record.Size(), static_cast<std::size_t>(steps / 10 + 1));
+
+  std::size_t peak = 0;
+  for (std::int64_t step = 0; step <= steps; ++step) {
+    if (step > 0 && stepped.Step()) {
+      ASSERT_LT(peak, record.PeakCount()) << "step " << step;
+      EXPECT_EQ(record.Peak(peak).Step, step);
+      EXPECT_EQ(record.Peak(peak).X, static_cast<double>(stepped.FXPrev1));
+      EXPECT_EQ(record.Peak(peak).T, static_cast<double>(stepped.FTime));
+      ++peak;
+    }
+    if (step % 10 != 0) continue;
+    const TMotionSample& s = record.Sample(static_cast<std::size_t>(step / 10));
+    const TOscillatorModel& m = stepped;
+    SCOPED_TRACE("step " + std::to_string(step));
+    ASSERT_EQ(s.T, static_cast<double>(m.FTime));
+    ASSERT_EQ(s.X, static_cast<double>(m.FX));
+    ASSERT_EQ(s.V, static_cast<double>(m.FV));
+    ASSERT_EQ(s.SpringForce, static_cast<double>((-m.FX) * m.FSpringCoeff));
+    ASSERT_EQ(s.InternalForce, static_cast<double>(m.InternalForce(m.FX, m.FV)));
+    const Extended drive =
+        step == 0 ? m.FForceAmplitude
+                  : m.DrivingForce(m.FForceAmplitude, m.FForceFrequency, m.FTime - m.FTimeStep, 0);
+    ASSERT_NEAR(s.DrivingForce, static_cast<double>(drive), 1e-15 * (1 + std::fabs(drive)));
+    ASSERT_EQ(s.KineticEnergy, static_cast<double>(m.FMass * m.FV * m.FV / 2));
+    ASSERT_EQ(s.PotentialEnergy, static_cast<double>(m.FSpringCoeff * m.FX * m.FX / 2));
+  }
+  EXPECT_EQ(peak, record.PeakCount());
+  // Recording changed none of the model's numbers.
+  ExpectSameModel(ticked, stepped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, RecordRunTest,
+    ::testing::Values(
+        RecordRunCase{"DefaultsPastFourPeaks", {}, 80, false},
+        RecordRunCase{"DefaultsWithListener", {}, 80, true},
+        RecordRunCase{"AllForces", {.f = 0.5, .u = 0.1, .F = 3, .w = 4}, 40, true},
+        RecordRunCase{"DryFrictionCreeping", {.u = 0.3}, 60, false},
+        RecordRunCase{"NegativeStartWithDrive", {.x0 = -3, .v0 = 5, .F = 2, .w = 4.5}, 30, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MotionRecordModelTest, ResetClearsAndRecordsTheInitialState) {
+  TMotionRecord record;
+  TOscillatorModel model = MakeModel({.x0 = 1.5, .v0 = -2, .F = 3, .w = 2});
+  model.FRecord = &record;
+  model.ResetState();
+  for (int tick = 0; tick < 5; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
+  ASSERT_GT(record.Size(), 1u);
+  model.ResetState();
+  ASSERT_EQ(record.Size(), 1u);
+  EXPECT_EQ(record.Steps(), 0);
+  EXPECT_EQ(record.PeakCount(), 0u);
+  const TMotionSample& s = record.Sample(0);
+  EXPECT_EQ(s.T, 0.0);
+  EXPECT_EQ(s.X, 1.5);
+  EXPECT_EQ(s.V, -2.0);
+  EXPECT_EQ(s.SpringForce, -15.0);
+  EXPECT_EQ(s.DrivingForce, 3.0);
+  EXPECT_EQ(s.KineticEnergy, 1.0);
+  EXPECT_EQ(s.PotentialEnergy, 11.25);
+  // The count of steps starts again: the next samples fall on steps 10, 20...
+  ASSERT_FALSE(model.Tick(nullptr).Failed());
+  EXPECT_EQ(record.Size(), 76u);
+  EXPECT_EQ(record.Sample(1).T, static_cast<double>(10 * model.FTimeStep));
+}
+
+// A run that overflows in step 414 of its first tick keeps the samples of the
+// steps before the fault, and nothing of the failing step, with or without a
+// listener (which changes how the tick takes its steps).
+TEST(MotionRecordModelTest, FailingTickKeepsOnlyTheStepsBeforeTheFault) {
+  for (const bool withListener : {false, true}) {
+    SCOPED_TRACE(withListener ? "with listener" : "without listener");
+    TMotionRecord record;
+    TOscillatorModel model = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
+    model.FRecord = &record;
+    model.ResetState();
+    RecordingListener listener;
+    const TTickResult result = model.Tick(withListener ? &listener : nullptr);
+    ASSERT_TRUE(result.Failed());
+    ASSERT_EQ(result.StepsDone, 413);
+    EXPECT_EQ(record.Steps(), 413);
+    ASSERT_EQ(record.Size(), 42u);  // the reset and steps 10 to 410
+    // The samples are those of the run taken step by step (x soon leaves a
+    // double's range, so they are compared as doubles, infinities included).
+    TOscillatorModel stepped = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
+    for (std::size_t i = 1; i < record.Size(); ++i) {
+      for (int step = 0; step < 10; ++step) stepped.Step();
+      EXPECT_EQ(record.Sample(i).T, static_cast<double>(stepped.FTime)) << i;
+      EXPECT_EQ(record.Sample(i).X, static_cast<double>(stepped.FX)) << i;
+      EXPECT_EQ(record.Sample(i).V, static_cast<double>(stepped.FV)) << i;
+    }
+    for (std::size_t i = 0; i < record.PeakCount(); ++i) EXPECT_LE(record.Peak(i).Step, 413);
+  }
+}
+
+TEST(MotionRecordModelTest, TickAllocatesNothingAndTheRecordStaysTheSameSize) {
+  TMotionRecord record(1000);  // small, so that it wraps many times
+  TOscillatorModel model = MakeModel({.f = 0.1, .u = 0.05, .F = 2, .w = 3});
+  model.FRecord = &record;
+  model.ResetState();
+  RecordingListener listener;
+  listener.Peaks.reserve(1000);
+  listener.StepsInTick.reserve(1000);
+  NewCount = 0;
+  CountingNew = true;
+  for (int tick = 0; tick < 200; ++tick) (void)model.Tick(&listener);
+  CountingNew = false;
+  EXPECT_EQ(NewCount, 0);
+  EXPECT_EQ(record.Size(), 1000u);
+  EXPECT_EQ(record.Capacity(), 1000u);
+  EXPECT_EQ(record.SamplesAdded(), 200u * 75u + 1u);
+}
+
+// Reads the text back: the header and the seven numbers of each line.
+std::vector<std::vector<double>> ParseCsv(const std::string& text, std::string& header) {
+  std::istringstream in(text);
+  std::getline(in, header);
+  std::vector<std::vector<double>> rows;
+  for (std::string line; std::getline(in, line);) {
+    std::vector<double> row;
+    const char* p = line.data();
+    const char* end = line.data() + line.size();
+    while (p < end) {
+      double value = 0;
+      const auto [next, error] = std::from_chars(p, end, value);
+      EXPECT_EQ(error, std::errc()) << line;
+      if (error != std::errc()) break;
+      row.push_back(value);
+      p = next;
+      if (p < end) {
+        EXPECT_EQ(*p, ',') << line;
+        ++p;
+      }
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// A locale whose decimal separator is a comma, for C++ streams.
+struct CommaPunct : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST(MotionCsvTest, ShortRunReadsBackExactlyUnderACommaLocale) {
+  const std::locale previousLocale =
+      std::locale::global(std::locale(std::locale(), new CommaPunct));
+  const std::string previousC = std::setlocale(LC_ALL, nullptr);
+  for (const char* name : {"pl_PL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+    if (std::setlocale(LC_ALL, name) != nullptr) break;
+
+  TMotionRecord record;
+  TOscillatorModel model = MakeModel({.f = 0.5, .u = 0.1, .F = 3, .w = 4});
+  model.FRecord = &record;
+  model.ResetState();
+  TOscillatorModel stepped = model;
+  stepped.FRecord = nullptr;
+  ASSERT_FALSE(model.Tick(nullptr).Failed());
+  const std::string text = MotionCsv(record);
+
+  std::setlocale(LC_ALL, previousC.c_str());
+  std::locale::global(previousLocale);
+
+  std::string header;
+  const auto rows = ParseCsv(text, header);
+  EXPECT_EQ(header, "t,x,v,F_spring,F_drive,E_kin,E_pot");
+  ASSERT_EQ(rows.size(), 76u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 2));
+    if (i > 0)
+      for (int step = 0; step < 10; ++step) stepped.Step();
+    const TMotionSample& s = record.Sample(i);
+    ASSERT_EQ(rows[i], (std::vector<double>{s.T, s.X, s.V, s.SpringForce, s.DrivingForce,
+                                            s.KineticEnergy, s.PotentialEnergy}));
+    EXPECT_EQ(rows[i][0], static_cast<double>(stepped.FTime));
+    EXPECT_EQ(rows[i][1], static_cast<double>(stepped.FX));
+    EXPECT_EQ(rows[i][2], static_cast<double>(stepped.FV));
+    EXPECT_EQ(rows[i][3], static_cast<double>((-stepped.FX) * stepped.FSpringCoeff));
+  }
+  // Points, and as many digits as a number needs, up to 17.
+  EXPECT_NE(text.find("\n0.001,1.999983402066922,-0.033102080770262256,"), std::string::npos)
+      << text.substr(0, 200);
+  EXPECT_EQ(text.find(';'), std::string::npos);
+}
+
+TEST(MotionCsvTest, EmptyRecordGivesTheHeaderOnly) {
+  TMotionRecord record(3);
+  EXPECT_EQ(MotionCsv(record), "t,x,v,F_spring,F_drive,E_kin,E_pot\n");
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+// The graphs window on Qt's offscreen platform: drawing the record on each
+// change while shown and nothing while hidden, the reset, the span, the
+// menu, and saving data and pictures atomically with failures reported.
+#include <gtest/gtest.h>
+
+#include <qcustomplot.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "TGraphsForm.h"
+#include "TMotionRecord.h"
+#include "TOscillatorModel.h"
+#include "TOscillatorParameters.h"
+
+namespace {
+
+class GraphsFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Model = StartedModel({.f = 0.1, .F = 2, .w = 3});
+    Model.FRecord = &Record;
+    Model.ResetState();
+    Form = std::make_unique<TGraphsForm>(Record, nullptr);
+  }
+
+  void ShowForm() {
+    Form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  }
+
+  // Ticks as the main window does: the model, then the window told.
+  void Run(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      ASSERT_FALSE(Model.Tick(nullptr).Failed());
+      Form->MotionChanged();
+    }
+  }
+
+  // The message boxes the window has opened.
+  std::vector<QMessageBox*> FailureBoxes() const {
+    std::vector<QMessageBox*> boxes;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box != nullptr && box->isVisible())
+        boxes.push_back(box);
+    return boxes;
+  }
+
+  void CloseBoxes() {
+    for (QMessageBox* box : FailureBoxes()) box->close();
+    QApplication::processEvents();
+  }
+
+  void TearDown() override {
+    CloseBoxes();
+    Form.reset();
+  }
+
+  TMotionRecord Record;
+  TOscillatorModel Model;
+  std::unique_ptr<TGraphsForm> Form;
+};
+
+TEST_F(GraphsFormTest, TabsCaptionsAxesAndLegends) {
+  EXPECT_EQ(Form->windowTitle(), "Wykresy");
+  ASSERT_EQ(Form->Tabs->count(), 3);
+  EXPECT_EQ(Form->Tabs->tabText(0), "x(t)");
+  EXPECT_EQ(Form->Tabs->tabText(1), "Portret fazowy");
+  EXPECT_EQ(Form->Tabs->tabText(2), "Energia");
+  EXPECT_EQ(Form->PlotMotion->xAxis->label(), "czas t [s]");
+  EXPECT_EQ(Form->PlotMotion->yAxis->label(), "położenie x [m]");
+  EXPECT_EQ(Form->PlotMotion->yAxis2->label(), "prędkość v [m/s]");
+  EXPECT_EQ(Form->GraphDrive->valueAxis()->label(), "siła wymuszająca F [N]");
+  EXPECT_EQ(Form->PlotPhase->xAxis->label(), "położenie x [m]");
+  EXPECT_EQ(Form->PlotPhase->yAxis->label(), "prędkość v [m/s]");
+  EXPECT_EQ(Form->PlotEnergy->yAxis->label(), "energia E [J]");
+  for (QCustomPlot* plot : {Form->PlotMotion, Form->PlotPhase, Form->PlotEnergy}) {
+    EXPECT_TRUE(plot->legend->visible());
+    EXPECT_EQ(plot->legend->itemCount(), plot->plottableCount());
+  }
+  EXPECT_EQ(Form->FileMenu->title(), "&Plik");
+  EXPECT_EQ(Form->ActionSaveData->text(), "Zapisz &dane (CSV)…");
+  EXPECT_EQ(Form->ActionSaveImage->text(), "Zapisz &obraz…");
+  EXPECT_EQ(Form->ActionSaveData->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(Form->ActionSaveImage->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+}
+
+TEST_F(GraphsFormTest, DrawsEachChangeWhileShownAndNothingWhileHidden) {
+  Run(3);
+  EXPECT_EQ(Form->Redraws(), 0) << "hidden: no drawing";
+  ShowForm();
+  EXPECT_EQ(Form->Redraws(), 1) << "shown: catches up once";
+  EXPECT_EQ(Form->GraphX->dataCount(), 3 * 75 + 1);
+  Run(2);
+  EXPECT_EQ(Form->Redraws(), 3);
+  EXPECT_EQ(Form->GraphX->dataCount(), 5 * 75 + 1);
+  const QCPGraphData last = *(Form->GraphX->data()->constEnd() - 1);
+  EXPECT_EQ(last.key, static_cast<double>(Model.FTime));
+  EXPECT_EQ(last.value, static_cast<double>(Model.FX));
+
+  Form->showMinimized();
+  QApplication::processEvents();
+  const int redraws = Form->Redraws();
+  Run(2);
+  EXPECT_EQ(Form->Redraws(), redraws) << "minimized: no drawing";
+  Form->hide();
+  Run(1);
+  EXPECT_EQ(Form->Redraws(), redraws);
+  Form->showNormal();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+  EXPECT_EQ(Form->GraphX->dataCount(), 8 * 75 + 1);
+}
+
+TEST_F(GraphsFormTest, KeepsItsContentWhileNothingChanges) {
+  ShowForm();
+  Run(4);
+  const int redraws = Form->Redraws();
+  const int points = Form->GraphX->dataCount();
+  QTest::qWait(100);
+  EXPECT_EQ(Form->Redraws(), redraws);
+  EXPECT_EQ(Form->GraphX->dataCount(), points);
+}
+
+TEST_F(GraphsFormTest, ResetStartsTheGraphsAgainFromTheInitialState) {
+  ShowForm();
+  Run(10);
+  Model.ResetState();
+  Form->MotionChanged();
+  ASSERT_EQ(Form->GraphX->dataCount(), 1);
+  EXPECT_EQ(Form->GraphX->data()->constBegin()->key, 0.0);
+  EXPECT_EQ(Form->GraphX->data()->constBegin()->value, 2.0);
+  EXPECT_EQ(Form->GraphPeaks->dataCount(), 0);
+  EXPECT_EQ(Form->PlotMotion->xAxis->range().lower, 0.0);
+}
+
+// Every tab holds the last 20 s and no more than a step beyond; the phase
+// portrait exactly the last 20 s; peaks are marked where they were found.
+TEST_F(GraphsFormTest, EachTabShowsTheLastTwentySeconds) {
+  Model = StartedModel({});
+  Model.FRecord = &Record;
+  Model.ResetState();
+  ShowForm();
+  Run(400);  // 30 s
+  const double now = static_cast<double>(Model.FTime);
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    Run(1);
+  }
+  const double end = static_cast<double>(Model.FTime);
+  ASSERT_GT(now, 29.9);
+  for (QCPGraph* graph : {Form->GraphX, Form->GraphKinetic}) {
+    const double first = graph->data()->constBegin()->key;
+    EXPECT_LE(first, end - TGraphsForm::Span + 0.0011);
+    EXPECT_GE(first, end - TGraphsForm::Span - 2.0011);
+    const QCPRange shown = graph->keyAxis()->range();
+    EXPECT_LE(shown.lower, end - TGraphsForm::Span);
+    EXPECT_GE(shown.upper, end);
+  }
+  Form->Tabs->setCurrentIndex(1);
+  const auto* phase = Form->CurvePhase->data().data();
+  EXPECT_GE(phase->constBegin()->t, end - TGraphsForm::Span - 0.0001);
+  EXPECT_EQ((phase->constEnd() - 1)->t, static_cast<double>(Model.FTime));
+  EXPECT_LT(Form->CurvePhase->dataCount(), 20001) << "close points are left out";
+  EXPECT_GT(Form->CurvePhase->dataCount(), 500);
+
+  Form->Tabs->setCurrentIndex(0);
+  ASSERT_GT(Form->GraphPeaks->dataCount(), 5);
+  for (auto it = Form->GraphPeaks->data()->constBegin(); it != Form->GraphPeaks->data()->constEnd();
+       ++it)
+    EXPECT_NEAR(it->value, 2.0, 0.05);
+}
+
+TEST_F(GraphsFormTest, SavesTheRecordAsCommaSeparatedValues) {
+  Run(2);
+  QTemporaryDir dir;
+  const QString name = dir.filePath(QStringLiteral("ruch.csv"));
+  ASSERT_TRUE(Form->SaveData(name));
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 2 + 2 * 75 + 1);  // header, samples, empty tail
+  EXPECT_EQ(lines[0], "t,x,v,F_spring,F_drive,E_kin,E_pot");
+  EXPECT_EQ(lines[1], "0,2,0,-20,2,0,20");
+  EXPECT_TRUE(FailureBoxes().empty());
+}
+
+// The save commands ask for a name through the save dialog (replaced here),
+// from the menu and by their keys; a cancelled dialog writes nothing.
+TEST_F(GraphsFormTest, SaveCommandsAskForANameAndWrite) {
+  ShowForm();
+  Run(1);
+  QTemporaryDir dir;
+  QStringList asked;
+  QString answer;
+  Form->SetFileNameAsker([&](QWidget*, const QString& caption, const QString&, const QString&) {
+    asked.append(caption);
+    return answer;
+  });
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+
+  answer = dir.filePath(QStringLiteral("a.csv"));
+  QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(answer));
+  answer = dir.filePath(QStringLiteral("b.png"));
+  QTest::keyClick(Form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(QFile::exists(answer));
+  answer.clear();
+  Form->ActionSaveData->trigger();
+  EXPECT_EQ(asked, (QStringList{"Zapisz dane (CSV)", "Zapisz obraz", "Zapisz dane (CSV)"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(GraphsFormTest, SavesTheGraphInViewAsPngOrPdf) {
+  ShowForm();
+  Run(20);
+  QTemporaryDir dir;
+  const struct {
+    int Tab;
+    const char* Name;
+    QByteArray Magic;
+  } cases[] = {{0, "x.png", "\x89PNG"}, {1, "faza.PDF", "%PDF"}, {2, "energia.pdf", "%PDF"}};
+  for (const auto& c : cases) {
+    Form->Tabs->setCurrentIndex(c.Tab);
+    const QString name = dir.filePath(QString::fromLatin1(c.Name));
+    ASSERT_TRUE(Form->SaveImage(name)) << c.Name;
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4).startsWith(c.Magic)) << c.Name;
+    EXPECT_GT(file.size(), 1000) << c.Name;
+  }
+  QImage picture(dir.filePath(QStringLiteral("x.png")));
+  EXPECT_EQ(picture.size(), Form->PlotMotion->size());
+}
+
+// A write that fails leaves no partial file, keeps an earlier file as it was
+// and says so in a message box that does not block.
+TEST_F(GraphsFormTest, FailedSaveKeepsTheEarlierFileAndIsReported) {
+  ShowForm();
+  Run(2);
+  QTemporaryDir dir;
+  // A name so long that the file can exist but no temporary file beside it.
+  const QString longName = dir.filePath(QString(250, QLatin1Char('d')));
+  {
+    QFile earlier(longName);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier");
+  }
+  const struct {
+    const char* Case;
+    QString Name;
+    bool Image;
+  } cases[] = {
+      {"MissingFolder", dir.filePath(QStringLiteral("brak/ruch.csv")), false},
+      {"MissingFolderImage", dir.filePath(QStringLiteral("brak/wykres.png")), true},
+      {"EarlierFileData", longName, false},
+      {"EarlierFileImage", longName, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    EXPECT_FALSE(c.Image ? Form->SaveImage(c.Name) : Form->SaveData(c.Name));
+    const auto boxes = FailureBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->icon(), QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0]->text().startsWith(QStringLiteral("Nie udało się zapisać pliku")));
+    EXPECT_TRUE(boxes[0]->text().contains(QDir::toNativeSeparators(c.Name)));
+    CloseBoxes();
+  }
+  QFile earlier(longName);
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "earlier");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no partial file left";
+  // The window goes on drawing.
+  const int redraws = Form->Redraws();
+  Run(1);
+  EXPECT_EQ(Form->Redraws(), redraws + 1);
+}
+
+TEST_F(GraphsFormTest, F1AsksForTheGraphsHelp) {
+  ShowForm();
+  std::vector<int> contexts;
+  QObject::connect(Form.get(), &TGraphsForm::HelpRequested,
+                   [&](int context) { contexts.push_back(context); });
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  EXPECT_EQ(contexts, std::vector<int>{110});
+}
+
+}  // namespace
