@@ -454,71 +454,72 @@ QString TShapesForm::AboutDetails() {
              "Program jest wolnym oprogramowaniem: można go rozpowszechniać i zmieniać na "
              "warunkach tej licencji. Jest dostarczany bez jakiejkolwiek gwarancji.")
       .arg(QStringLiteral(WAVORIN_VERSION));
+}
 
-  // The graphs window, made on first use and then shown again as it was.
-  void TShapesForm::ActionChartsExecute() {
-    Guarded([this] {
-      if (FGraphsForm == nullptr) {
-        FGraphsForm = new TGraphsForm(FMotionRecord, this);
-        connect(FGraphsForm, &TGraphsForm::HelpRequested, this,
-                [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-        // Beside the main window, where the screen has room for it.
-        const QRect frame = frameGeometry();
-        const QRect screen = this->screen()->availableGeometry();
-        QRect place(QPoint(frame.right() + 8, frame.top()), FGraphsForm->frameGeometry().size());
-        if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
-        if (!screen.contains(place)) place.moveTopRight(screen.topRight());
-        FGraphsForm->move(place.topLeft());
-      }
-      FGraphsForm->show();
-      FGraphsForm->raise();
-      FGraphsForm->activateWindow();
-    });
-  }
-
-  void TShapesForm::ShowHelp(int context) {
-    if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
-    FHelpViewer->ShowContext(context);
-  }
-
-  void TShapesForm::keyPressEvent(QKeyEvent * event) {
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-      if (auto* field = qobject_cast<TNumIO*>(focusWidget())) {
-        Guarded([this, field] { ShowHelp(field->HelpContext()); });
-      }
-      event->accept();
-      return;
+// The graphs window, made on first use and then shown again as it was.
+void TShapesForm::ActionChartsExecute() {
+  Guarded([this] {
+    if (FGraphsForm == nullptr) {
+      FGraphsForm = new TGraphsForm(FMotionRecord, this);
+      connect(FGraphsForm, &TGraphsForm::HelpRequested, this,
+              [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+      // Beside the main window, where the screen has room for it.
+      const QRect frame = frameGeometry();
+      const QRect screen = this->screen()->availableGeometry();
+      QRect place(QPoint(frame.right() + 8, frame.top()), FGraphsForm->frameGeometry().size());
+      if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
+      if (!screen.contains(place)) place.moveTopRight(screen.topRight());
+      FGraphsForm->move(place.topLeft());
     }
-    QMainWindow::keyPressEvent(event);
-  }
+    FGraphsForm->show();
+    FGraphsForm->raise();
+    FGraphsForm->activateWindow();
+  });
+}
 
-  bool TShapesForm::eventFilter(QObject * watched, QEvent * event) {
-    if (watched == centralWidget() && event->type() == QEvent::Resize) {
-      // The drawing area is anchored to all four sides; nothing else moves.
-      FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
-      return false;
-    }
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-      // The highlighted item's context; in an open menu with nothing
-      // highlighted, the menu's own.
-      QAction* active = nullptr;
-      if (auto* menu = qobject_cast<QMenu*>(watched)) {
-        active = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
-      }
-      if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
-      if (active != nullptr) {
-        const int context = active->property("helpContext").toInt();
-        Guarded([this, context] { ShowHelp(context); });
-        return true;
-      }
-    }
-    return QMainWindow::eventFilter(watched, event);
-  }
+void TShapesForm::ShowHelp(int context) {
+  if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
+  FHelpViewer->ShowContext(context);
+}
 
-  void TShapesForm::closeEvent(QCloseEvent * event) {
-    Timer1->stop();
-    if (FHelpViewer != nullptr) FHelpViewer->close();
-    if (FResonanceForm != nullptr) FResonanceForm->close();
-    if (FGraphsForm != nullptr) FGraphsForm->close();
+void TShapesForm::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (auto* field = qobject_cast<TNumIO*>(focusWidget())) {
+      Guarded([this, field] { ShowHelp(field->HelpContext()); });
+    }
     event->accept();
+    return;
   }
+  QMainWindow::keyPressEvent(event);
+}
+
+bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == centralWidget() && event->type() == QEvent::Resize) {
+    // The drawing area is anchored to all four sides; nothing else moves.
+    FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    // The highlighted item's context; in an open menu with nothing
+    // highlighted, the menu's own.
+    QAction* active = nullptr;
+    if (auto* menu = qobject_cast<QMenu*>(watched)) {
+      active = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
+    if (active != nullptr) {
+      const int context = active->property("helpContext").toInt();
+      Guarded([this, context] { ShowHelp(context); });
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TShapesForm::closeEvent(QCloseEvent* event) {
+  Timer1->stop();
+  if (FHelpViewer != nullptr) FHelpViewer->close();
+  if (FResonanceForm != nullptr) FResonanceForm->close();
+  if (FGraphsForm != nullptr) FGraphsForm->close();
+  event->accept();
+}

@@ -20,8 +20,8 @@ class THelpViewer : public QTextBrowser {
   // fields, 110 the graphs window, 111 the resonance explorer, 112 to 118 the
   // ready-made experiments, 120 keyboard, screen readers, command line and
   // licence. Context 0 is the contents at the top of the help.
-  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109, 110,
-                                             111, 112, 113, 114, 115, 116, 117, 118, 120};
+  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109, 110, 111,
+                                             112, 113, 114, 115, 116, 117, 118, 120};
 
   explicit THelpViewer(QWidget* owner);
 

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <locale>
 #include <new>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,8 @@ struct RecordRunCase {
   int Ticks;
   bool Listener;
 };
+
+void PrintTo(const RecordRunCase& c, std::ostream* os) { *os << c.Name; }
 
 class RecordRunTest : public ::testing::TestWithParam<RecordRunCase> {};
 
