@@ -249,8 +249,8 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
 // store (`stored`) again, checked, and reporting them. Returns false in the
 // latter case, where `step` has been reported already. Kept out of the
 // tick's loop, which then keeps its state in registers.
-[[gnu::noinline]] bool Settle(TOscillatorModel& m, const TMotion& s, Extended health, int stored,
-                              int step, const TObservers& observers, TTickResult& result) {
+[[gnu::noinline]] bool Settle(TOscillatorModel& m, TMotion s, Extended health, int stored, int step,
+                              const TObservers& observers, TTickResult& result) {
   if (Healthy(m, health, s)) {
     Store(m, s);
     result.StepsDone = step;
