@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one redraw of the graphs window with a full 20 s span, for each
 // tab, as after a tick: the graphs filled from the record and the window
 // painted. "full": everything drawn again, as when an axis has changed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one tick (750 steps) of the oscillator, beside a baseline loop
 // that does the same arithmetic in plain long double expressions, in the same
 // order, without calls into the model and without fault checks. Both report

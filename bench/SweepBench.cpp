@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resonance sweep: 60 frequencies from 0.2 to 2 times the natural
 // frequency on one worker thread (the calling one) and on one per hardware
 // thread, beside the model's own tick; sim_s is the simulated time of an

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts in place, relative to the prefix:
 #   bin/wavorin                                         the program
 #   share/applications/wavorin.desktop                  the desktop entry

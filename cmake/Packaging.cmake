@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of what cmake/Install.cmake installs: `make package`, or
 # `cpack -G DEB` in the build directory, writes wavorin_<version>_<arch>.deb.
 # Its dependencies on shared libraries come from dpkg-shlibdeps (packages

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Flags for the project's own targets. Third-party code is not affected.
 #
 # wavorin_target_options(<target>) turns warnings into errors and keeps the

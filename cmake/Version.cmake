@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's version in one place: the project() version of the top-level
 # CMakeLists.txt. Targets that show it link wavorin_version and include
 # "WavorinVersion.h".

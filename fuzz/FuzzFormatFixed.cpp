@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: FormatFixed on any finite extended value. The input's first
 // two bytes pick the decimals (0 ... 20) and the precision (1 ... 20); the
 // next ten are the 80-bit value itself (sign, exponent, significand). Inputs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the numeric entry field with the ranges of the window's
 // parameter panel. The first byte picks a field; the rest, split at new
 // lines, are texts written into it one after the other (as a paste does).

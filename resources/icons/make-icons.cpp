@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures and writes them as PNG files into the
 // directory given on the command line (normally resources/icons):
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wavorin: a block on a floor, tied to a wall by a spring, with viscous force,
 // dry friction and a harmonic driving force, simulated and animated.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TOscillatorParameters.h"
 
 void ConfigureModel(TOscillatorModel& model, const TOscillatorParameters& p,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TBaseShape.h"
 
 void TBaseShape::SetBrushColor(TColor value) { FBrushColor = value; }

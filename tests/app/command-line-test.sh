@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line, run as a user runs it, without any display:
 # DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM are all unset, so a window
 # system being touched shows as a failure.

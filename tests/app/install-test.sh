@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR and checks what lands there: the
 # exact file list, each hicolor PNG at the size its folder names, the SVG
 # icon readable, and the installed program printing its version.

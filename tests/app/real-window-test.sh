@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Real-window test: runs the program on a virtual X server and checks its
 # window through the X protocol alone, as a user's desktop would see it.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic faults: the checked operations, their messages, and how a fault
 // ends a tick at the step where it occurs.
 #include "TArithmeticError.h"

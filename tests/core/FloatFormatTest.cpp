@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed notation of the peak display (2 decimals, at most 9 significant
 // digits, scientific notation past 9 digits before the point) and the full
 // fixed notation of the time display and the entry fields.

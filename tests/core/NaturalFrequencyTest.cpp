@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The natural-frequency readout: three decimals, at most nine significant
 // digits, a point whatever the separator, and no error for a zero mass.
 #include <gtest/gtest.h>

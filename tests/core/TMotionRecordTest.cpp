@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The motion record: the rings, going back to a mark, what a run records
 // (samples equal to the model's state every 10 steps, the peaks with their
 // steps), the reset, a failing tick, no allocation in a tick, and the

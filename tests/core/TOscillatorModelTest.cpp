@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's constants, step settings, force law, step operations and reset.
 #include "TOscillatorModel.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time stepping: the worked example of the default run bit for bit, the
 // peak test and the peaks a tick reports.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs window on Qt's offscreen platform: drawing the record on each
 // change while shown and nothing while hidden, the reset, the span, the
 // menu, and saving data and pictures atomically with failures reported.

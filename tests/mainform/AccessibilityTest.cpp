@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns about the window's controls: every field,
 // spinner, readout, the time display and the drawing area has a Polish name
 // and description, and every label of a field is that field's buddy, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An hour of simulated motion, with viscous force, dry friction and a
 // driving force, driven through the window's timer handler as the timer
 // would drive it: 48,000 ticks of 75 ms. The process's resident memory must

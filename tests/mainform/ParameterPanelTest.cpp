@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter panel of the main window: start-up values, typing, the
 // spinners' steps and the natural-frequency readout.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Widok and Eksperymenty menus: the resonance explorer it
 // owns, and the ready-made experiments written through the panel's fields.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up scene painted through TQtCanvas, pixel for pixel.
 //
 // The golden image tests/data/startup-scene.png is the scene of a 681 x 113

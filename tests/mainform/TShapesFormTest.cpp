@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Qt's offscreen platform: start-up state, run control,
 // ticks, help contexts, hints, access keys, resizing, shut-down and errors.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base shape and the three simple shapes: rectangle, frame and tick.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry for suites that need Qt's widgets: creates the QApplication
 // before GoogleTest runs.
 #include <gtest/gtest.h>

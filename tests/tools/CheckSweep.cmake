@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the sweep tool once and checks its exit status and output.
 #
 #   cmake -DSWEEP=<tool> -DARGS="<arguments>" -DEXPECTED_STATUS=<status>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the trace tool once and compares its output with a committed trace.
 #
 #   cmake -DTRACE=<tool> -DARGS="<m k f u x0 v0 F w ticks>" -DGOLDEN=<file>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the trace tool with a refused value in each parameter's place in turn
 # and checks that every run is refused before any output: exit status 2,
 # nothing on standard output, and a message naming the value on standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control bar: a band moves when dragged by its grip, and only then.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's error box and the seam that replaces it in tests.
 #include <gtest/gtest.h>
 

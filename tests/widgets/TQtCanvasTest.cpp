@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel rules of TQtCanvas, and the same drawings on the recording surface,
 // so that what the shape and scene tests record stays tied to the pixels.
 #include <gmock/gmock.h>

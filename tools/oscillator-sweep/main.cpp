@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // oscillator-sweep m k f u x0 v0 F w_from w_to points [--threads N]
 //
 // Measures the steady response of the oscillator at `points` drive

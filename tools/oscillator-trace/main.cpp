@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // oscillator-trace m k f u x0 v0 F w ticks
 //
 // Runs the oscillator from the given parameters (each read as a finite

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xwin-probe close <window-id>
 //
 // Asks a window on the X server named by $DISPLAY to close through the
