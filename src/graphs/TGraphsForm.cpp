@@ -3,18 +3,15 @@
 
 #include <qcustomplot.h>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageLayout>
-#include <QPdfWriter>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 
 #include "MotionCsv.h"
+#include "TPlotFile.h"
 
 namespace {
 
@@ -402,66 +399,21 @@ void TGraphsForm::ActionSaveImageExecute() {
 }
 
 bool TGraphsForm::SaveData(const QString& fileName) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    ReportFailure(fileName, file.errorString());
-    return false;
-  }
   const std::string text = MotionCsv(FRecord);
-  if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-      static_cast<qint64>(text.size())) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    ReportFailure(fileName, reason);
-    return false;
-  }
-  if (!file.commit()) {
-    ReportFailure(fileName, file.errorString());
-    return false;
-  }
-  return true;
+  const QString failure =
+      TPlotFile::WriteBytes(fileName, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  if (!failure.isEmpty()) ReportFailure(fileName, failure);
+  return failure.isEmpty();
 }
 
 bool TGraphsForm::SaveImage(const QString& fileName) {
   auto* plot = static_cast<QCustomPlot*>(Tabs->currentWidget());
   if (FBehind) Redraw();
   plot->replot(QCustomPlot::rpImmediateRefresh);
-  const int width = std::max(plot->width(), 1);
-  const int height = std::max(plot->height(), 1);
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) {
-    ReportFailure(fileName, file.errorString());
-    return false;
-  }
-  bool drawn = false;
-  if (QFileInfo(fileName).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Wavorin"));
-    writer.setTitle(windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex()));
-    writer.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QCPPainter painter;
-    if (painter.begin(&writer)) {
-      painter.setMode(QCPPainter::pmVectorized);
-      painter.setMode(QCPPainter::pmNoCaching);
-      painter.setWindow(0, 0, width, height);
-      plot->toPainter(&painter, width, height);
-      drawn = painter.end();
-    }
-  } else {
-    drawn = plot->toPixmap(width, height).save(&file, "PNG");
-  }
-  if (!drawn) {
-    file.cancelWriting();
-    ReportFailure(fileName, QStringLiteral("nie udało się utworzyć obrazu"));
-    return false;
-  }
-  if (!file.commit()) {
-    ReportFailure(fileName, file.errorString());
-    return false;
-  }
-  return true;
+  const QString failure = TPlotFile::WritePicture(
+      *plot, fileName, windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex()));
+  if (!failure.isEmpty()) ReportFailure(fileName, failure);
+  return failure.isEmpty();
 }
 
 // A message box that does not stop the motion: it is shown without a nested

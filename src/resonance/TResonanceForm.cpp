@@ -12,11 +12,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -26,6 +23,7 @@
 #include <numbers>
 
 #include "TErrorBox.h"
+#include "TPlotFile.h"
 #include "TResonanceSweep.h"
 
 namespace {
@@ -457,55 +455,15 @@ QString TResonanceForm::CsvText() const {
 }
 
 bool TResonanceForm::SaveData(const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-    ReportFailure(path, file.errorString());
-    return false;
-  }
-  const QByteArray bytes = CsvText().toUtf8();
-  if (file.write(bytes) != bytes.size() || !file.commit()) {
-    ReportFailure(path, file.errorString());
-    return false;
-  }
-  return true;
+  const QString failure = TPlotFile::WriteBytes(path, CsvText().toUtf8());
+  if (!failure.isEmpty()) ReportFailure(path, failure);
+  return failure.isEmpty();
 }
 
 bool TResonanceForm::SaveImage(const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    ReportFailure(path, file.errorString());
-    return false;
-  }
-  bool written = false;
-  if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
-    const int width = FPlot->width();
-    const int height = FPlot->height();
-    QPdfWriter writer(&file);
-    writer.setResolution(72);
-    writer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Point));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setTitle(windowTitle());
-    QCPPainter painter;
-    written = painter.begin(&writer);
-    if (written) {
-      painter.setMode(QCPPainter::pmVectorized);
-      painter.setMode(QCPPainter::pmNoCaching);
-      FPlot->toPainter(&painter, width, height);
-      written = painter.end();
-    }
-  } else {
-    written = FPlot->toPixmap().save(&file, "PNG");
-  }
-  if (!written) {
-    file.cancelWriting();
-    ReportFailure(path, QStringLiteral("nie udało się utworzyć obrazu"));
-    return false;
-  }
-  if (!file.commit()) {
-    ReportFailure(path, file.errorString());
-    return false;
-  }
-  return true;
+  const QString failure = TPlotFile::WritePicture(*FPlot, path, windowTitle());
+  if (!failure.isEmpty()) ReportFailure(path, failure);
+  return failure.isEmpty();
 }
 
 void TResonanceForm::SaveDataAs() {

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TPlotFile.h"
+
+#include <qcustomplot.h>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <algorithm>
+
+QString TPlotFile::WriteBytes(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(bytes) != bytes.size()) {
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
+
+QString TPlotFile::WritePicture(QCustomPlot& plot, const QString& path, const QString& title) {
+  const int width = std::max(plot.width(), 1);
+  const int height = std::max(plot.height(), 1);
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  bool drawn = false;
+  if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+    QPdfWriter writer(&file);
+    writer.setCreator(QStringLiteral("Wavorin"));
+    writer.setTitle(title);
+    writer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(width, height), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QCPPainter painter;
+    if (painter.begin(&writer)) {
+      painter.setMode(QCPPainter::pmVectorized);
+      painter.setMode(QCPPainter::pmNoCaching);
+      painter.setWindow(0, 0, width, height);
+      plot.toPainter(&painter, width, height);
+      drawn = painter.end();
+    }
+  } else {
+    drawn = plot.toPixmap(width, height).save(&file, "PNG");
+  }
+  if (!drawn) {
+    file.cancelWriting();
+    return QStringLiteral("nie udało się utworzyć obrazu");
+  }
+  if (!file.commit()) return file.errorString();
+  return {};
+}
