@@ -11,7 +11,6 @@
 // arithmetic fault stopped the run; amplitude and phase are "nan" and the
 // fault's message follows). Exit status: 0, 1 when a frequency faulted, 2 for
 // bad arguments.
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -19,23 +18,12 @@
 #include <vector>
 
 #include "TResonanceSweep.h"
+#include "ToolArguments.h"
 
 namespace {
 
 constexpr const char* Usage =
     "usage: oscillator-sweep m k f u x0 v0 F w_from w_to points [--threads N]\n";
-
-bool ReadDouble(const char* text, double& value) {
-  const char* end = text + std::strlen(text);
-  const auto [ptr, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && ptr == end;
-}
-
-bool ReadInt(const char* text, long long& value) {
-  const char* end = text + std::strlen(text);
-  const auto [ptr, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && ptr == end;
-}
 
 int Refuse(const std::string& message) {
   std::fprintf(stderr, "oscillator-sweep: %s\n%s", message.c_str(), Usage);
@@ -50,7 +38,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (std::strcmp(args[i], "--threads") != 0) continue;
     if (i + 1 >= args.size()) return Refuse("--threads needs a count");
-    if (!ReadInt(args[i + 1], threads) || threads < 1 || threads > 1024)
+    if (!ReadInteger(args[i + 1], threads) || threads < 1 || threads > 1024)
       return Refuse(std::string("not a thread count (1 to 1024): ") + args[i + 1]);
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
                args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
@@ -69,7 +57,7 @@ int main(int argc, char** argv) {
     if (!std::isfinite(values[i])) return Refuse(std::string(Names[i]) + " is not finite: " + text);
   }
   long long points = 0;
-  if (!ReadInt(args[9], points) || points < 1 || points > 1000000)
+  if (!ReadInteger(args[9], points) || points < 1 || points > 1000000)
     return Refuse(std::string("points is not a count (1 to 1000000): ") + args[9]);
   if (!(values[7] > 0) || !(values[8] > 0)) return Refuse("w_from and w_to must be greater than 0");
 

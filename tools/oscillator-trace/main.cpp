@@ -9,7 +9,6 @@
 //   error <step of the run> <message>              on an arithmetic fault
 // Every value is the 20 lower-case hexadecimal digits of its 80-bit pattern,
 // most significant byte first (2.0 is 40008000000000000000).
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -18,6 +17,7 @@
 
 #include "TOscillatorModel.h"
 #include "TOscillatorParameters.h"
+#include "ToolArguments.h"
 
 namespace {
 
@@ -33,16 +33,8 @@ std::string Hex(Extended value) {
   return text;
 }
 
-bool ReadDouble(const char* text, double& value) {
-  const char* end = text + std::strlen(text);
-  const auto [ptr, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && ptr == end;
-}
-
 bool ReadCount(const char* text, long long& value) {
-  const char* end = text + std::strlen(text);
-  const auto [ptr, ec] = std::from_chars(text, end, value);
-  return ec == std::errc() && ptr == end && value >= 0;
+  return ReadInteger(text, value) && value >= 0;
 }
 
 class TPrintingListener : public TPeakListener {
