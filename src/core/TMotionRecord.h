@@ -72,10 +72,15 @@ class TMotionRecord {
   std::int64_t Steps() const { return FMark.Steps; }
   void SetSteps(std::int64_t steps) { FMark.Steps = steps; }
 
-  void Add(const TMotionSample& sample) {
-    FSamples[FSampleSlot] = sample;
+  void Add(const TMotionSample& sample) { Append() = sample; }
+
+  // Adds a sample and gives it to be written in place: the newest sample is
+  // then whatever the caller writes there.
+  TMotionSample& Append() {
+    TMotionSample& sample = FSamples[FSampleSlot];
     if (++FSampleSlot == FSamples.size()) FSampleSlot = 0;
     ++FMark.Samples;
+    return sample;
   }
   void AddPeak(const TMotionPeak& peak);
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TOscillatorModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -192,22 +194,62 @@ Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
   return std::cos(t * m.FForceFrequency + m.FForcePhase) * m.FForceAmplitude;
 }
 
-// The record's sample of the model's state, with the driving force `drive`
-// at its t.
-TMotionSample SampleOf(const TOscillatorModel& m, Extended drive) {
-  const Extended x = m.FX;
-  const Extended v = m.FV;
-  TMotionSample s;
-  s.T = static_cast<double>(m.FTime);
+// Writes the record's sample of the state t, x, v, with the driving force
+// `drive` at that t, into `s`; the model supplies the parameters. Written in
+// place, so that each value goes straight from the extended register to the
+// record.
+void WriteSample(const TOscillatorModel& m, Extended t, Extended x, Extended v, Extended drive,
+                 TMotionSample& s) {
+  s.T = static_cast<double>(t);
   s.X = static_cast<double>(x);
   s.V = static_cast<double>(v);
   s.SpringForce = static_cast<double>((-x) * m.FSpringCoeff);
   s.InternalForce = static_cast<double>(InternalForceOf<false>(m, x, v));
   s.DrivingForce = static_cast<double>(drive);
-  s.KineticEnergy = static_cast<double>(((m.FMass * v) * v) / 2.0L);
-  s.PotentialEnergy = static_cast<double>(((m.FSpringCoeff * x) * x) / 2.0L);
-  return s;
+  // Halving is exact, so a product by 0.5 is the quotient by 2, to the bit,
+  // without a division's cost.
+  s.KineticEnergy = static_cast<double>(((m.FMass * v) * v) * 0.5L);
+  s.PotentialEnergy = static_cast<double>(((m.FSpringCoeff * x) * x) * 0.5L);
 }
+
+// Adds the sample of the model's state, with the driving force `drive` at its
+// t, to `record`.
+void AddSample(const TOscillatorModel& m, Extended drive, TMotionRecord& record) {
+  WriteSample(m, m.FTime, m.FX, m.FV, drive, record.Append());
+}
+
+// The samples that a tick's plain steps took since the fields were last
+// brought up to date, as the bare state: turning them into samples waits
+// until the steps are known to be sound (see Settle), and a retake of the
+// steps, which reports its own samples, drops them. Taking one costs a few
+// stores, so the tick's loop keeps its state in registers between them.
+class TPendingSamples {
+ public:
+  // Room for the 75 samples of a tick of the program's interval, so that
+  // such a tick turns them into samples once, at its end.
+  static constexpr int Capacity = 80;
+
+  bool Full() const { return FCount == Capacity; }
+  void Take(const TMotion& s) {
+    FItems[FCount] = {s.T, s.X, s.V, s.Drive};
+    ++FCount;
+  }
+  void Drop() { FCount = 0; }
+  void MoveTo(const TOscillatorModel& m, TMotionRecord& record) {
+    for (int i = 0; i < FCount; ++i) {
+      const TItem& item = FItems[i];
+      WriteSample(m, item.T, item.X, item.V, item.Drive, record.Append());
+    }
+    FCount = 0;
+  }
+
+ private:
+  struct TItem {
+    Extended T, X, V, Drive;
+  };
+  TItem FItems[Capacity];
+  int FCount = 0;
+};
 
 // Whether a tick must tell the outside about `step`: a peak that someone
 // hears of, or a step that completes one of the record's sampling periods. If
@@ -226,7 +268,7 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
     if (peak) {
       to.Record->AddPeak({runStep, static_cast<double>(m.FTime), static_cast<double>(m.FXPrev1)});
     }
-    if (runStep % TMotionRecord::StepsPerSample == 0) to.Record->Add(SampleOf(m, drive));
+    if (runStep % TMotionRecord::StepsPerSample == 0) AddSample(m, drive, *to.Record);
   }
   if (peak && to.Listener != nullptr) to.Listener->PeakFound(step, m.FXPrev1, m.FX);
 }
@@ -247,18 +289,30 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
 
 // Brings the model's fields to `step` of the tick, from the plain steps'
 // state `s` when they are healthy, or else by taking the steps since the last
-// store (`stored`) again, checked, and reporting them. Returns false in the
-// latter case, where `step` has been reported already. Kept out of the
-// tick's loop, which then keeps its state in registers.
+// store (`stored`) again, checked, and reporting them. The pending samples go
+// to the record in the former case and are dropped in the latter. Returns
+// false in the latter case, where `step` has been reported already. Kept out
+// of the tick's loop, which then keeps its state in registers.
 [[gnu::noinline]] bool Settle(TOscillatorModel& m, TMotion s, Extended health, int stored, int step,
-                              const TObservers& observers, TTickResult& result) {
+                              const TObservers& observers, TTickResult& result,
+                              TPendingSamples& pending) {
   if (Healthy(m, health, s)) {
+    if (observers.Record != nullptr) pending.MoveTo(m, *observers.Record);
     Store(m, s);
     result.StepsDone = step;
     return true;
   }
+  pending.Drop();
   CheckedSteps(m, stored + 1, step, observers, result);
   return false;
+}
+
+// The first step of a tick that completes one of the record's sampling
+// periods, or a step past any tick when there is no record.
+std::int64_t FirstSampleStep(const TObservers& to) {
+  if (to.Record == nullptr) return INT64_MAX;
+  const int period = TMotionRecord::StepsPerSample;
+  return period - to.StepsBefore % period;
 }
 
 }  // namespace
@@ -308,7 +362,7 @@ void TOscillatorModel::ResetState() {
   FTime = 0;
   if (FRecord != nullptr) {
     FRecord->Clear();
-    FRecord->Add(SampleOf(*this, DrivingForceAt(*this, FTime)));
+    AddSample(*this, DrivingForceAt(*this, FTime), *FRecord);
   }
 }
 
@@ -324,28 +378,70 @@ bool TOscillatorModel::Step() {
   return peak;
 }
 
-// The steps run plain on locals. The fields are brought up to date before a
-// step is reported and at the end of the tick.
+namespace {
+
+// The steps of a tick, run plain on locals. The inner loop runs the steps up
+// to the next sample, a peak that someone hears of, or the end of the tick,
+// and is the same loop whether or not there is a record. A sample only notes
+// the state; the fields are brought up to date before a peak is reported,
+// when the noted samples fill up, and at the end of the tick.
+template <bool Recorded>
+[[gnu::always_inline]] inline void PlainSteps(TOscillatorModel& m, const TObservers& observers,
+                                              TTickResult& result) {
+  const bool peaksWanted = Recorded || observers.Listener != nullptr;
+  TPendingSamples pending;
+  const int steps = m.FStepsPerTick;
+  int stored = 0;  // the steps whose results the fields hold
+  std::int64_t nextSample = Recorded ? FirstSampleStep(observers) : INT64_MAX;
+  // The plain steps read the parameters from a copy, which the compiler may
+  // keep where it likes across the loops; a report (which lets the listener
+  // act) refreshes it.
+  TOscillatorModel parameters = m;
+  TMotion s = MotionOf(m);
+  Extended health = 0;
+  int step = 0;
+  while (step < steps) {
+    const int end = static_cast<int>(std::min<std::int64_t>(steps, nextSample));
+    bool peak = false;
+    while (step < end) {
+      ++step;
+      if (StepOf<false>(parameters, s, health) && peaksWanted) [[unlikely]] {
+        peak = true;
+        break;
+      }
+    }
+    const bool sampled = Recorded && step == nextSample;
+    if (sampled) nextSample += TMotionRecord::StepsPerSample;
+    if (peak && peaksWanted) {
+      if (Settle(m, s, health, stored, step, observers, result, pending)) {
+        ReportStep(m, step, peak, s.Drive, observers);
+      }
+      parameters = m;
+    } else if (sampled) {
+      pending.Take(s);
+      if (!pending.Full()) continue;
+      Settle(m, s, health, stored, step, observers, result, pending);
+    } else {
+      continue;  // the end of the tick
+    }
+    stored = step;
+    s = MotionOf(m);
+    health = 0;
+  }
+  if (stored < steps) Settle(m, s, health, stored, steps, observers, result, pending);
+}
+
+}  // namespace
+
 TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
   TTickResult result;
   const TObservers observers{listener, FRecord, FRecord != nullptr ? FRecord->Steps() : 0};
   try {
-    const int steps = FStepsPerTick;
-    int stored = 0;  // the steps whose results the fields hold
-    TMotion s = MotionOf(*this);
-    Extended health = 0;
-    for (int step = 1; step <= steps; ++step) {
-      const bool peak = StepOf<false>(*this, s, health);
-      if (StepWanted(peak, observers, step)) [[unlikely]] {
-        if (Settle(*this, s, health, stored, step, observers, result)) {
-          ReportStep(*this, step, peak, s.Drive, observers);
-        }
-        stored = step;
-        s = MotionOf(*this);
-        health = 0;
-      }
+    if (FRecord != nullptr) {
+      PlainSteps<true>(*this, observers, result);
+    } else {
+      PlainSteps<false>(*this, observers, result);
     }
-    if (stored < steps) Settle(*this, s, health, stored, steps, observers, result);
   } catch (const TArithmeticError& error) {
     result.Fault = error.Fault();
   }

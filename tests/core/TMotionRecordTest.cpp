@@ -123,12 +123,15 @@ TEST(MotionRecordRingTest, DefaultCapacityHoldsTwoMinutesOfMilliseconds) {
 }
 
 // A run recorded by Tick against the same run taken step by step without a
-// record, for several sets of parameters and with or without a peak listener.
+// record, for several sets of parameters, with or without a peak listener,
+// and with ticks of the program's interval or far longer ones, which take
+// hundreds of samples each.
 struct RecordRunCase {
   const char* Name;
   OscillatorParams Params;
   int Ticks;
   bool Listener;
+  std::uint32_t IntervalMs = kTickIntervalMs;
 };
 
 void PrintTo(const RecordRunCase& c, std::ostream* os) { *os << c.Name; }
@@ -138,10 +141,10 @@ class RecordRunTest : public ::testing::TestWithParam<RecordRunCase> {};
 TEST_P(RecordRunTest, SamplesAreTheStateEveryTenStepsAndPeaksCarryTheirStep) {
   const RecordRunCase& c = GetParam();
   TMotionRecord record;
-  TOscillatorModel ticked = MakeModel(c.Params);
+  TOscillatorModel ticked = StartedModel(c.Params, c.IntervalMs);
   ticked.FRecord = &record;
   ticked.ResetState();
-  TOscillatorModel stepped = MakeModel(c.Params);
+  TOscillatorModel stepped = StartedModel(c.Params, c.IntervalMs);
   RecordingListener listener;
   for (int tick = 0; tick < c.Ticks; ++tick) {
     ASSERT_FALSE(ticked.Tick(c.Listener ? &listener : nullptr).Failed());
@@ -187,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         RecordRunCase{"DefaultsWithListener", {}, 80, true},
         RecordRunCase{"AllForces", {.f = 0.5, .u = 0.1, .F = 3, .w = 4}, 40, true},
         RecordRunCase{"DryFrictionCreeping", {.u = 0.3}, 60, false},
-        RecordRunCase{"NegativeStartWithDrive", {.x0 = -3, .v0 = 5, .F = 2, .w = 4.5}, 30, true}),
+        RecordRunCase{"NegativeStartWithDrive", {.x0 = -3, .v0 = 5, .F = 2, .w = 4.5}, 30, true},
+        RecordRunCase{"SecondLongTicks", {.f = 0.1, .F = 1, .w = 4}, 4, false, 1000},
+        RecordRunCase{"SecondLongTicksWithListener", {.u = 0.02}, 4, true, 1000},
+        RecordRunCase{"OddIntervalSamplesAcrossTicks", {.F = 2, .w = 3}, 25, true, 33}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MotionRecordModelTest, ResetClearsAndRecordsTheInitialState) {
@@ -215,32 +221,50 @@ TEST(MotionRecordModelTest, ResetClearsAndRecordsTheInitialState) {
   EXPECT_EQ(record.Sample(1).T, static_cast<double>(10 * model.FTimeStep));
 }
 
-// A run that overflows in step 414 of its first tick keeps the samples of the
-// steps before the fault, and nothing of the failing step, with or without a
-// listener (which changes how the tick takes its steps).
+// A run that overflows in its first tick keeps the samples of the steps
+// before the fault, and nothing of the failing step, with or without a
+// listener (which changes how the tick takes its steps), in a tick of the
+// program's interval and in a long one with hundreds of samples before the
+// fault.
+struct FailingTickCase {
+  const char* Name;
+  OscillatorParams Params;
+  std::uint32_t IntervalMs;
+  int StepsDone;
+};
+
 TEST(MotionRecordModelTest, FailingTickKeepsOnlyTheStepsBeforeTheFault) {
-  for (const bool withListener : {false, true}) {
-    SCOPED_TRACE(withListener ? "with listener" : "without listener");
-    TMotionRecord record;
-    TOscillatorModel model = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
-    model.FRecord = &record;
-    model.ResetState();
-    RecordingListener listener;
-    const TTickResult result = model.Tick(withListener ? &listener : nullptr);
-    ASSERT_TRUE(result.Failed());
-    ASSERT_EQ(result.StepsDone, 413);
-    EXPECT_EQ(record.Steps(), 413);
-    ASSERT_EQ(record.Size(), 42u);  // the reset and steps 10 to 410
-    // The samples are those of the run taken step by step (x soon leaves a
-    // double's range, so they are compared as doubles, infinities included).
-    TOscillatorModel stepped = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
-    for (std::size_t i = 1; i < record.Size(); ++i) {
-      for (int step = 0; step < 10; ++step) stepped.Step();
-      EXPECT_EQ(record.Sample(i).T, static_cast<double>(stepped.FTime)) << i;
-      EXPECT_EQ(record.Sample(i).X, static_cast<double>(stepped.FX)) << i;
-      EXPECT_EQ(record.Sample(i).V, static_cast<double>(stepped.FV)) << i;
+  const FailingTickCase cases[] = {
+      {"ShortTick", {.m = 1e-6, .k = 100.0, .f = 100.0}, kTickIntervalMs, 413},
+      {"LongTick", {.m = 1e-6, .k = 100.0, .f = 0.03}, 1000, 4843},
+  };
+  for (const FailingTickCase& c : cases) {
+    for (const bool withListener : {false, true}) {
+      SCOPED_TRACE(std::string(c.Name) + (withListener ? " with listener" : " without listener"));
+      TMotionRecord record;
+      TOscillatorModel model = StartedModel(c.Params, c.IntervalMs);
+      model.FRecord = &record;
+      model.ResetState();
+      RecordingListener listener;
+      const TTickResult result = model.Tick(withListener ? &listener : nullptr);
+      ASSERT_TRUE(result.Failed());
+      ASSERT_EQ(result.StepsDone, c.StepsDone);
+      EXPECT_EQ(record.Steps(), c.StepsDone);
+      // The reset and every tenth step before the fault.
+      ASSERT_EQ(record.Size(), static_cast<std::size_t>(c.StepsDone / 10 + 1));
+      // The samples are those of the run taken step by step (x soon leaves a
+      // double's range, so they are compared as doubles, infinities included).
+      TOscillatorModel stepped = StartedModel(c.Params, c.IntervalMs);
+      for (std::size_t i = 1; i < record.Size(); ++i) {
+        for (int step = 0; step < 10; ++step) stepped.Step();
+        ASSERT_EQ(record.Sample(i).T, static_cast<double>(stepped.FTime)) << i;
+        ASSERT_EQ(record.Sample(i).X, static_cast<double>(stepped.FX)) << i;
+        ASSERT_EQ(record.Sample(i).V, static_cast<double>(stepped.FV)) << i;
+      }
+      for (std::size_t i = 0; i < record.PeakCount(); ++i) {
+        EXPECT_LE(record.Peak(i).Step, c.StepsDone);
+      }
     }
-    for (std::size_t i = 0; i < record.PeakCount(); ++i) EXPECT_LE(record.Peak(i).Step, 413);
   }
 }
 
