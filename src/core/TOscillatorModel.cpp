@@ -195,17 +195,18 @@ Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
 }
 
 // Writes the record's sample of the state t, x, v, with the driving force
-// `drive` at that t, into `s`; the model supplies the parameters. Written in
-// place, so that each value goes straight from the extended register to the
-// record.
-void WriteSample(const TOscillatorModel& m, Extended t, Extended x, Extended v, Extended drive,
+// `drive` at that t, into `s`; the model supplies the parameters. The time
+// and the driving force come rounded to doubles already: nothing is derived
+// from them. Written in place, so that each value goes straight from the
+// extended register to the record.
+void WriteSample(const TOscillatorModel& m, double t, Extended x, Extended v, double drive,
                  TMotionSample& s) {
-  s.T = static_cast<double>(t);
+  s.T = t;
   s.X = static_cast<double>(x);
   s.V = static_cast<double>(v);
   s.SpringForce = static_cast<double>((-x) * m.FSpringCoeff);
   s.InternalForce = static_cast<double>(InternalForceOf<false>(m, x, v));
-  s.DrivingForce = static_cast<double>(drive);
+  s.DrivingForce = drive;
   // Halving is exact, so a product by 0.5 is the quotient by 2, to the bit,
   // without a division's cost.
   s.KineticEnergy = static_cast<double>(((m.FMass * v) * v) * 0.5L);
@@ -215,7 +216,8 @@ void WriteSample(const TOscillatorModel& m, Extended t, Extended x, Extended v, 
 // Adds the sample of the model's state, with the driving force `drive` at its
 // t, to `record`.
 void AddSample(const TOscillatorModel& m, Extended drive, TMotionRecord& record) {
-  WriteSample(m, m.FTime, m.FX, m.FV, drive, record.Append());
+  WriteSample(m, static_cast<double>(m.FTime), m.FX, m.FV, static_cast<double>(drive),
+              record.Append());
 }
 
 // The samples that a tick's plain steps took since the fields were last
@@ -231,7 +233,7 @@ class TPendingSamples {
 
   bool Full() const { return FCount == Capacity; }
   void Take(const TMotion& s) {
-    FItems[FCount] = {s.T, s.X, s.V, s.Drive};
+    FItems[FCount] = {static_cast<double>(s.T), static_cast<double>(s.Drive), s.X, s.V};
     ++FCount;
   }
   void Drop() { FCount = 0; }
@@ -245,7 +247,8 @@ class TPendingSamples {
 
  private:
   struct TItem {
-    Extended T, X, V, Drive;
+    double T, Drive;  // rounded at once: the sample wants nothing else of them
+    Extended X, V;
   };
   TItem FItems[Capacity];
   int FCount = 0;
