@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "MotionCsv.h"
@@ -42,10 +43,12 @@ QCustomPlot* NewPlot(QWidget* parent) {
                     QCustomPlot::limBelow);
   // The plot paints all of itself.
   plot->setAttribute(Qt::WA_OpaquePaintEvent);
-  // Lines without antialiasing and the faster polyline drawing: the graphs
-  // are redrawn on every tick.
+  // Lines without antialiasing, each drawn as one polyline with a one-pixel
+  // pen: the graphs are redrawn on every tick. Qt's raster engine strokes
+  // such a polyline in one go; drawing it segment by segment (QCustomPlot's
+  // "fast polylines") takes a third more instructions for a full window.
   plot->setNotAntialiasedElements(QCP::aePlottables);
-  plot->setPlottingHint(QCP::phFastPolylines, true);
+  plot->setPlottingHint(QCP::phFastPolylines, false);
   // Solid grid lines: dotted ones cost far more to draw.
   for (QCPAxis* axis : plot->axisRect()->axes())
     axis->grid()->setPen(QPen(QColor(225, 225, 225), 0, Qt::SolidLine));
@@ -106,21 +109,21 @@ bool FitTimeAxis(QCPAxis* axis, double last) {
   return true;
 }
 
-// The smallest and largest finite value seen.
-struct TExtent {
-  double Low = INFINITY;
-  double High = -INFINITY;
-  void Take(double value) {
-    if (!std::isfinite(value)) return;
-    Low = std::min(Low, value);
-    High = std::max(High, value);
-  }
-};
+// The values whose extents fit each tab's value axes.
+std::array<double, 3> MotionValues(const TMotionSample& s) { return {s.X, s.V, s.DrivingForce}; }
+std::array<double, 2> PhaseValues(const TMotionSample& s) { return {s.X, s.V}; }
+std::array<double, 3> EnergyValues(const TMotionSample& s) {
+  return {s.KineticEnergy, s.PotentialEnergy, s.KineticEnergy + s.PotentialEnergy};
+}
 
 }  // namespace
 
 TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
-    : QMainWindow(owner), FRecord(record) {
+    : QMainWindow(owner),
+      FRecord(record),
+      FMotionExtents(record, MotionValues),
+      FPhaseExtents(record, PhaseValues),
+      FEnergyExtents(record, EnergyValues) {
   setWindowFlag(Qt::Window, true);
   setWindowModality(Qt::NonModal);
   setObjectName(QStringLiteral("GraphsForm"));
@@ -264,12 +267,7 @@ bool TGraphsForm::FillMotion() {
   const double start = PlotMotion->xAxis->range().lower;
   const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
-  TExtent xs, vs, fs;
-  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
-    xs.Take(s.X);
-    vs.Take(s.V);
-    fs.Take(s.DrivingForce);
-  });
+  const auto [xs, vs, fs] = FMotionExtents.From(first);
   changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
   changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
   changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
@@ -312,11 +310,7 @@ bool TGraphsForm::FillPhase() {
   const std::size_t size = FRecord.Size();
   const double start = LastTime() - Span;
   const std::size_t first = FirstSampleFrom(start);
-  TExtent xs, vs;
-  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
-    xs.Take(s.X);
-    vs.Take(s.V);
-  });
+  const auto [xs, vs] = FPhaseExtents.From(first);
   bool changed = FitAxis(PlotPhase->xAxis, xs.Low, xs.High);
   changed |= FitAxis(PlotPhase->yAxis, vs.Low, vs.High);
 
@@ -355,11 +349,7 @@ bool TGraphsForm::FillEnergy() {
   const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
   TExtent es;
-  FRecord.ForEachSample(first, size, [&](const TMotionSample& s) {
-    es.Take(s.KineticEnergy);
-    es.Take(s.PotentialEnergy);
-    es.Take(s.KineticEnergy + s.PotentialEnergy);
-  });
+  for (const TExtent& extent : FEnergyExtents.From(first)) es.Take(extent);
   changed |= FitAxis(PlotEnergy->yAxis, std::min(es.Low, 0.0), es.High);
 
   bool rebuilt = false;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "TMotionRecord.h"
+#include "TSampleExtents.h"
 
 class QAction;
 class QCPGraph;
@@ -107,6 +108,10 @@ class TGraphsForm : public QMainWindow {
   QString AskFileName(const QString& caption, const QString& name, const QString& filter);
 
   const TMotionRecord& FRecord;
+  // The extents that fit each tab's value axes, kept block by block.
+  TSampleExtents<3> FMotionExtents;
+  TSampleExtents<2> FPhaseExtents;
+  TSampleExtents<3> FEnergyExtents;
   TFileNameAsker FAsker;
   bool FBehind = true;  // the tab in view missed changes: draw all of it again
   // What each tab's graphs hold: the record's generation and SamplesAdded
