@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "TMotionLaw.h"
+#include "TMotionNote.h"
 #include "TMotionPeak.h"
 #include "TMotionSample.h"
 
@@ -16,6 +18,12 @@
 // made: adding never allocates, and once a ring is full each new entry
 // replaces the oldest one, so the memory stays the same however long the
 // motion runs. Index 0 is the oldest entry held.
+//
+// A tick adds its samples as notes (AddNote): the time, the driving force, x
+// and v. A note's forces and energies are worked out when a sample is first
+// read, with the law (SetLaw) that was in force when the note was added, and
+// give the same bits as working them out at once. A tick thus does only what
+// it must, and a record that nobody reads costs no more.
 class TMotionRecord {
  public:
   // Steps between two samples: 10 steps of 0.1 ms, one sample a millisecond.
@@ -48,6 +56,7 @@ class TMotionRecord {
   // quicker than Sample for a run of them.
   template <class TFunction>
   void ForEachSample(std::size_t from, std::size_t to, TFunction&& f) const {
+    WorkOut();
     const std::size_t capacity = FSamples.size();
     std::size_t slot = static_cast<std::size_t>((FMark.Samples - Size() + from) % capacity);
     for (std::size_t i = from; i < to; ++i) {
@@ -72,16 +81,25 @@ class TMotionRecord {
   std::int64_t Steps() const { return FMark.Steps; }
   void SetSteps(std::int64_t steps) { FMark.Steps = steps; }
 
-  void Add(const TMotionSample& sample) { Append() = sample; }
+  // Adds a sample whose every value is given.
+  void Add(const TMotionSample& sample);
 
-  // Adds a sample and gives it to be written in place: the newest sample is
-  // then whatever the caller writes there.
-  TMotionSample& Append() {
-    TMotionSample& sample = FSamples[FSampleSlot];
+  // Adds a sample as noted by a tick, to be worked out with the law in force.
+  void AddNote(const TMotionNote& note) {
+    FNotes[FSampleSlot] = note;
     if (++FSampleSlot == FSamples.size()) FSampleSlot = 0;
     ++FMark.Samples;
-    return sample;
   }
+
+  // The parameters that the notes added from now on are worked out with.
+  // The notes added before keep the law they were added under.
+  void SetLaw(const TMotionLaw& law) {
+    if (law.SameAs(FLaw)) return;
+    WorkOut();
+    FLaw = law;
+  }
+  const TMotionLaw& Law() const { return FLaw; }
+
   void AddPeak(const TMotionPeak& peak);
 
   // Where the record stands now, and a return to such an earlier point: the
@@ -91,8 +109,19 @@ class TMotionRecord {
   void RollBack(const TMark& mark);
 
  private:
-  std::vector<TMotionSample> FSamples;  // the sample ring, sized once
-  std::vector<TMotionPeak> FPeaks;      // the peak ring, sized once
+  // Works out the samples of the notes not worked out yet.
+  void WorkOut() const {
+    if (FWorkedOut != FMark.Samples) WorkOutNotes();
+  }
+  void WorkOutNotes() const;
+
+  // The sample ring, sized once; a slot whose sample was added as a note
+  // holds the sample once it is worked out.
+  mutable std::vector<TMotionSample> FSamples;
+  std::vector<TMotionNote> FNotes;       // the notes, in the same slots as their samples
+  TMotionLaw FLaw;                       // the law of the notes not worked out yet
+  mutable std::uint64_t FWorkedOut = 0;  // the samples added before these are worked out
+  std::vector<TMotionPeak> FPeaks;       // the peak ring, sized once
   TMark FMark;
   std::uint64_t FSamplesLost = 0;  // the oldest samples no longer held
   std::uint64_t FPeaksLost = 0;    // the oldest peaks no longer held

@@ -194,63 +194,41 @@ Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
   return std::cos(t * m.FForceFrequency + m.FForcePhase) * m.FForceAmplitude;
 }
 
-// Writes the record's sample of the state t, x, v, with the driving force
-// `drive` at that t, into `s`; the model supplies the parameters. The time
-// and the driving force come rounded to doubles already: nothing is derived
-// from them. Written in place, so that each value goes straight from the
-// extended register to the record.
-void WriteSample(const TOscillatorModel& m, double t, Extended x, Extended v, double drive,
-                 TMotionSample& s) {
-  s.T = t;
-  s.X = static_cast<double>(x);
-  s.V = static_cast<double>(v);
-  s.SpringForce = static_cast<double>((-x) * m.FSpringCoeff);
-  s.InternalForce = static_cast<double>(InternalForceOf<false>(m, x, v));
-  s.DrivingForce = drive;
-  // Halving is exact, so a product by 0.5 is the quotient by 2, to the bit,
-  // without a division's cost.
-  s.KineticEnergy = static_cast<double>(((m.FMass * v) * v) * 0.5L);
-  s.PotentialEnergy = static_cast<double>(((m.FSpringCoeff * x) * x) * 0.5L);
+// The record's note of the model's state, with the driving force `drive` at
+// its t.
+TMotionNote NoteOf(const TOscillatorModel& m, Extended drive) {
+  return {static_cast<double>(m.FTime), static_cast<double>(drive), m.FX, m.FV};
 }
 
-// Adds the sample of the model's state, with the driving force `drive` at its
-// t, to `record`.
-void AddSample(const TOscillatorModel& m, Extended drive, TMotionRecord& record) {
-  WriteSample(m, static_cast<double>(m.FTime), m.FX, m.FV, static_cast<double>(drive),
-              record.Append());
+// The parameters that the record works a note's forces and energies out with.
+TMotionLaw LawOf(const TOscillatorModel& m) {
+  return {m.FSpringCoeff, m.FViscousCoeff, m.FFrictionCoeff, m.FMass, m.FGravity};
 }
 
 // The samples that a tick's plain steps took since the fields were last
-// brought up to date, as the bare state: turning them into samples waits
-// until the steps are known to be sound (see Settle), and a retake of the
-// steps, which reports its own samples, drops them. Taking one costs a few
-// stores, so the tick's loop keeps its state in registers between them.
+// brought up to date, as notes: they go to the record once the steps are
+// known to be sound (see Settle), and a retake of the steps, which reports
+// its own samples, drops them. Taking one costs a few stores, so the tick's
+// loop keeps its state in registers between them.
 class TPendingSamples {
  public:
   // Room for the 75 samples of a tick of the program's interval, so that
-  // such a tick turns them into samples once, at its end.
+  // such a tick moves them to the record once, at its end.
   static constexpr int Capacity = 80;
 
   bool Full() const { return FCount == Capacity; }
   void Take(const TMotion& s) {
-    FItems[FCount] = {static_cast<double>(s.T), static_cast<double>(s.Drive), s.X, s.V};
+    FNotes[FCount] = {static_cast<double>(s.T), static_cast<double>(s.Drive), s.X, s.V};
     ++FCount;
   }
   void Drop() { FCount = 0; }
-  void MoveTo(const TOscillatorModel& m, TMotionRecord& record) {
-    for (int i = 0; i < FCount; ++i) {
-      const TItem& item = FItems[i];
-      WriteSample(m, item.T, item.X, item.V, item.Drive, record.Append());
-    }
+  void MoveTo(TMotionRecord& record) {
+    for (int i = 0; i < FCount; ++i) record.AddNote(FNotes[i]);
     FCount = 0;
   }
 
  private:
-  struct TItem {
-    double T, Drive;  // rounded at once: the sample wants nothing else of them
-    Extended X, V;
-  };
-  TItem FItems[Capacity];
+  TMotionNote FNotes[Capacity];
   int FCount = 0;
 };
 
@@ -271,9 +249,13 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
     if (peak) {
       to.Record->AddPeak({runStep, static_cast<double>(m.FTime), static_cast<double>(m.FXPrev1)});
     }
-    if (runStep % TMotionRecord::StepsPerSample == 0) AddSample(m, drive, *to.Record);
+    if (runStep % TMotionRecord::StepsPerSample == 0) to.Record->AddNote(NoteOf(m, drive));
   }
-  if (peak && to.Listener != nullptr) to.Listener->PeakFound(step, m.FXPrev1, m.FX);
+  if (peak && to.Listener != nullptr) {
+    to.Listener->PeakFound(step, m.FXPrev1, m.FX);
+    // The listener may have changed a parameter.
+    if (to.Record != nullptr) to.Record->SetLaw(LawOf(m));
+  }
 }
 
 // Checked steps `from` to `to` of the tick on the model's fields, each
@@ -300,7 +282,7 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
                               const TObservers& observers, TTickResult& result,
                               TPendingSamples& pending) {
   if (Healthy(m, health, s)) {
-    if (observers.Record != nullptr) pending.MoveTo(m, *observers.Record);
+    if (observers.Record != nullptr) pending.MoveTo(*observers.Record);
     Store(m, s);
     result.StepsDone = step;
     return true;
@@ -365,7 +347,8 @@ void TOscillatorModel::ResetState() {
   FTime = 0;
   if (FRecord != nullptr) {
     FRecord->Clear();
-    AddSample(*this, DrivingForceAt(*this, FTime), *FRecord);
+    FRecord->SetLaw(LawOf(*this));
+    FRecord->AddNote(NoteOf(*this, DrivingForceAt(*this, FTime)));
   }
 }
 
@@ -374,6 +357,7 @@ bool TOscillatorModel::Step() {
   TModelMotion motion(*this);
   const bool peak = StepOf<true>(*this, motion, unused);
   if (FRecord != nullptr) {
+    FRecord->SetLaw(LawOf(*this));
     const TObservers observers{nullptr, FRecord, FRecord->Steps()};
     FRecord->SetSteps(observers.StepsBefore + 1);
     if (StepWanted(peak, observers, 1)) ReportStep(*this, 1, peak, motion.Drive, observers);
@@ -441,6 +425,7 @@ TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
   const TObservers observers{listener, FRecord, FRecord != nullptr ? FRecord->Steps() : 0};
   try {
     if (FRecord != nullptr) {
+      FRecord->SetLaw(LawOf(*this));
       PlainSteps<true>(*this, observers, result);
     } else {
       PlainSteps<false>(*this, observers, result);

@@ -47,9 +47,11 @@ class TOscillatorModel {
 
   // The record that follows the motion, or null; not owned. While one is
   // set, every TMotionRecord::StepsPerSample steps counted from the reset add
-  // a sample of the state after the step, and every detected peak is added
-  // with its step. ResetState clears it and adds the sample of the initial
-  // state. Recording changes none of the model's numbers.
+  // a sample of the state after the step (as a note, under the parameters of
+  // that moment, which each tick, step and peak report hands to the record),
+  // and every detected peak is added with its step. ResetState clears it and
+  // adds the sample of the initial state. Recording changes none of the
+  // model's numbers.
   TMotionRecord* FRecord = nullptr;
 
   // g := 9.81 and the rest length := 7.0.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -195,6 +196,137 @@ INSTANTIATE_TEST_SUITE_P(
         RecordRunCase{"SecondLongTicksWithListener", {.u = 0.02}, 4, true, 1000},
         RecordRunCase{"OddIntervalSamplesAcrossTicks", {.F = 2, .w = 3}, 25, true, 33}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// The same double, bit for bit: -0 differs from +0.
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Expects sample i of `record` to be the state of `states[i]`, with the
+// forces and energies of that state's parameters.
+void ExpectSamplesOf(const TMotionRecord& record, const std::vector<TOscillatorModel>& states) {
+  ASSERT_EQ(record.Size(), states.size());
+  for (std::size_t i = 0; i < states.size(); ++i) {
+    const TMotionSample& s = record.Sample(i);
+    const TOscillatorModel& m = states[i];
+    SCOPED_TRACE("sample " + std::to_string(i));
+    ASSERT_TRUE(SameBits(s.T, static_cast<double>(m.FTime)));
+    ASSERT_TRUE(SameBits(s.X, static_cast<double>(m.FX)));
+    ASSERT_TRUE(SameBits(s.V, static_cast<double>(m.FV)));
+    ASSERT_TRUE(SameBits(s.SpringForce, static_cast<double>((-m.FX) * m.FSpringCoeff)));
+    ASSERT_TRUE(SameBits(s.InternalForce, static_cast<double>(m.InternalForce(m.FX, m.FV))));
+    ASSERT_TRUE(SameBits(s.KineticEnergy, static_cast<double>(m.FMass * m.FV * m.FV / 2)));
+    ASSERT_TRUE(SameBits(s.PotentialEnergy, static_cast<double>(m.FSpringCoeff * m.FX * m.FX / 2)));
+  }
+}
+
+// Parameters changed between two ticks: the samples before the change keep
+// the forces and energies of the old ones, those after get the new ones,
+// whether the samples are read as the run goes or only at its end.
+struct LawChangeCase {
+  const char* Name;
+  OscillatorParams Params;
+  void (*Change)(TOscillatorModel&);
+  bool ReadEveryTick;
+};
+
+void PrintTo(const LawChangeCase& c, std::ostream* os) { *os << c.Name; }
+
+class RecordLawChangeTest : public ::testing::TestWithParam<LawChangeCase> {};
+
+TEST_P(RecordLawChangeTest, SamplesKeepTheParametersOfTheirTick) {
+  const LawChangeCase& c = GetParam();
+  TMotionRecord record;
+  TOscillatorModel ticked = MakeModel(c.Params);
+  ticked.FRecord = &record;
+  ticked.ResetState();
+  TOscillatorModel stepped = MakeModel(c.Params);
+  std::vector<TOscillatorModel> states{stepped};
+  for (int tick = 0; tick < 6; ++tick) {
+    if (tick == 3) {
+      c.Change(ticked);
+      c.Change(stepped);
+    }
+    ASSERT_FALSE(ticked.Tick(nullptr).Failed());
+    for (int step = 1; step <= ticked.FStepsPerTick; ++step) {
+      stepped.Step();
+      if (step % 10 == 0) states.push_back(stepped);
+    }
+    if (c.ReadEveryTick) (void)record.Sample(record.Size() - 1);
+  }
+  ExpectSamplesOf(record, states);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RecordLawChangeTest,
+    ::testing::Values(LawChangeCase{"SpringAndMassReadAtTheEnd",
+                                    {},
+                                    [](TOscillatorModel& m) {
+                                      m.FSpringCoeff = 25;
+                                      m.FMass = 2;
+                                    },
+                                    false},
+                      LawChangeCase{"SpringAndMassReadEveryTick",
+                                    {},
+                                    [](TOscillatorModel& m) {
+                                      m.FSpringCoeff = 25;
+                                      m.FMass = 2;
+                                    },
+                                    true},
+                      LawChangeCase{"FrictionAndViscosity",
+                                    {.f = 0.1, .u = 0.05},
+                                    [](TOscillatorModel& m) {
+                                      m.FViscousCoeff = 0.4;
+                                      m.FFrictionCoeff = 0.2;
+                                    },
+                                    false},
+                      // -0 and +0 compare equal but give forces of other signs.
+                      LawChangeCase{"SpringFromZeroToNegativeZero",
+                                    {.k = 0},
+                                    [](TOscillatorModel& m) { m.FSpringCoeff = -0.0L; },
+                                    false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A listener that changes the spring at the first peak it hears of, in the
+// middle of a tick.
+class SpringChangingListener : public TPeakListener {
+ public:
+  explicit SpringChangingListener(TOscillatorModel& model) : FModel(model) {}
+  void PeakFound(int, Extended, Extended) override {
+    if (FChanged) return;
+    FModel.FSpringCoeff = 30;
+    FChanged = true;
+  }
+
+ private:
+  TOscillatorModel& FModel;
+  bool FChanged = false;
+};
+
+TEST(MotionRecordModelTest, ParameterChangedByTheListenerCountsFromTheNextSample) {
+  TMotionRecord record;
+  TOscillatorModel ticked = MakeModel({.F = 1, .w = 3});
+  ticked.FRecord = &record;
+  ticked.ResetState();
+  SpringChangingListener listener(ticked);
+  TOscillatorModel stepped = MakeModel({.F = 1, .w = 3});
+  std::vector<TOscillatorModel> states{stepped};
+  bool changed = false;
+  for (int tick = 0; tick < 30; ++tick) {
+    ASSERT_FALSE(ticked.Tick(&listener).Failed());
+    for (int step = 1; step <= ticked.FStepsPerTick; ++step) {
+      const bool peak = stepped.Step();
+      if (step % 10 == 0) states.push_back(stepped);
+      if (peak && !changed) {
+        stepped.FSpringCoeff = 30;
+        changed = true;
+      }
+    }
+  }
+  ASSERT_TRUE(changed);
+  ExpectSamplesOf(record, states);
+  ExpectSameModel(ticked, stepped);
+}
 
 TEST(MotionRecordModelTest, ResetClearsAndRecordsTheInitialState) {
   TMotionRecord record;
