@@ -98,7 +98,6 @@ class TMotionRecord {
     WorkOut();
     FLaw = law;
   }
-  const TMotionLaw& Law() const { return FLaw; }
 
   void AddPeak(const TMotionPeak& peak);
 

@@ -293,9 +293,8 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
 }
 
 // The first step of a tick that completes one of the record's sampling
-// periods, or a step past any tick when there is no record.
+// periods.
 std::int64_t FirstSampleStep(const TObservers& to) {
-  if (to.Record == nullptr) return INT64_MAX;
   const int period = TMotionRecord::StepsPerSample;
   return period - to.StepsBefore % period;
 }
@@ -399,7 +398,7 @@ template <bool Recorded>
     }
     const bool sampled = Recorded && step == nextSample;
     if (sampled) nextSample += TMotionRecord::StepsPerSample;
-    if (peak && peaksWanted) {
+    if (peak) {
       if (Settle(m, s, health, stored, step, observers, result, pending)) {
         ReportStep(m, step, peak, s.Drive, observers);
       }

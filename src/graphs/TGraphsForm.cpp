@@ -116,6 +116,24 @@ std::array<double, 3> EnergyValues(const TMotionSample& s) {
   return {s.KineticEnergy, s.PotentialEnergy, s.KineticEnergy + s.PotentialEnergy};
 }
 
+// Brings three graphs against time up to date: empties them first if
+// `rebuilt`, adds the samples of `record` from `from` on, one of `values` to
+// each graph, and drops the points before `start`.
+void FeedTimeGraphs(const std::array<QCPGraph*, 3>& graphs, TSampleExtents<3>::TProjection values,
+                    const TMotionRecord& record, std::size_t from, bool rebuilt, double start) {
+  if (rebuilt)
+    for (QCPGraph* graph : graphs) graph->data()->clear();
+  std::array<QVector<QCPGraphData>, 3> points;
+  record.ForEachSample(from, record.Size(), [&](const TMotionSample& s) {
+    const std::array<double, 3> v = values(s);
+    for (std::size_t i = 0; i < 3; ++i) points[i].append({s.T, v[i]});
+  });
+  for (std::size_t i = 0; i < 3; ++i) {
+    graphs[i]->data()->add(points[i], true);
+    graphs[i]->data()->removeBefore(start);
+  }
+}
+
 }  // namespace
 
 TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
@@ -265,7 +283,6 @@ std::size_t TGraphsForm::FirstNewSample(int tab, std::size_t first, bool axesCha
 bool TGraphsForm::FillMotion() {
   bool changed = FitTimeAxis(PlotMotion->xAxis, LastTime());
   const double start = PlotMotion->xAxis->range().lower;
-  const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
   const auto [xs, vs, fs] = FMotionExtents.From(first);
   changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
@@ -274,18 +291,7 @@ bool TGraphsForm::FillMotion() {
 
   bool rebuilt = false;
   const std::size_t from = FirstNewSample(0, first, false, rebuilt);
-  if (rebuilt)
-    for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->clear();
-  QVector<QCPGraphData> x, v, drive;
-  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
-    x.append({s.T, s.X});
-    v.append({s.T, s.V});
-    drive.append({s.T, s.DrivingForce});
-  });
-  GraphX->data()->add(x, true);
-  GraphV->data()->add(v, true);
-  GraphDrive->data()->add(drive, true);
-  for (QCPGraph* graph : {GraphX, GraphV, GraphDrive}) graph->data()->removeBefore(start);
+  FeedTimeGraphs({GraphX, GraphV, GraphDrive}, MotionValues, FRecord, from, rebuilt, start);
 
   QVector<QCPGraphData> peaks;
   const std::size_t count = FRecord.PeakCount();
@@ -346,7 +352,6 @@ bool TGraphsForm::FillPhase() {
 bool TGraphsForm::FillEnergy() {
   bool changed = FitTimeAxis(PlotEnergy->xAxis, LastTime());
   const double start = PlotEnergy->xAxis->range().lower;
-  const std::size_t size = FRecord.Size();
   const std::size_t first = FirstSampleFrom(start);
   TExtent es;
   for (const TExtent& extent : FEnergyExtents.From(first)) es.Take(extent);
@@ -354,19 +359,8 @@ bool TGraphsForm::FillEnergy() {
 
   bool rebuilt = false;
   const std::size_t from = FirstNewSample(2, first, false, rebuilt);
-  if (rebuilt)
-    for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal}) graph->data()->clear();
-  QVector<QCPGraphData> kinetic, potential, total;
-  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
-    kinetic.append({s.T, s.KineticEnergy});
-    potential.append({s.T, s.PotentialEnergy});
-    total.append({s.T, s.KineticEnergy + s.PotentialEnergy});
-  });
-  GraphKinetic->data()->add(kinetic, true);
-  GraphPotential->data()->add(potential, true);
-  GraphTotal->data()->add(total, true);
-  for (QCPGraph* graph : {GraphKinetic, GraphPotential, GraphTotal})
-    graph->data()->removeBefore(start);
+  FeedTimeGraphs({GraphKinetic, GraphPotential, GraphTotal}, EnergyValues, FRecord, from, rebuilt,
+                 start);
   return changed;
 }
 

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "TGraphsForm.h"
 #include "TMotionRecord.h"
@@ -116,6 +117,41 @@ TEST_F(GraphsFormTest, DrawsEachChangeWhileShownAndNothingWhileHidden) {
   Form->showNormal();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   EXPECT_EQ(Form->GraphX->dataCount(), 8 * 75 + 1);
+}
+
+// Each line against time carries its own value of every sample: the newest
+// point of each line of the tab in view is the newest sample's.
+TEST_F(GraphsFormTest, EachTimeGraphShowsItsOwnValue) {
+  struct TLine {
+    const char* Name;
+    QCPGraph* Graph;
+    double (*Value)(const TMotionSample&);
+  };
+  const auto expectNewest = [this](const std::vector<TLine>& lines) {
+    const TMotionSample& s = Record.Sample(Record.Size() - 1);
+    for (const TLine& line : lines) {
+      SCOPED_TRACE(line.Name);
+      ASSERT_GT(line.Graph->dataCount(), 0);
+      const QCPGraphData newest = *(line.Graph->data()->constEnd() - 1);
+      EXPECT_EQ(newest.key, s.T);
+      EXPECT_EQ(newest.value, line.Value(s));
+    }
+  };
+  ShowForm();
+  Run(3);
+  expectNewest({
+      {"x", Form->GraphX, [](const TMotionSample& s) { return s.X; }},
+      {"v", Form->GraphV, [](const TMotionSample& s) { return s.V; }},
+      {"drive", Form->GraphDrive, [](const TMotionSample& s) { return s.DrivingForce; }},
+  });
+  Form->Tabs->setCurrentIndex(2);
+  Run(2);
+  expectNewest({
+      {"kinetic", Form->GraphKinetic, [](const TMotionSample& s) { return s.KineticEnergy; }},
+      {"potential", Form->GraphPotential, [](const TMotionSample& s) { return s.PotentialEnergy; }},
+      {"total", Form->GraphTotal,
+       [](const TMotionSample& s) { return s.KineticEnergy + s.PotentialEnergy; }},
+  });
 }
 
 TEST_F(GraphsFormTest, KeepsItsContentWhileNothingChanges) {
