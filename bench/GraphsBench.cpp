@@ -11,10 +11,11 @@
 #include <QTabWidget>
 #include <cstdlib>
 
+#include "ModelSetup.h"
 #include "TGraphsForm.h"
+#include "TMotionEvents.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ namespace {
 const TMotionRecord& FullRecord() {
   static TMotionRecord record = [] {
     TMotionRecord r;
-    TOscillatorModel model = StartedModel({.f = 0.05, .u = 0.01, .F = 3, .w = 4});
+    TOscillatorModel model = StartedModel({.FViscousCoeff = 0.05,
+                                           .FFrictionCoeff = 0.01,
+                                           .FForceAmplitude = 3,
+                                           .FForceFrequency = 4});
     model.FRecord = &r;
     model.ResetState();
     while (model.FTime < 30) (void)model.Tick(nullptr);
@@ -32,7 +36,9 @@ const TMotionRecord& FullRecord() {
 }
 
 void Redraw(benchmark::State& state) {
-  TGraphsForm form(FullRecord(), nullptr);
+  const TOscillatorModel model;
+  TMotionEvents events(model, FullRecord(), nullptr);
+  TGraphsForm form(events, nullptr);
   form.resize(560, 520);
   form.Tabs->setCurrentIndex(static_cast<int>(state.range(0)));
   form.show();

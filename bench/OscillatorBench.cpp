@@ -10,15 +10,16 @@
 #include <cstring>
 #include <vector>
 
+#include "ModelSetup.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 #include "TRatioReporter.h"
 
 namespace {
 
 constexpr TOscillatorParameters Defaults{};
-constexpr TOscillatorParameters AllForces{.f = 0.5, .u = 0.1, .F = 3.0, .w = 4.0};
+constexpr TOscillatorParameters AllForces{
+    .FViscousCoeff = 0.5, .FFrictionCoeff = 0.1, .FForceAmplitude = 3.0, .FForceFrequency = 4.0};
 
 // The state a baseline tick changes.
 struct TBaselineState {
@@ -119,7 +120,6 @@ void RecordedTick(benchmark::State& state, const TOscillatorParameters& params) 
   start.FRecord = &record;
   for (auto _ : state) {
     TOscillatorModel model = start;
-    record.SetSteps(0);
     benchmark::DoNotOptimize(model.Tick(nullptr));
     benchmark::DoNotOptimize(model);
   }

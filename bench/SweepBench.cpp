@@ -8,18 +8,18 @@
 #include <cmath>
 #include <thread>
 
+#include "ModelSetup.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 #include "TResonanceSweep.h"
 #include "TSweepReporter.h"
 
 namespace {
 
 // Viscous damping and a drive: every frequency settles within the limit.
-constexpr TOscillatorParameters Driven{.f = 1.0, .F = 1.0};
+constexpr TOscillatorParameters Driven{.FViscousCoeff = 1.0, .FForceAmplitude = 1.0};
 
 void Sweep60(benchmark::State& state, unsigned threads) {
-  const double w0 = std::sqrt(Driven.k / Driven.m);
+  const double w0 = std::sqrt(Driven.FSpringCoeff / Driven.FMass);
   const std::vector<double> frequencies = TResonanceSweep::Frequencies(0.2 * w0, 2 * w0, 60);
   double simulated = 0;
   for (auto _ : state) {
@@ -38,7 +38,7 @@ void Sweep60(benchmark::State& state, unsigned threads) {
 // drive works on larger arguments and costs more.
 void Tick(benchmark::State& state, double startTime) {
   TOscillatorParameters driven = Driven;
-  driven.w = 4.0;
+  driven.FForceFrequency = 4.0;
   TOscillatorModel start = StartedModel(driven);
   while (start.FTime < startTime) start.Tick(nullptr);
   for (auto _ : state) {
@@ -53,7 +53,7 @@ void Tick(benchmark::State& state, double startTime) {
 // in the window's ticks of 750 steps and without measuring anything: the
 // model's own cost of the sweep's simulated time.
 void PlainRuns(benchmark::State& state) {
-  const double w0 = std::sqrt(Driven.k / Driven.m);
+  const double w0 = std::sqrt(Driven.FSpringCoeff / Driven.FMass);
   const std::vector<double> frequencies = TResonanceSweep::Frequencies(0.2 * w0, 2 * w0, 60);
   TResonanceSweep sweep(Driven, frequencies);
   const std::vector<TResonancePoint> points = sweep.Run(1);
@@ -62,7 +62,7 @@ void PlainRuns(benchmark::State& state) {
     simulated = 0;
     for (const TResonancePoint& point : points) {
       TOscillatorParameters driven = Driven;
-      driven.w = point.W;
+      driven.FForceFrequency = point.W;
       TOscillatorModel model = StartedModel(driven);
       while (model.FTime < point.Time) benchmark::DoNotOptimize(model.Tick(nullptr));
       simulated += static_cast<double>(model.FTime);

@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ModelSetup.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 
 int main(int argc, char** argv) {
   bool recorded = false;
@@ -28,9 +28,11 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  const TOscillatorParameters params =
-      allForces ? TOscillatorParameters{.f = 0.5, .u = 0.1, .F = 3.0, .w = 4.0}
-                : TOscillatorParameters{};
+  const TOscillatorParameters params = allForces ? TOscillatorParameters{.FViscousCoeff = 0.5,
+                                                                         .FFrictionCoeff = 0.1,
+                                                                         .FForceAmplitude = 3.0,
+                                                                         .FForceFrequency = 4.0}
+                                                 : TOscillatorParameters{};
   // Made in every case, so that the runs differ only in the ticks.
   static TMotionRecord record;
   TOscillatorModel model = StartedModel(params, kTickIntervalMs);

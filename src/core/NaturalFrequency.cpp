@@ -4,9 +4,19 @@
 #include "CheckedArithmetic.h"
 #include "FloatFormat.h"
 
+std::optional<Extended> NaturalFrequency(Extended k, Extended m) {
+  if (m == 0) return std::nullopt;
+  return checked::Sqrt(checked::Div(k, m));
+}
+
+std::optional<Extended> NaturalFrequency(const TOscillatorParameters& p) {
+  return NaturalFrequency(p.FSpringCoeff, p.FMass);
+}
+
 std::string FormatNaturalFrequency(Extended k, Extended m, char separator) {
-  if (m == 0) return k == 0 ? "---" : "\u221e";
-  std::string text = FormatFixed(checked::Sqrt(checked::Div(k, m)), 3, separator);
+  const std::optional<Extended> w0 = NaturalFrequency(k, m);
+  if (!w0) return k == 0 ? "---" : "\u221e";
+  std::string text = FormatFixed(*w0, 3, separator);
   if (const auto comma = text.find(','); comma != std::string::npos) text[comma] = '.';
   return text;
 }

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ExtendedReal.h"
+#include "TOscillatorParameters.h"
 
-// The natural angular frequency sqrt(k/m) as the readout shows it: fixed
-// notation with three decimals and at most nine significant digits, written
-// with `separator` and then the first comma turned into a point.
+// The natural angular frequency sqrt(k/m), rad/s, checked; none for a mass of
+// 0, which gives no frequency.
+std::optional<Extended> NaturalFrequency(Extended k, Extended m);
+std::optional<Extended> NaturalFrequency(const TOscillatorParameters& p);
+
+// The natural angular frequency as the readout shows it: fixed notation with
+// three decimals and at most nine significant digits, written with
+// `separator` and then the first comma turned into a point.
 //
 // A mass of 0 cannot give a frequency: the text is "∞" (UTF-8) when k > 0 and
 // "---" when k is 0 too. No arithmetic error is raised for it, so clearing

@@ -5,7 +5,7 @@
 
 #include "TExperiment.h"
 
-// The ready-made experiments in menu order, with help contexts 112, 113, ...:
+// The ready-made experiments in menu order, with their help sections:
 // undamped motion, weak damping, critical damping, strong damping, dry
 // friction alone, resonance (w equal to the natural frequency) and beats.
 std::span<const TExperiment> Experiments();

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "CheckedArithmetic.h"
+#include "ForceLaw.h"
 
 // One step, checked or plain. Both run the same template in the same order
 // and give the same bits whenever no operation faults. The checked step works
@@ -29,64 +31,51 @@
 
 namespace {
 
-// The operations of the force law, checked or plain.
 template <bool Checked>
-Extended Add(Extended a, Extended b) {
-  if constexpr (Checked) return checked::Add(a, b);
-  return a + b;
+using TArithmetic = std::conditional_t<Checked, TCheckedArithmetic, TPlainArithmetic>;
+
+// What a step reads besides the state: the model's own fields, or the copy
+// that a tick's plain steps read (TStepLaw).
+template <bool Checked, class TLaw>
+Extended InternalForceOf(const TLaw& m, Extended x, Extended v) {
+  return InternalForcesAt<TArithmetic<Checked>>(m.FSpringCoeff, m.FViscousCoeff, m.FFrictionCoeff,
+                                                m.FMass, m.FGravity, x, v)
+      .Internal;
 }
 
-template <bool Checked>
-Extended Sub(Extended a, Extended b) {
-  if constexpr (Checked) return checked::Sub(a, b);
-  return a - b;
+template <bool Checked, class TLaw>
+Extended DrivingForceOf(const TLaw& m, Extended F, Extended w, Extended t, Extended phase) {
+  using A = TArithmetic<Checked>;
+  const Extended s = A::Add(A::Mul(A::Add(t, m.FTimeStep), w), phase);
+  return A::Mul(A::Cos(s), F);
 }
 
-template <bool Checked>
-Extended Mul(Extended a, Extended b) {
-  if constexpr (Checked) return checked::Mul(a, b);
-  return a * b;
+template <bool Checked, class TLaw>
+Extended PositionStepOf(const TLaw& m, Extended v, Extended dt, Extended force) {
+  using A = TArithmetic<Checked>;
+  const Extended a = A::Mul(m.FMass, 2.0L);
+  const Extended b = A::Div(force, a);
+  const Extended c = A::Mul(b, dt);
+  const Extended d = A::Add(c, v);
+  return A::Mul(d, dt);
 }
 
-template <bool Checked>
-Extended Div(Extended a, Extended b) {
-  if constexpr (Checked) return checked::Div(a, b);
-  return a / b;
+template <bool Checked, class TLaw>
+Extended VelocityStepOf(const TLaw& m, Extended dt, Extended force) {
+  using A = TArithmetic<Checked>;
+  return A::Mul(A::Div(force, m.FMass), dt);
 }
 
-template <bool Checked>
-Extended Cos(Extended a) {
-  if constexpr (Checked) return checked::Cos(a);
-  return std::cos(a);
-}
+// The parameters and constants that a step reads, copied out of the model
+// for a tick's plain steps, which the compiler may then keep where it likes.
+struct TStepLaw {
+  Extended FSpringCoeff, FViscousCoeff, FFrictionCoeff, FMass, FGravity;
+  Extended FTimeStep, FForceAmplitude, FForceFrequency, FForcePhase;
+};
 
-template <bool Checked>
-Extended InternalForceOf(const TOscillatorModel& m, Extended x, Extended v) {
-  Extended c = Sub<Checked>(Mul<Checked>(-x, m.FSpringCoeff), Mul<Checked>(v, m.FViscousCoeff));
-  if (v > 0) c = Sub<Checked>(c, Mul<Checked>(Mul<Checked>(m.FFrictionCoeff, m.FMass), m.FGravity));
-  if (v < 0) c = Add<Checked>(c, Mul<Checked>(Mul<Checked>(m.FFrictionCoeff, m.FMass), m.FGravity));
-  return c;
-}
-
-template <bool Checked>
-Extended DrivingForceOf(const TOscillatorModel& m, Extended F, Extended w, Extended t,
-                        Extended phase) {
-  const Extended s = Add<Checked>(Mul<Checked>(Add<Checked>(t, m.FTimeStep), w), phase);
-  return Mul<Checked>(Cos<Checked>(s), F);
-}
-
-template <bool Checked>
-Extended PositionStepOf(const TOscillatorModel& m, Extended v, Extended dt, Extended force) {
-  const Extended a = Mul<Checked>(m.FMass, 2.0L);
-  const Extended b = Div<Checked>(force, a);
-  const Extended c = Mul<Checked>(b, dt);
-  const Extended d = Add<Checked>(c, v);
-  return Mul<Checked>(d, dt);
-}
-
-template <bool Checked>
-Extended VelocityStepOf(const TOscillatorModel& m, Extended dt, Extended force) {
-  return Mul<Checked>(Div<Checked>(force, m.FMass), dt);
+TStepLaw StepLawOf(const TOscillatorModel& m) {
+  return {m.FSpringCoeff, m.FViscousCoeff,   m.FFrictionCoeff,  m.FMass,      m.FGravity,
+          m.FTimeStep,    m.FForceAmplitude, m.FForceFrequency, m.FForcePhase};
 }
 
 // The state that a step changes, as a tick's locals, and the driving force
@@ -125,27 +114,28 @@ void Store(TOscillatorModel& m, const TMotion& s) {
 }
 
 // One step as documented, followed by the peak test, on the state in `s`
-// (TModelMotion for a checked step, TMotion for a plain one); the model
-// supplies the parameters. Returns true when it found (and scaled) a
+// (TModelMotion for a checked step, TMotion for a plain one); the model, or
+// its TStepLaw, supplies the parameters. Returns true when it found (and scaled) a
 // peak. A plain step turns `health` from 0 to NaN, for good, when its peak
 // product is not finite; a checked step raises instead and leaves `health`
 // alone. Inlined into the tick's loop, so that the locals stay in registers.
-template <bool Checked, class TState>
-[[gnu::always_inline]] inline bool StepOf(const TOscillatorModel& m, TState&& s, Extended& health) {
+template <bool Checked, class TLaw, class TState>
+[[gnu::always_inline]] inline bool StepOf(const TLaw& m, TState&& s, Extended& health) {
+  using A = TArithmetic<Checked>;
   s.XPrev2 = s.XPrev1;
   s.XPrev1 = s.X;
   const Extended fi = InternalForceOf<Checked>(m, s.X, s.V);
   const Extended fd =
       DrivingForceOf<Checked>(m, m.FForceAmplitude, m.FForceFrequency, s.T, m.FForcePhase);
   s.Drive = fd;
-  const Extended total = Add<Checked>(fd, fi);
+  const Extended total = A::Add(fd, fi);
   s.DX = PositionStepOf<Checked>(m, s.V, m.FTimeStep, total);
   s.DV = VelocityStepOf<Checked>(m, m.FTimeStep, total);
-  s.T = Add<Checked>(s.T, m.FTimeStep);
-  s.X = Add<Checked>(s.X, s.DX);
-  s.V = Add<Checked>(s.V, s.DV);
+  s.T = A::Add(s.T, m.FTimeStep);
+  s.X = A::Add(s.X, s.DX);
+  s.V = A::Add(s.V, s.DV);
 
-  const Extended p = Mul<Checked>(Mul<Checked>(s.X, s.XPrev1), s.XPrev2);
+  const Extended p = A::Mul(A::Mul(s.X, s.XPrev1), s.XPrev2);
   if constexpr (!Checked) {
     // p - p is 0 for a finite p and NaN otherwise.
     if (!(p - p == 0)) [[unlikely]] {
@@ -153,8 +143,8 @@ template <bool Checked, class TState>
     }
   }
   if (p > 0 && !(s.X > s.XPrev1) && !(s.XPrev2 > s.XPrev1)) {
-    s.XPrev1 = Mul<Checked>(TOscillatorModel::PeakFactor, s.XPrev1);
-    s.X = Mul<Checked>(TOscillatorModel::PeakFactor, s.X);
+    s.XPrev1 = A::Mul(TOscillatorModel::PeakFactor, s.XPrev1);
+    s.X = A::Mul(TOscillatorModel::PeakFactor, s.X);
     return true;
   }
   return false;
@@ -181,7 +171,7 @@ bool Healthy(const TOscillatorModel& m, Extended health, const TMotion& s) {
 }
 
 // Who hears of a tick's steps: the peak listener and the motion record, if
-// any, with the steps of the run that the record counted before the tick.
+// any, with the steps of the run that the model counted before the tick.
 struct TObservers {
   TPeakListener* Listener;
   TMotionRecord* Record;
@@ -198,11 +188,6 @@ Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
 // its t.
 TMotionNote NoteOf(const TOscillatorModel& m, Extended drive) {
   return {static_cast<double>(m.FTime), static_cast<double>(drive), m.FX, m.FV};
-}
-
-// The parameters that the record works a note's forces and energies out with.
-TMotionLaw LawOf(const TOscillatorModel& m) {
-  return {m.FSpringCoeff, m.FViscousCoeff, m.FFrictionCoeff, m.FMass, m.FGravity};
 }
 
 // The samples that a tick's plain steps took since the fields were last
@@ -254,7 +239,7 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
   if (peak && to.Listener != nullptr) {
     to.Listener->PeakFound(step, m.FXPrev1, m.FX);
     // The listener may have changed a parameter.
-    if (to.Record != nullptr) to.Record->SetLaw(LawOf(m));
+    if (to.Record != nullptr) to.Record->SetLaw(m.Parameters(), m.FGravity);
   }
 }
 
@@ -344,9 +329,10 @@ void TOscillatorModel::ResetState() {
   FV = FV0;
   FForcePhase = 0;
   FTime = 0;
+  FStepCount = 0;
   if (FRecord != nullptr) {
     FRecord->Clear();
-    FRecord->SetLaw(LawOf(*this));
+    FRecord->SetLaw(Parameters(), FGravity);
     FRecord->AddNote(NoteOf(*this, DrivingForceAt(*this, FTime)));
   }
 }
@@ -355,10 +341,10 @@ bool TOscillatorModel::Step() {
   Extended unused = 0;
   TModelMotion motion(*this);
   const bool peak = StepOf<true>(*this, motion, unused);
+  const TObservers observers{nullptr, FRecord, FStepCount};
+  ++FStepCount;
   if (FRecord != nullptr) {
-    FRecord->SetLaw(LawOf(*this));
-    const TObservers observers{nullptr, FRecord, FRecord->Steps()};
-    FRecord->SetSteps(observers.StepsBefore + 1);
+    FRecord->SetLaw(Parameters(), FGravity);
     if (StepWanted(peak, observers, 1)) ReportStep(*this, 1, peak, motion.Drive, observers);
   }
   return peak;
@@ -372,17 +358,16 @@ namespace {
 // the state; the fields are brought up to date before a peak is reported,
 // when the noted samples fill up, and at the end of the tick.
 template <bool Recorded>
-[[gnu::always_inline]] inline void PlainSteps(TOscillatorModel& m, const TObservers& observers,
-                                              TTickResult& result) {
+[[gnu::always_inline]] inline void PlainSteps(TOscillatorModel& m, const int steps,
+                                              const TObservers& observers, TTickResult& result) {
   const bool peaksWanted = Recorded || observers.Listener != nullptr;
   TPendingSamples pending;
-  const int steps = m.FStepsPerTick;
   int stored = 0;  // the steps whose results the fields hold
   std::int64_t nextSample = Recorded ? FirstSampleStep(observers) : INT64_MAX;
   // The plain steps read the parameters from a copy, which the compiler may
   // keep where it likes across the loops; a report (which lets the listener
   // act) refreshes it.
-  TOscillatorModel parameters = m;
+  TStepLaw parameters = StepLawOf(m);
   TMotion s = MotionOf(m);
   Extended health = 0;
   int step = 0;
@@ -402,7 +387,7 @@ template <bool Recorded>
       if (Settle(m, s, health, stored, step, observers, result, pending)) {
         ReportStep(m, step, peak, s.Drive, observers);
       }
-      parameters = m;
+      parameters = StepLawOf(m);
     } else if (sampled) {
       pending.Take(s);
       if (!pending.Full()) continue;
@@ -419,19 +404,21 @@ template <bool Recorded>
 
 }  // namespace
 
-TTickResult TOscillatorModel::Tick(TPeakListener* listener) {
+TTickResult TOscillatorModel::Tick(TPeakListener* listener) { return Run(FStepsPerTick, listener); }
+
+TTickResult TOscillatorModel::Run(std::int32_t steps, TPeakListener* listener) {
   TTickResult result;
-  const TObservers observers{listener, FRecord, FRecord != nullptr ? FRecord->Steps() : 0};
+  const TObservers observers{listener, FRecord, FStepCount};
   try {
     if (FRecord != nullptr) {
-      FRecord->SetLaw(LawOf(*this));
-      PlainSteps<true>(*this, observers, result);
+      FRecord->SetLaw(Parameters(), FGravity);
+      PlainSteps<true>(*this, steps, observers, result);
     } else {
-      PlainSteps<false>(*this, observers, result);
+      PlainSteps<false>(*this, steps, observers, result);
     }
   } catch (const TArithmeticError& error) {
     result.Fault = error.Fault();
   }
-  if (FRecord != nullptr) FRecord->SetSteps(observers.StepsBefore + result.StepsDone);
+  FStepCount = observers.StepsBefore + result.StepsDone;
   return result;
 }

@@ -5,6 +5,7 @@
 
 #include "ExtendedReal.h"
 #include "TMotionRecord.h"
+#include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 #include "TTickResult.h"
 
@@ -15,7 +16,11 @@
 // one at a time in the documented order. An invalid operation, a division by
 // zero or an overflow throws TArithmeticError at the operation where it
 // occurs; fields keep what had been stored before it.
-class TOscillatorModel {
+//
+// The model is its parameters (m, k, f, u, x0, v0, F, w: the base, so that
+// they keep their names, FMass and the rest) together with the constants,
+// the step settings and the state of the motion.
+class TOscillatorModel : public TOscillatorParameters {
  public:
   // Peak scaling factor: a detected maximum of x is multiplied by it.
   static constexpr Extended PeakFactor = 0.9993L;
@@ -23,16 +28,10 @@ class TOscillatorModel {
   // Integration steps per timer tick.
   std::int32_t FStepsPerTick = 0;
 
-  Extended FGravity = 0;        // g, m/s^2
-  Extended FRestLength = 0;     // spring's length at rest, m (used by the scene)
-  Extended FSpringCoeff = 0;    // k, N/m
-  Extended FViscousCoeff = 0;   // f, N*s/m
-  Extended FFrictionCoeff = 0;  // u, dimensionless
-  Extended FMass = 0;           // m, kg
-  Extended FX0 = 0;             // initial position, m
-  Extended FV0 = 0;             // initial velocity, m/s
-  Extended FTime = 0;           // t, s
-  Extended FTimeStep = 0;       // dt, s
+  Extended FGravity = 0;     // g, m/s^2
+  Extended FRestLength = 0;  // spring's length at rest, m (used by the scene)
+  Extended FTime = 0;        // t, s
+  Extended FTimeStep = 0;    // dt, s
 
   Extended FX = 0;       // position, m; positive stretches the spring
   Extended FV = 0;       // velocity, m/s
@@ -41,9 +40,10 @@ class TOscillatorModel {
   Extended FXPrev1 = 0;  // x one step back
   Extended FXPrev2 = 0;  // x two steps back
 
-  Extended FForceAmplitude = 0;  // F, N
-  Extended FForceFrequency = 0;  // w, rad/s
-  Extended FForcePhase = 0;      // rad; always 0 after a reset
+  Extended FForcePhase = 0;  // rad; always 0 after a reset
+
+  // Integration steps taken since the last reset.
+  std::int64_t FStepCount = 0;
 
   // The record that follows the motion, or null; not owned. While one is
   // set, every TMotionRecord::StepsPerSample steps counted from the reset add
@@ -53,6 +53,12 @@ class TOscillatorModel {
   // adds the sample of the initial state. Recording changes none of the
   // model's numbers.
   TMotionRecord* FRecord = nullptr;
+
+  // The eight parameters, as one value.
+  const TOscillatorParameters& Parameters() const { return *this; }
+  void SetParameters(const TOscillatorParameters& p) {
+    static_cast<TOscillatorParameters&>(*this) = p;
+  }
 
   // g := 9.81 and the rest length := 7.0.
   void SetConstants();
@@ -82,9 +88,10 @@ class TOscillatorModel {
   // Velocity increment (force/m)*dt.
   Extended VelocityStep(Extended dt, Extended force) const;
 
-  // Back to the initial conditions: x := x0, v := v0, phase := 0, t := 0.
-  // The two earlier positions, the increments and the parameters stay. The
-  // record, if any, starts again from the initial state.
+  // Back to the initial conditions: x := x0, v := v0, phase := 0, t := 0,
+  // and the step count to 0. The two earlier positions, the increments and
+  // the parameters stay. The record, if any, starts again from the initial
+  // state.
   void ResetState();
 
   // One integration step followed by the peak test, every operation checked:
@@ -92,8 +99,12 @@ class TOscillatorModel {
   // Returns true when it detected (and scaled) a peak.
   bool Step();
 
-  // FStepsPerTick steps. Each peak goes to the listener (if any) as it is
-  // found; the fields then hold the state right after that step. An
-  // arithmetic fault ends the tick at the failing step.
+  // FStepsPerTick steps: Run(FStepsPerTick, listener).
   TTickResult Tick(TPeakListener* listener);
+
+  // `steps` steps, exactly as that many steps of a tick. Each peak goes to
+  // the listener (if any) as it is found; the fields then hold the state
+  // right after that step. An arithmetic fault ends the run at the failing
+  // step.
+  TTickResult Run(std::int32_t steps, TPeakListener* listener);
 };

@@ -1,25 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TOscillatorParameters.h"
 
-void ConfigureModel(TOscillatorModel& model, const TOscillatorParameters& p,
-                    std::uint32_t intervalMs) {
-  model.SetConstants();
-  model.SetStepSettings(intervalMs);
-  model.FMass = p.m;
-  model.FSpringCoeff = p.k;
-  model.FViscousCoeff = p.f;
-  model.FFrictionCoeff = p.u;
-  model.FX0 = p.x0;
-  model.FXPrev1 = 0;
-  model.FXPrev2 = 0;
-  model.FV0 = p.v0;
-  model.FForceAmplitude = p.F;
-  model.FForceFrequency = p.w;
-}
+#include <cstring>
 
-TOscillatorModel StartedModel(const TOscillatorParameters& p, std::uint32_t intervalMs) {
-  TOscillatorModel model;
-  ConfigureModel(model, p, intervalMs);
-  model.ResetState();
-  return model;
+namespace {
+
+// Sign, exponent and significand: the ten bytes that hold the value.
+bool SameBits(const Extended& a, const Extended& b) { return std::memcmp(&a, &b, 10) == 0; }
+
+}  // namespace
+
+bool TOscillatorParameters::SameAs(const TOscillatorParameters& o) const {
+  return SameBits(FMass, o.FMass) && SameBits(FSpringCoeff, o.FSpringCoeff) &&
+         SameBits(FViscousCoeff, o.FViscousCoeff) && SameBits(FFrictionCoeff, o.FFrictionCoeff) &&
+         SameBits(FX0, o.FX0) && SameBits(FV0, o.FV0) &&
+         SameBits(FForceAmplitude, o.FForceAmplitude) &&
+         SameBits(FForceFrequency, o.FForceFrequency);
 }

@@ -1,37 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
+#include "ExtendedReal.h"
 
-#include "TOscillatorModel.h"
-
-// The interval of the window's timer in milliseconds: one tick of the motion.
-constexpr std::uint32_t kTickIntervalMs = 75;
-
-// The eight parameters as the panel's fields hand them over (doubles, SI
-// units). The defaults are the fields' texts when the window opens.
+// The eight parameters of the oscillator, in SI units and extended precision:
+// the one value that the model, the motion record, the resonance sweep and
+// the windows hand about. The members carry the model's own names; the
+// defaults are the panel fields' texts when the window opens.
 struct TOscillatorParameters {
-  double m = 0.5;   // mass, kg
-  double k = 10.0;  // spring coefficient, N/m
-  double f = 0.0;   // viscous coefficient, N*s/m
-  double u = 0.0;   // dry friction coefficient
-  double x0 = 2.0;  // initial position, m
-  double v0 = 0.0;  // initial velocity, m/s
-  double F = 0.0;   // driving amplitude, N
-  double w = 0.0;   // driving angular frequency, rad/s
+  Extended FMass = 0.5L;          // m, kg
+  Extended FSpringCoeff = 10.0L;  // k, N/m
+  Extended FViscousCoeff = 0;     // f, N*s/m
+  Extended FFrictionCoeff = 0;    // u, dimensionless
+  Extended FX0 = 2.0L;            // initial position, m
+  Extended FV0 = 0;               // initial velocity, m/s
+  Extended FForceAmplitude = 0;   // F, N
+  Extended FForceFrequency = 0;   // w, rad/s
+
+  // The same bits in every parameter (so -0 differs from +0, and a NaN is
+  // the same as itself).
+  bool SameAs(const TOscillatorParameters& other) const;
 };
-
-// Sets the model up as the window does at creation, before its reset: the
-// constants, the step settings for the timer interval, then the parameters
-// in the panel's order (m, k, f, u, x0), both earlier positions cleared, and
-// v0, F, w. The state (t, x, v, the increments) is left as it was. An
-// interval the model cannot represent raises std::out_of_range before the
-// step settings and the parameters are written (see
-// TOscillatorModel::SetStepSettings).
-void ConfigureModel(TOscillatorModel& model, const TOscillatorParameters& p,
-                    std::uint32_t intervalMs = kTickIntervalMs);
-
-// A new model set up by ConfigureModel and then reset to the initial
-// conditions: the model as the window holds it once it has opened.
-TOscillatorModel StartedModel(const TOscillatorParameters& p,
-                              std::uint32_t intervalMs = kTickIntervalMs);

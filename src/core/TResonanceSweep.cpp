@@ -6,6 +6,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "ModelSetup.h"
+
 // How one frequency is measured. The model runs in short ticks and x is
 // sampled after each; the samples are fine enough (w times the sampling
 // interval at most 0.1 rad) that a parabola through the three samples around
@@ -165,12 +167,13 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
   TResonancePoint point;
   point.W = w;
   TOscillatorParameters driven = parameters;
-  driven.w = w;
+  driven.FForceFrequency = w;
   TOscillatorModel model = StartedModel(driven);
   const Extended omega = model.FForceFrequency;
   const Extended period = 2 * Pi / omega;
   const Extended perStep = omega * model.FTimeStep;
-  model.FStepsPerTick = static_cast<std::int32_t>(std::clamp<Extended>(
+  // Steps between two samples of x.
+  const auto sampleSteps = static_cast<std::int32_t>(std::clamp<Extended>(
       std::floor(SamplePhase / perStep), 1, static_cast<Extended>(MaxSampleSteps)));
   const int settle = std::max(1, options.SettlePeriods);
 
@@ -185,7 +188,7 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
       point.Time = model.FTime;
       return point;
     }
-    const TTickResult tick = model.Tick(nullptr);
+    const TTickResult tick = model.Run(sampleSteps, nullptr);
     if (tick.Failed()) {
       point.Status = TPointStatus::Fault;
       point.Fault = tick.Fault;
@@ -260,8 +263,7 @@ void TResonanceSweep::Work() {
     auto& result = FResults[static_cast<std::size_t>(i)];
     if (!FCancel.load(std::memory_order_relaxed))
       result = Measure(FParameters, FFrequencies[static_cast<std::size_t>(i)], FOptions, &FCancel);
-    const int done = FDone.fetch_add(1, std::memory_order_relaxed) + 1;
-    if (FProgress) FProgress(done, total);
+    FDone.fetch_add(1, std::memory_order_relaxed);
   }
   if (FRunning.fetch_sub(1, std::memory_order_acq_rel) == 1)
     FFinished.store(true, std::memory_order_release);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <thread>
 #include <vector>
 
@@ -22,9 +21,6 @@
 // destructor, which cancels first) joins every worker.
 class TResonanceSweep {
  public:
-  // Called from a worker thread after each finished frequency.
-  using TProgress = std::function<void(int done, int total)>;
-
   // Throws std::invalid_argument for a frequency that is not positive and finite.
   TResonanceSweep(const TOscillatorParameters& parameters, std::vector<double> frequencies,
                   const TSweepOptions& options = {});
@@ -45,9 +41,6 @@ class TResonanceSweep {
   // The worker count for a request: 0 means one per hardware thread; never
   // more than the frequencies, never less than 1.
   unsigned ThreadCount(unsigned requested) const;
-
-  // Must be set before Start().
-  void SetProgress(TProgress progress) { FProgress = std::move(progress); }
 
   // Starts the workers (see ThreadCount). Only once per sweep.
   void Start(unsigned threads = 0);
@@ -73,7 +66,6 @@ class TResonanceSweep {
   TOscillatorParameters FParameters;
   std::vector<double> FFrequencies;
   TSweepOptions FOptions;
-  TProgress FProgress;
   std::vector<TResonancePoint> FResults;
   std::atomic<int> FNext{0};
   std::atomic<int> FDone{0};

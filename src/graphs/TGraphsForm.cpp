@@ -11,7 +11,9 @@
 #include <array>
 #include <cmath>
 
+#include "HelpContexts.h"
 #include "MotionCsv.h"
+#include "TMotionEvents.h"
 #include "TPlotFile.h"
 
 namespace {
@@ -136,12 +138,12 @@ void FeedTimeGraphs(const std::array<QCPGraph*, 3>& graphs, TSampleExtents<3>::T
 
 }  // namespace
 
-TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
+TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
     : QMainWindow(owner),
-      FRecord(record),
-      FMotionExtents(record, MotionValues),
-      FPhaseExtents(record, PhaseValues),
-      FEnergyExtents(record, EnergyValues) {
+      FRecord(events.Record()),
+      FMotionExtents(FRecord, MotionValues),
+      FPhaseExtents(FRecord, PhaseValues),
+      FEnergyExtents(FRecord, EnergyValues) {
   setWindowFlag(Qt::Window, true);
   setWindowModality(Qt::NonModal);
   setObjectName(QStringLiteral("GraphsForm"));
@@ -195,6 +197,8 @@ TGraphsForm::TGraphsForm(const TMotionRecord& record, QWidget* owner)
   GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
   Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
 
+  connect(&events, &TMotionEvents::Ticked, this, &TGraphsForm::MotionChanged);
+  connect(&events, &TMotionEvents::Reset, this, &TGraphsForm::MotionChanged);
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
     FBehind = true;
     if (Showing()) Redraw();
@@ -224,7 +228,7 @@ void TGraphsForm::changeEvent(QEvent* event) {
 
 void TGraphsForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(HelpContext);
+    emit HelpRequested(help::Graphs);
     event->accept();
     return;
   }

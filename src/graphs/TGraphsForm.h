@@ -14,6 +14,7 @@ class QCPCurve;
 class QCustomPlot;
 class QMenu;
 class QTabWidget;
+class TMotionEvents;
 
 // The graphs window: the last Span seconds of the recorded motion in three
 // tabs, "x(t)" (position, velocity and driving force against time, with the
@@ -24,8 +25,8 @@ class QTabWidget;
 //
 // The time axes span Span seconds and one step more, and move on by whole
 // steps, so that they always show the last Span seconds but change only now
-// and then. The window reads the record and never changes it. It is told when the
-// record has changed (MotionChanged) and then redraws the tab in view, once;
+// and then. The window reads the record and never changes it. When the
+// record has changed (MotionChanged) it redraws the tab in view, once;
 // while the window is hidden or minimized it only notes that it is behind
 // and catches up when it is shown again.
 class TGraphsForm : public QMainWindow {
@@ -35,17 +36,14 @@ class TGraphsForm : public QMainWindow {
   // The span of time drawn, s.
   static constexpr double Span = 20.0;
 
-  // The help context of the window and of the menu item that opens it.
-  static constexpr int HelpContext = 110;
-
   // Asks for the name of a file to write: caption, suggested name and filter;
   // an empty result cancels.
   using TFileNameAsker = std::function<QString(QWidget* parent, const QString& caption,
                                                const QString& name, const QString& filter)>;
 
-  // A window of its own, owned by `owner` through Qt, drawing `record`, which
-  // must outlive it.
-  TGraphsForm(const TMotionRecord& record, QWidget* owner);
+  // A window of its own, owned by `owner` through Qt, drawing the record of
+  // `events`, which must outlive it, and redrawn when it ticks or is reset.
+  TGraphsForm(const TMotionEvents& events, QWidget* owner);
 
   // The record has new samples or has been cleared.
   void MotionChanged();

@@ -15,6 +15,8 @@
 
 #include "AccessKeys.h"
 #include "FloatFormat.h"
+#include "HelpContexts.h"
+#include "ModelSetup.h"
 #include "NaturalFrequency.h"
 #include "ResourcePaths.h"
 #include "TErrorBox.h"
@@ -22,6 +24,7 @@
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TMenuStyle.h"
+#include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
 #include "TPaintBox.h"
@@ -82,6 +85,9 @@ TShapesForm::TShapesForm(QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TShapesForm>()) {
   FUi->setupUi(this);
   FModel.FRecord = &FMotionRecord;
+  FEvents = new TMotionEvents(FModel, FMotionRecord, this);
+  connect(FEvents, &TMotionEvents::FrequencyRequested, this,
+          [this](double w) { Guarded([this, w] { FUi->NumIO8->SetValue(w); }); });
   SetUpLook();
   SetUpCommands();
   SetUpMenus();
@@ -99,14 +105,14 @@ TShapesForm::~TShapesForm() { FormDestroy(); }
 std::array<TShapesForm::TPanelRow, 8> TShapesForm::PanelRows() const {
   const Ui::TShapesForm& ui = *FUi;
   return {{
-      {ui.NumIO1, ui.UpDown1, &TOscillatorModel::FMass, 0, 10, 0, 100, -1.7e308},
-      {ui.NumIO2, ui.UpDown2, &TOscillatorModel::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
-      {ui.NumIO3, ui.UpDown3, &TOscillatorModel::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
-      {ui.NumIO4, ui.UpDown4, &TOscillatorModel::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
-      {ui.NumIO5, ui.UpDown5, &TOscillatorModel::FX0, -10, 10, -100, 100, -10},
-      {ui.NumIO6, ui.UpDown6, &TOscillatorModel::FV0, -100, 100, -1000, 1000, -100},
-      {ui.NumIO7, ui.UpDown7, &TOscillatorModel::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
-      {ui.NumIO8, ui.UpDown8, &TOscillatorModel::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
+      {ui.NumIO1, ui.UpDown1, &TOscillatorParameters::FMass, 0, 10, 0, 100, -1.7e308},
+      {ui.NumIO2, ui.UpDown2, &TOscillatorParameters::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
+      {ui.NumIO3, ui.UpDown3, &TOscillatorParameters::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
+      {ui.NumIO4, ui.UpDown4, &TOscillatorParameters::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
+      {ui.NumIO5, ui.UpDown5, &TOscillatorParameters::FX0, -10, 10, -100, 100, -10},
+      {ui.NumIO6, ui.UpDown6, &TOscillatorParameters::FV0, -100, 100, -1000, 1000, -100},
+      {ui.NumIO7, ui.UpDown7, &TOscillatorParameters::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
+      {ui.NumIO8, ui.UpDown8, &TOscillatorParameters::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
   }};
 }
 
@@ -214,7 +220,7 @@ void TShapesForm::SetUpPanel() {
   for (const TPanelRow& row : PanelRows()) {
     row.Field->SetRangeHigh(row.RangeHigh);
     row.Field->SetRangeLow(row.DesignedLow);
-    row.Field->SetHelpContext(109);
+    row.Field->SetHelpContext(help::Fields);
     row.Spinner->SetMin(row.Min);
     row.Spinner->SetMax(row.Max);
     row.Spinner->SetPosition(0);
@@ -339,7 +345,7 @@ void TShapesForm::Timer1Timer() {
       return;
     }
     UpdateScene();
-    if (FGraphsForm != nullptr) FGraphsForm->MotionChanged();
+    emit FEvents->Ticked();
     FUi->PaintBox1->repaint();
     FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));
   });
@@ -355,43 +361,46 @@ void TShapesForm::NumIOChange(TNumIO* sender) {
       if (sender == row.Field) FModel.*row.Parameter = row.Field->Value();
     }
     if (sender == FUi->NumIO1 || sender == FUi->NumIO2) RefreshReadout();
-    RefreshResonanceForm();
+    emit FEvents->ParametersChanged();
   });
 }
 
 TOscillatorParameters TShapesForm::PanelParameters() const {
-  return {FUi->NumIO1->Value(), FUi->NumIO2->Value(), FUi->NumIO3->Value(), FUi->NumIO4->Value(),
-          FUi->NumIO5->Value(), FUi->NumIO6->Value(), FUi->NumIO7->Value(), FUi->NumIO8->Value()};
+  TOscillatorParameters p;
+  for (const TPanelRow& row : PanelRows()) p.*row.Parameter = row.Field->Value();
+  return p;
 }
 
 void TShapesForm::RunExperiment(const TExperiment& experiment) {
-  const TOscillatorParameters& p = experiment.Parameters;
-  const double values[] = {p.m, p.k, p.f, p.u, p.x0, p.v0, p.F, p.w};
-  const auto rows = PanelRows();
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].Field->SetValue(values[i]);
+  for (const TPanelRow& row : PanelRows())
+    row.Field->SetValue(static_cast<double>(experiment.Parameters.*row.Parameter));
   FUi->ActionReset->trigger();
 }
 
-void TShapesForm::RefreshResonanceForm() {
-  if (FResonanceForm == nullptr) return;
-  FResonanceForm->SetParameters(PanelParameters());
-  FResonanceForm->SetCurrentFrequency(FUi->NumIO8->Value());
+// A window of its own beside the main one, made on first use and then shown
+// again as it was; it hears of the motion through the events and asks for
+// help through the main window.
+template <class TWindow>
+void TShapesForm::ShowWindow(TWindow*& window) {
+  if (window == nullptr) {
+    window = new TWindow(*FEvents, this);
+    connect(window, &TWindow::HelpRequested, this,
+            [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+    // Beside the main window, where the screen has room for it.
+    const QRect frame = frameGeometry();
+    const QRect screen = this->screen()->availableGeometry();
+    QRect place(QPoint(frame.right() + 8, frame.top()), window->frameGeometry().size());
+    if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
+    if (!screen.contains(place)) place.moveTopRight(screen.topRight());
+    window->move(place.topLeft());
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
 }
 
 void TShapesForm::ActionResonanceExecute() {
-  Guarded([this] {
-    if (FResonanceForm == nullptr) {
-      FResonanceForm = new TResonanceForm(this);
-      connect(FResonanceForm, &TResonanceForm::FrequencyPicked, this,
-              [this](double w) { Guarded([this, w] { FUi->NumIO8->SetValue(w); }); });
-      connect(FResonanceForm, &TResonanceForm::HelpRequested, this,
-              [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    }
-    RefreshResonanceForm();
-    FResonanceForm->show();
-    FResonanceForm->raise();
-    FResonanceForm->activateWindow();
-  });
+  Guarded([this] { ShowWindow(FResonanceForm); });
 }
 
 void TShapesForm::UpDownClick(TUpDown* sender, TUDBtnType button) {
@@ -425,7 +434,7 @@ void TShapesForm::ActionResetExecute() {
     FUi->Edit2->clear();
     FUi->ActionStart->setEnabled(true);
     FUi->ActionStop->setEnabled(false);
-    if (FGraphsForm != nullptr) FGraphsForm->MotionChanged();
+    emit FEvents->Reset();
   });
 }
 
@@ -434,7 +443,7 @@ void TShapesForm::Exit1Click() {
 }
 
 void TShapesForm::ActionHelpExecute() {
-  Guarded([this] { ShowHelp(0); });
+  Guarded([this] { ShowHelp(help::Contents); });
 }
 
 void TShapesForm::About1Click() {
@@ -457,25 +466,8 @@ QString TShapesForm::AboutDetails() {
       .arg(QStringLiteral(WAVORIN_VERSION));
 }
 
-// The graphs window, made on first use and then shown again as it was.
 void TShapesForm::ActionChartsExecute() {
-  Guarded([this] {
-    if (FGraphsForm == nullptr) {
-      FGraphsForm = new TGraphsForm(FMotionRecord, this);
-      connect(FGraphsForm, &TGraphsForm::HelpRequested, this,
-              [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-      // Beside the main window, where the screen has room for it.
-      const QRect frame = frameGeometry();
-      const QRect screen = this->screen()->availableGeometry();
-      QRect place(QPoint(frame.right() + 8, frame.top()), FGraphsForm->frameGeometry().size());
-      if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
-      if (!screen.contains(place)) place.moveTopRight(screen.topRight());
-      FGraphsForm->move(place.topLeft());
-    }
-    FGraphsForm->show();
-    FGraphsForm->raise();
-    FGraphsForm->activateWindow();
-  });
+  Guarded([this] { ShowWindow(FGraphsForm); });
 }
 
 void TShapesForm::ShowHelp(int context) {

@@ -20,6 +20,7 @@ class QTimer;
 class TCanvas;
 class TGraphsForm;
 class THelpViewer;
+class TMotionEvents;
 class TNumIO;
 class TUpDown;
 
@@ -51,6 +52,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
 
   // The recent history of the motion that the model keeps.
   const TMotionRecord& MotionRecord() const { return FMotionRecord; }
+
+  // What the other windows hear of the motion.
+  TMotionEvents& Events() const { return *FEvents; }
 
   // The graphs window, or null until it is first opened.
   TGraphsForm* GraphsForm() const { return FGraphsForm; }
@@ -85,13 +89,13 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // One row of the parameter panel: field, spinner, model parameter, the
+  // One row of the parameter panel: field, spinner, parameter, the
   // field's range, the spinner's limits, and the lower bound the form gives
   // the field before start-up sets its range.
   struct TPanelRow {
     TNumIO* Field;
     TUpDown* Spinner;
-    Extended TOscillatorModel::*Parameter;
+    Extended TOscillatorParameters::*Parameter;
     double RangeLow;
     double RangeHigh;
     int Min;
@@ -118,7 +122,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ShowHelp(int context);
   void SetRunning(bool running);
   void BuildExperimentsMenu();
-  void RefreshResonanceForm();
+  template <class TWindow>
+  void ShowWindow(TWindow*& window);
   std::array<TPanelRow, 8> PanelRows() const;
 
   // Runs a handler's body; an error that leaves it goes to the error box.
@@ -138,6 +143,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TOscillatorModel FModel;
   TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
+  TMotionEvents* FEvents = nullptr;          // owned by this window through Qt
   THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
   TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
   TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt

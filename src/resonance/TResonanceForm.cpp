@@ -22,14 +22,17 @@
 #include <limits>
 #include <numbers>
 
+#include "HelpContexts.h"
+#include "NaturalFrequency.h"
+#include "ResonanceCsv.h"
 #include "TErrorBox.h"
+#include "TMotionEvents.h"
 #include "TPlotFile.h"
 #include "TResonanceSweep.h"
+#include "TextbookResponse.h"
 
 namespace {
 
-// Help section of the explorer.
-constexpr int HelpContext = 111;
 // Points of a textbook curve.
 constexpr int TextbookPoints = 400;
 
@@ -51,22 +54,11 @@ void Guarded(TBody&& body) {
   }
 }
 
-// The textbook curves exist for viscous damping without dry friction.
-bool HasTextbookCurves(const TOscillatorParameters& p) {
-  return p.f > 0 && p.u == 0 && p.m > 0 && std::isfinite(p.m) && std::isfinite(p.k);
+// The natural frequency of the parameters, rad/s; 0 when they give none.
+double NaturalW(const TOscillatorParameters& p) {
+  const std::optional<Extended> w0 = p.FMass > 0 ? NaturalFrequency(p) : std::nullopt;
+  return w0 && std::isfinite(*w0) && *w0 > 0 ? static_cast<double>(*w0) : 0.0;
 }
-
-double TextbookAmplitude(const TOscillatorParameters& p, double w) {
-  const double stiff = p.k - p.m * w * w;
-  const double damp = p.f * w;
-  return p.F / std::sqrt(stiff * stiff + damp * damp);
-}
-
-double TextbookPhase(const TOscillatorParameters& p, double w) {
-  return std::atan2(p.f * w, p.k - p.m * w * w);
-}
-
-QString Number(double value) { return QString::number(value, 'g', 17); }
 
 void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
   line->point1->setAxes(rect->axis(QCPAxis::atBottom), rect->axis(QCPAxis::atLeft));
@@ -77,7 +69,8 @@ void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
 
 }  // namespace
 
-TResonanceForm::TResonanceForm(QWidget* parent) : QMainWindow(parent, Qt::Window) {
+TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), FEvents(events) {
   setObjectName(QStringLiteral("ResonanceForm"));
   setWindowTitle(QStringLiteral("Rezonans – Wavorin"));
 
@@ -161,10 +154,12 @@ TResonanceForm::TResonanceForm(QWidget* parent) : QMainWindow(parent, Qt::Window
             if (graph != FAmplitude && graph != FAmplitudeUnsettled && graph != FPhase &&
                 graph != FPhaseUnsettled)
               return;
-            emit FrequencyPicked(graph->data()->at(index)->key);
+            FEvents.RequestFrequency(graph->data()->at(index)->key);
           });
+  connect(&FEvents, &TMotionEvents::ParametersChanged, this,
+          [this] { Guarded([this] { ParametersChanged(); }); });
 
-  SetParameters(FParameters);
+  ParametersChanged();
   ShowIdle();
   resize(760, 560);
 }
@@ -244,10 +239,9 @@ void TResonanceForm::BuildPlot() {
   FCurrentLabel = markLabel(CurrentColor);
 }
 
-void TResonanceForm::SetParameters(const TOscillatorParameters& parameters) {
-  FParameters = parameters;
-  const double w0 = parameters.m > 0 ? std::sqrt(parameters.k / parameters.m) : 0.0;
-  const double natural = std::isfinite(w0) && w0 > 0 ? w0 : 0.0;
+void TResonanceForm::ParametersChanged() {
+  const TOscillatorParameters& parameters = FEvents.Parameters();
+  const double natural = NaturalW(parameters);
   if (natural != FNaturalW) {
     FNaturalW = natural;
     FFromBox->setValue(natural > 0 ? 0.2 * natural : 0.1);
@@ -256,21 +250,18 @@ void TResonanceForm::SetParameters(const TOscillatorParameters& parameters) {
   if (FPoints.empty()) {
     FShownParameters = parameters;
     ShowCurves();
+  } else {
+    ShowMarks();
+    FPlot->replot();
   }
-}
-
-void TResonanceForm::SetCurrentFrequency(double w) {
-  FCurrentW = w;
-  ShowMarks();
-  FPlot->replot();
 }
 
 void TResonanceForm::StartSweep() {
   if (FSweep) return;
   const std::vector<double> frequencies =
       TResonanceSweep::Frequencies(FFromBox->value(), FToBox->value(), FPointsBox->value());
-  FSweep = std::make_unique<TResonanceSweep>(FParameters, frequencies);
-  FShownParameters = FParameters;
+  FSweep = std::make_unique<TResonanceSweep>(FEvents.Parameters(), frequencies);
+  FShownParameters = FEvents.Parameters();
   FSweep->Start(0);
   FProgress->setRange(0, FSweep->PointCount());
   FProgress->setValue(0);
@@ -376,12 +367,12 @@ void TResonanceForm::ShowCurves() {
   FPhaseUnsettled->setData(wOpen, pOpen, true);
 
   QVector<double> tw, ta, tp;
-  if (HasTextbookCurves(FShownParameters) && high > low) {
+  if (HasTextbookResponse(FShownParameters) && high > low) {
     for (int i = 0; i < TextbookPoints; ++i) {
       const double x = low + (high - low) * i / (TextbookPoints - 1);
       tw.append(x);
-      ta.append(TextbookAmplitude(FShownParameters, x));
-      tp.append(TextbookPhase(FShownParameters, x));
+      ta.append(static_cast<double>(TextbookAmplitude(FShownParameters, x)));
+      tp.append(static_cast<double>(TextbookPhase(FShownParameters, x)));
       if (std::isfinite(ta.back())) top = std::max(top, ta.back());
     }
   }
@@ -403,14 +394,14 @@ void TResonanceForm::ShowCurves() {
 }
 
 void TResonanceForm::ShowMarks() {
-  const double w0 = FShownParameters.m > 0 ? std::sqrt(FShownParameters.k / FShownParameters.m)
-                                           : std::numeric_limits<double>::quiet_NaN();
-  const bool natural = std::isfinite(w0) && w0 > 0;
+  const double w0 = NaturalW(FShownParameters);
+  const bool natural = w0 > 0;
+  const double current = static_cast<double>(FEvents.Parameters().FForceFrequency);
   for (int i = 0; i < 2; ++i) {
     QCPAxisRect* rect = FPlot->axisRect(i);
     FNaturalLines[i]->setVisible(natural);
     if (natural) MarkLine(FNaturalLines[i], rect, w0);
-    MarkLine(FCurrentLines[i], rect, FCurrentW);
+    MarkLine(FCurrentLines[i], rect, current);
   }
   // A mark's label stands beside its line, on the side with more room, and
   // only while the line itself is in view: a label half outside the plot
@@ -425,8 +416,8 @@ void TResonanceForm::ShowMarks() {
   place(FNaturalLabel, w0, 0.0);
   FNaturalLabel->setVisible(natural && FNaturalLabel->visible());
   FNaturalLabel->setText(QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
-  place(FCurrentLabel, FCurrentW, 0.09);
-  FCurrentLabel->setText(QStringLiteral("w = %1").arg(FCurrentW, 0, 'f', 3));
+  place(FCurrentLabel, current, 0.09);
+  FCurrentLabel->setText(QStringLiteral("w = %1").arg(current, 0, 'f', 3));
 }
 
 QPointF TResonanceForm::AmplitudePointPixel(std::size_t index) const {
@@ -436,22 +427,7 @@ QPointF TResonanceForm::AmplitudePointPixel(std::size_t index) const {
 }
 
 QString TResonanceForm::CsvText() const {
-  const bool textbook = HasTextbookCurves(FShownParameters);
-  QString text =
-      QStringLiteral("w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook\n");
-  for (const TResonancePoint& point : FPoints) {
-    const bool measured =
-        point.Status == TPointStatus::Settled || point.Status == TPointStatus::TimeLimit;
-    QStringList fields{Number(point.W),
-                       measured ? Number(static_cast<double>(point.Amplitude)) : QString(),
-                       measured ? Number(static_cast<double>(point.Phase)) : QString(),
-                       QString::fromLatin1(StatusName(point.Status)),
-                       Number(static_cast<double>(point.Time)),
-                       textbook ? Number(TextbookAmplitude(FShownParameters, point.W)) : QString(),
-                       textbook ? Number(TextbookPhase(FShownParameters, point.W)) : QString()};
-    text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
-  }
-  return text;
+  return QString::fromStdString(ResonanceCsv(FPoints, FShownParameters));
 }
 
 bool TResonanceForm::SaveData(const QString& path) {
@@ -493,7 +469,7 @@ void TResonanceForm::ReportFailure(const QString& path, const QString& reason) {
 
 void TResonanceForm::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(HelpContext);
+    emit HelpRequested(help::Resonance);
     event->accept();
     return;
   }

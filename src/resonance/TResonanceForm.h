@@ -20,6 +20,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTimer;
+class TMotionEvents;
 class TResonanceSweep;
 
 // The resonance explorer: the steady amplitude and phase lag of the
@@ -28,6 +29,7 @@ class TResonanceSweep;
 // oscillator (drawn when f > 0 and there is no dry friction). The natural
 // frequency and the panel's current w are marked; clicking a measured point
 // asks for that w. The curve can be saved as CSV and as a PNG or PDF image.
+// It follows the model's parameters through the motion events.
 //
 // A separate top-level window; its parent (the main window) owns it.
 class TResonanceForm : public QMainWindow {
@@ -37,14 +39,9 @@ class TResonanceForm : public QMainWindow {
   // Interval at which a running sweep's progress is shown, ms.
   static constexpr int PollInterval = 100;
 
-  explicit TResonanceForm(QWidget* parent = nullptr);
+  // `events` must outlive the window.
+  TResonanceForm(TMotionEvents& events, QWidget* parent);
   ~TResonanceForm() override;
-
-  // The panel's parameters, the start of the next sweep. A new natural
-  // frequency puts the range back to its default, 0.2 to 2 times it.
-  void SetParameters(const TOscillatorParameters& parameters);
-  // The panel's drive frequency, rad/s, marked on the plot.
-  void SetCurrentFrequency(double w);
 
   // Starts a sweep over the range in the window (no-op while one runs).
   void StartSweep();
@@ -60,8 +57,8 @@ class TResonanceForm : public QMainWindow {
   // The measured points of the last sweep, in frequency order.
   const std::vector<TResonancePoint>& Points() const { return FPoints; }
 
-  // The curve as CSV: a header line, then one line a frequency with the
-  // point as decimal separator and 17 significant digits.
+  // The curve as CSV (see ResonanceCsv), with the parameters it was
+  // measured under.
   QString CsvText() const;
   // Write the CSV or the image (PNG, or PDF for a ".pdf" name) atomically;
   // a failure is reported in a message box and gives false.
@@ -83,8 +80,6 @@ class TResonanceForm : public QMainWindow {
   QPointF AmplitudePointPixel(std::size_t index) const;
 
  signals:
-  // The user picked a measured point's frequency, rad/s.
-  void FrequencyPicked(double w);
   // F1 in this window: the help section at `context`.
   void HelpRequested(int context);
 
@@ -93,6 +88,10 @@ class TResonanceForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The model's parameters changed: they are the start of the next sweep,
+  // and a new natural frequency puts the range back to its default, 0.2 to 2
+  // times it; the drive frequency w is marked.
+  void ParametersChanged();
   void BuildPlot();
   void ShowCurves();
   void ShowMarks();
@@ -101,9 +100,8 @@ class TResonanceForm : public QMainWindow {
   void SaveImageAs();
   void ReportFailure(const QString& path, const QString& reason);
 
-  TOscillatorParameters FParameters;       // the panel's
+  TMotionEvents& FEvents;
   TOscillatorParameters FShownParameters;  // those of the curves shown
-  double FCurrentW = 0;
   double FNaturalW = -1;  // of the panel's parameters; 0 when undefined, -1 before any
   std::vector<TResonancePoint> FPoints;
   std::unique_ptr<TResonanceSweep> FSweep;

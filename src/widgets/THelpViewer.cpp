@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "THelpViewer.h"
 
+#include "HelpContexts.h"
+
 #include <QString>
 
 namespace {
@@ -9,7 +11,7 @@ const QString kHelpUrl = QStringLiteral("qrc:/help/index.html");
 const QString kAnchorPrefix = QStringLiteral("ctx-");
 
 bool HasSection(int context) {
-  for (const int section : THelpViewer::kSectionContexts) {
+  for (const int section : help::Sections) {
     if (section == context) {
       return true;
     }

@@ -16,14 +16,6 @@ class THelpViewer : public QTextBrowser {
   Q_OBJECT
 
  public:
-  // The help contexts that have a section of their own: 101 Exit, 104 Start,
-  // 105 Suspend, 106 Reset, 107 help index, 108 About, 109 the parameter
-  // fields, 110 the graphs window, 111 the resonance explorer, 112 to 118 the
-  // ready-made experiments, 120 keyboard, screen readers, command line and
-  // licence. Context 0 is the contents at the top of the help.
-  static constexpr int kSectionContexts[] = {101, 104, 105, 106, 107, 108, 109, 110, 111,
-                                             112, 113, 114, 115, 116, 117, 118, 120};
-
   explicit THelpViewer(QWidget* owner);
 
   // Shows the window, raised and activated, at the section of the context:

@@ -143,15 +143,15 @@ const auto SetMass = [](Extended m) { return [m](TOscillatorModel& model) { mode
 INSTANTIATE_TEST_SUITE_P(
     Runs, TickFaultTest,
     ::testing::Values(
-        TickFaultCase{"ZeroMass", {.m = 0.0}, 0, {}, TArithmeticFault::DivisionByZero, 0},
+        TickFaultCase{"ZeroMass", {.FMass = 0.0}, 0, {}, TArithmeticFault::DivisionByZero, 0},
         TickFaultCase{"ZeroMassMoving",
-                      {.m = 0.0, .f = 0.5, .x0 = 0.0, .v0 = 1.0},
+                      {.FMass = 0.0, .FViscousCoeff = 0.5, .FX0 = 0.0, .FV0 = 1.0},
                       0,
                       {},
                       TArithmeticFault::DivisionByZero,
                       0},
         TickFaultCase{"ZeroMassNoForce",
-                      {.m = 0.0, .k = 0.0, .x0 = 0.0},
+                      {.FMass = 0.0, .FSpringCoeff = 0.0, .FX0 = 0.0},
                       0,
                       {},
                       TArithmeticFault::Invalid,
@@ -159,20 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
         TickFaultCase{
             "MassSetToZeroBetweenTicks", {}, 2, SetMass(0.0L), TArithmeticFault::DivisionByZero, 0},
         TickFaultCase{"DivergingLightBlock",
-                      {.m = 1e-6, .k = 100.0, .f = 100.0},
+                      {.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0},
                       0,
                       {},
                       TArithmeticFault::Overflow,
                       413},
         TickFaultCase{"DivergingTinyMass",
-                      {.m = 1e-300, .k = 100.0, .f = 100.0},
+                      {.FMass = 1e-300, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0},
                       0,
                       {},
                       TArithmeticFault::Overflow,
                       6},
         // Only the peak product of the tick's last step is out of range.
         TickFaultCase{"PeakProductOverflowOnTheLastStep",
-                      {.m = 1e-6, .k = 100.0, .f = 100.0},
+                      {.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0},
                       0,
                       [](TOscillatorModel& m) { m.FStepsPerTick = 414; },
                       TArithmeticFault::Overflow,
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The friction term, and with it the NaN, comes in once v is not 0.
         TickFaultCase{
             "NaNGravityWithFriction",
-            {.u = 0.5},
+            {.FFrictionCoeff = 0.5},
             0,
             [](TOscillatorModel& m) { m.FGravity = std::numeric_limits<Extended>::quiet_NaN(); },
             TArithmeticFault::Invalid,
@@ -205,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The case above where only the peak product tells of the fault: when the
 // tick ends, t, x and v are all still finite.
 TEST(TickFaultTest, PeakProductOverflowLeavesTheStateFinite) {
-  TOscillatorModel model = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
+  TOscillatorModel model =
+      MakeModel({.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0});
   for (int step = 1; step <= 413; ++step) DocumentedStep(model);
   EXPECT_THROW(DocumentedStep(model), TArithmeticError);
   EXPECT_TRUE(std::isfinite(model.FTime));
@@ -216,7 +217,7 @@ TEST(TickFaultTest, PeakProductOverflowLeavesTheStateFinite) {
 // With m = 0 the first step fails in the position increment: the earlier
 // positions are shifted, but t, x, v and both increments are untouched.
 TEST(TickFaultTest, ZeroMassFailsBeforeAnyIncrementIsStored) {
-  TOscillatorModel model = MakeModel({.m = 0.0});
+  TOscillatorModel model = MakeModel({.FMass = 0.0});
   model.FXPrev1 = 1.25L;
   model.FDX = 0.125L;
   model.FDV = -0.5L;
@@ -238,7 +239,8 @@ TEST(TickFaultTest, ZeroMassFailsBeforeAnyIncrementIsStored) {
 // advanced t, x and v. So t has advanced by StepsDone + 1 steps, and x is the
 // unscaled sum.
 TEST(TickFaultTest, DivergingRunFailsInThePeakTestAfterTheUpdates) {
-  TOscillatorModel model = MakeModel({.m = 1e-6, .k = 100.0, .f = 100.0});
+  TOscillatorModel model =
+      MakeModel({.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0});
   TOscillatorModel before = model;
   for (int step = 1; step <= 413; ++step) before.Step();
   const TTickResult result = model.Tick(nullptr);

@@ -11,8 +11,8 @@
 
 #include "CheckedArithmetic.h"
 #include "ExtendedReal.h"
+#include "ModelSetup.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 
 // Shared helpers of the core's tests: building a model as the window does,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The motion record: the rings, going back to a mark, what a run records
+// The motion record: the rings, what a run records
 // (samples equal to the model's state every 10 steps, the peaks with their
 // steps), the reset, a failing tick, no allocation in a tick, and the
 // comma-separated text of a run.
@@ -41,11 +41,8 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-TMotionSample SampleAt(double t) {
-  TMotionSample s;
-  s.T = t;
-  return s;
-}
+// Adds a note at time t, at rest at the origin.
+void AddAt(TMotionRecord& record, double t) { record.AddNote({t, 0, 0, 0}); }
 
 // The times held, oldest first.
 std::vector<double> Times(const TMotionRecord& record) {
@@ -69,7 +66,7 @@ TEST(MotionRecordRingTest, KeepsTheNewestEntriesOldestFirst) {
   for (const auto& c : cases) {
     TMotionRecord record(4);
     for (int i = 0; i < c.Added; ++i) {
-      record.Add(SampleAt(i));
+      AddAt(record, i);
       record.AddPeak({i, 0, 0});
     }
     EXPECT_EQ(record.Capacity(), 4u);
@@ -79,43 +76,18 @@ TEST(MotionRecordRingTest, KeepsTheNewestEntriesOldestFirst) {
   }
 }
 
-TEST(MotionRecordRingTest, ClearForgetsEverythingAndTheStepCount) {
+TEST(MotionRecordRingTest, ClearForgetsEverything) {
   TMotionRecord record(4);
-  for (int i = 0; i < 6; ++i) record.Add(SampleAt(i));
+  for (int i = 0; i < 6; ++i) AddAt(record, i);
   record.AddPeak({7, 0, 0});
-  record.SetSteps(60);
+  const std::uint64_t generation = record.Generation();
   record.Clear();
   EXPECT_EQ(record.Size(), 0u);
   EXPECT_EQ(record.PeakCount(), 0u);
   EXPECT_EQ(record.SamplesAdded(), 0u);
-  EXPECT_EQ(record.Steps(), 0);
-  record.Add(SampleAt(10));
+  EXPECT_NE(record.Generation(), generation);
+  AddAt(record, 10);
   EXPECT_EQ(Times(record), std::vector<double>{10});
-}
-
-TEST(MotionRecordRingTest, RollBackDropsWhatCameAfterTheMarkAndWhatItReplaced) {
-  TMotionRecord record(4);
-  for (int i = 0; i < 6; ++i) record.Add(SampleAt(i));  // holds 2..5
-  record.SetSteps(60);
-  const TMotionRecord::TMark mark = record.Mark();
-  record.Add(SampleAt(6));  // replaces 2
-  record.Add(SampleAt(7));  // replaces 3
-  record.AddPeak({75, 0, 0});
-  record.SetSteps(80);
-  record.RollBack(mark);
-  EXPECT_EQ(Times(record), (std::vector<double>{4, 5}));
-  EXPECT_EQ(record.PeakCount(), 0u);
-  EXPECT_EQ(record.Steps(), 60);
-  record.Add(SampleAt(6.5));
-  EXPECT_EQ(Times(record), (std::vector<double>{4, 5, 6.5}));
-
-  // Going back without having wrapped loses nothing before the mark.
-  TMotionRecord roomy(10);
-  roomy.Add(SampleAt(0));
-  const TMotionRecord::TMark early = roomy.Mark();
-  roomy.Add(SampleAt(1));
-  roomy.RollBack(early);
-  EXPECT_EQ(Times(roomy), std::vector<double>{0});
 }
 
 TEST(MotionRecordRingTest, DefaultCapacityHoldsTwoMinutesOfMilliseconds) {
@@ -151,7 +123,7 @@ TEST_P(RecordRunTest, SamplesAreTheStateEveryTenStepsAndPeaksCarryTheirStep) {
     ASSERT_FALSE(ticked.Tick(c.Listener ? &listener : nullptr).Failed());
   }
   const std::int64_t steps = static_cast<std::int64_t>(c.Ticks) * ticked.FStepsPerTick;
-  EXPECT_EQ(record.Steps(), steps);
+  EXPECT_EQ(ticked.FStepCount, steps);
   ASSERT_EQ(record.Size(), static_cast<std::size_t>(steps / 10 + 1));
 
   std::size_t peak = 0;
@@ -189,12 +161,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RecordRunCase{"DefaultsPastFourPeaks", {}, 80, false},
         RecordRunCase{"DefaultsWithListener", {}, 80, true},
-        RecordRunCase{"AllForces", {.f = 0.5, .u = 0.1, .F = 3, .w = 4}, 40, true},
-        RecordRunCase{"DryFrictionCreeping", {.u = 0.3}, 60, false},
-        RecordRunCase{"NegativeStartWithDrive", {.x0 = -3, .v0 = 5, .F = 2, .w = 4.5}, 30, true},
-        RecordRunCase{"SecondLongTicks", {.f = 0.1, .F = 1, .w = 4}, 4, false, 1000},
-        RecordRunCase{"SecondLongTicksWithListener", {.u = 0.02}, 4, true, 1000},
-        RecordRunCase{"OddIntervalSamplesAcrossTicks", {.F = 2, .w = 3}, 25, true, 33}),
+        RecordRunCase{"AllForces",
+                      {.FViscousCoeff = 0.5,
+                       .FFrictionCoeff = 0.1,
+                       .FForceAmplitude = 3,
+                       .FForceFrequency = 4},
+                      40,
+                      true},
+        RecordRunCase{"DryFrictionCreeping", {.FFrictionCoeff = 0.3}, 60, false},
+        RecordRunCase{"NegativeStartWithDrive",
+                      {.FX0 = -3, .FV0 = 5, .FForceAmplitude = 2, .FForceFrequency = 4.5},
+                      30,
+                      true},
+        RecordRunCase{"SecondLongTicks",
+                      {.FViscousCoeff = 0.1, .FForceAmplitude = 1, .FForceFrequency = 4},
+                      4,
+                      false,
+                      1000},
+        RecordRunCase{"SecondLongTicksWithListener", {.FFrictionCoeff = 0.02}, 4, true, 1000},
+        RecordRunCase{"OddIntervalSamplesAcrossTicks",
+                      {.FForceAmplitude = 2, .FForceFrequency = 3},
+                      25,
+                      true,
+                      33}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The same double, bit for bit: -0 differs from +0.
@@ -274,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     true},
                       LawChangeCase{"FrictionAndViscosity",
-                                    {.f = 0.1, .u = 0.05},
+                                    {.FViscousCoeff = 0.1, .FFrictionCoeff = 0.05},
                                     [](TOscillatorModel& m) {
                                       m.FViscousCoeff = 0.4;
                                       m.FFrictionCoeff = 0.2;
@@ -282,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     false},
                       // -0 and +0 compare equal but give forces of other signs.
                       LawChangeCase{"SpringFromZeroToNegativeZero",
-                                    {.k = 0},
+                                    {.FSpringCoeff = 0},
                                     [](TOscillatorModel& m) { m.FSpringCoeff = -0.0L; },
                                     false}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -305,11 +294,11 @@ class SpringChangingListener : public TPeakListener {
 
 TEST(MotionRecordModelTest, ParameterChangedByTheListenerCountsFromTheNextSample) {
   TMotionRecord record;
-  TOscillatorModel ticked = MakeModel({.F = 1, .w = 3});
+  TOscillatorModel ticked = MakeModel({.FForceAmplitude = 1, .FForceFrequency = 3});
   ticked.FRecord = &record;
   ticked.ResetState();
   SpringChangingListener listener(ticked);
-  TOscillatorModel stepped = MakeModel({.F = 1, .w = 3});
+  TOscillatorModel stepped = MakeModel({.FForceAmplitude = 1, .FForceFrequency = 3});
   std::vector<TOscillatorModel> states{stepped};
   bool changed = false;
   for (int tick = 0; tick < 30; ++tick) {
@@ -330,14 +319,15 @@ TEST(MotionRecordModelTest, ParameterChangedByTheListenerCountsFromTheNextSample
 
 TEST(MotionRecordModelTest, ResetClearsAndRecordsTheInitialState) {
   TMotionRecord record;
-  TOscillatorModel model = MakeModel({.x0 = 1.5, .v0 = -2, .F = 3, .w = 2});
+  TOscillatorModel model =
+      MakeModel({.FX0 = 1.5, .FV0 = -2, .FForceAmplitude = 3, .FForceFrequency = 2});
   model.FRecord = &record;
   model.ResetState();
   for (int tick = 0; tick < 5; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
   ASSERT_GT(record.Size(), 1u);
   model.ResetState();
   ASSERT_EQ(record.Size(), 1u);
-  EXPECT_EQ(record.Steps(), 0);
+  EXPECT_EQ(model.FStepCount, 0);
   EXPECT_EQ(record.PeakCount(), 0u);
   const TMotionSample& s = record.Sample(0);
   EXPECT_EQ(s.T, 0.0);
@@ -367,8 +357,11 @@ struct FailingTickCase {
 
 TEST(MotionRecordModelTest, FailingTickKeepsOnlyTheStepsBeforeTheFault) {
   const FailingTickCase cases[] = {
-      {"ShortTick", {.m = 1e-6, .k = 100.0, .f = 100.0}, kTickIntervalMs, 413},
-      {"LongTick", {.m = 1e-6, .k = 100.0, .f = 0.03}, 1000, 4843},
+      {"ShortTick",
+       {.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0},
+       kTickIntervalMs,
+       413},
+      {"LongTick", {.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 0.03}, 1000, 4843},
   };
   for (const FailingTickCase& c : cases) {
     for (const bool withListener : {false, true}) {
@@ -381,7 +374,7 @@ TEST(MotionRecordModelTest, FailingTickKeepsOnlyTheStepsBeforeTheFault) {
       const TTickResult result = model.Tick(withListener ? &listener : nullptr);
       ASSERT_TRUE(result.Failed());
       ASSERT_EQ(result.StepsDone, c.StepsDone);
-      EXPECT_EQ(record.Steps(), c.StepsDone);
+      EXPECT_EQ(model.FStepCount, c.StepsDone);
       // The reset and every tenth step before the fault.
       ASSERT_EQ(record.Size(), static_cast<std::size_t>(c.StepsDone / 10 + 1));
       // The samples are those of the run taken step by step (x soon leaves a
@@ -402,7 +395,8 @@ TEST(MotionRecordModelTest, FailingTickKeepsOnlyTheStepsBeforeTheFault) {
 
 TEST(MotionRecordModelTest, TickAllocatesNothingAndTheRecordStaysTheSameSize) {
   TMotionRecord record(1000);  // small, so that it wraps many times
-  TOscillatorModel model = MakeModel({.f = 0.1, .u = 0.05, .F = 2, .w = 3});
+  TOscillatorModel model = MakeModel(
+      {.FViscousCoeff = 0.1, .FFrictionCoeff = 0.05, .FForceAmplitude = 2, .FForceFrequency = 3});
   model.FRecord = &record;
   model.ResetState();
   RecordingListener listener;
@@ -457,7 +451,8 @@ TEST(MotionCsvTest, ShortRunReadsBackExactlyUnderACommaLocale) {
     if (std::setlocale(LC_ALL, name) != nullptr) break;
 
   TMotionRecord record;
-  TOscillatorModel model = MakeModel({.f = 0.5, .u = 0.1, .F = 3, .w = 4});
+  TOscillatorModel model = MakeModel(
+      {.FViscousCoeff = 0.5, .FFrictionCoeff = 0.1, .FForceAmplitude = 3, .FForceFrequency = 4});
   model.FRecord = &record;
   model.ResetState();
   TOscillatorModel stepped = model;

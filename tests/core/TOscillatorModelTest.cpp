@@ -79,8 +79,14 @@ TEST(StepSettingsTest, RefusesIntervalsTheCountCannotHold) {
 // clears both earlier positions and leaves the motion's state alone; the
 // started model is that set-up followed by the reset.
 TEST(ConfigureModelTest, SetsEveryParameterAndLeavesTheState) {
-  const OscillatorParams p{
-      .m = 0.25, .k = 3.0, .f = 0.5, .u = 0.1, .x0 = -1.5, .v0 = 0.75, .F = 2.0, .w = 4.5};
+  const OscillatorParams p{.FMass = 0.25,
+                           .FSpringCoeff = 3.0,
+                           .FViscousCoeff = 0.5,
+                           .FFrictionCoeff = 0.1,
+                           .FX0 = -1.5,
+                           .FV0 = 0.75,
+                           .FForceAmplitude = 2.0,
+                           .FForceFrequency = 4.5};
   TOscillatorModel model;
   model.FTime = 1.0L;
   model.FX = 0.5L;
@@ -135,7 +141,8 @@ struct SpringOnlyCase {
 class InternalForceAtRestTest : public ::testing::TestWithParam<SpringOnlyCase> {};
 
 TEST_P(InternalForceAtRestTest, IsMinus20Exactly) {
-  TOscillatorModel model = MakeModel({.f = GetParam().F, .u = GetParam().U});
+  TOscillatorModel model =
+      MakeModel({.FViscousCoeff = GetParam().F, .FFrictionCoeff = GetParam().U});
   EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(2.0L, 0.0L), -20.0L);
   EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(2.0L, -0.0L), -20.0L);
 }
@@ -165,7 +172,7 @@ class InternalForceFrictionTest : public ::testing::TestWithParam<FrictionCase> 
 
 TEST_P(InternalForceFrictionTest, MatchesTo15Digits) {
   const FrictionCase& c = GetParam();
-  TOscillatorModel model = MakeModel({.f = c.F, .u = 0.1});
+  TOscillatorModel model = MakeModel({.FViscousCoeff = c.F, .FFrictionCoeff = 0.1});
   EXPECT_EQ(To15Digits(model.InternalForce(c.X, c.V)), c.Expected);
 }
 
@@ -180,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The friction term is (u*m)*g: with m 0.3 and u 0.05 the other grouping,
 // u*(m*g), would round one unit higher in the last place.
 TEST(InternalForceTest, FrictionTermMultipliesUByMFirst) {
-  TOscillatorModel model = MakeModel({.m = 0.3, .u = 0.05});
+  TOscillatorModel model = MakeModel({.FMass = 0.3, .FFrictionCoeff = 0.05});
   EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.0L, 1.0L), -0x9.6ae7d566cf41feap-6L);
   EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.0L, -1.0L), 0x9.6ae7d566cf41feap-6L);
 }
@@ -188,7 +195,7 @@ TEST(InternalForceTest, FrictionTermMultipliesUByMFirst) {
 // Friction depends on the sign of v only; a zero velocity of either sign adds
 // none, the smallest velocity of either sign adds all of it.
 TEST(InternalForceTest, ZeroVelocityOfEitherSignAddsNoFriction) {
-  TOscillatorModel model = MakeModel({.f = 0.7, .u = 0.3});
+  TOscillatorModel model = MakeModel({.FViscousCoeff = 0.7, .FFrictionCoeff = 0.3});
   const Extended friction = (model.FFrictionCoeff * model.FMass) * model.FGravity;
   const Extended tiny = std::numeric_limits<Extended>::denorm_min();
   EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.5L, 0.0L), -5.0L);
@@ -198,7 +205,7 @@ TEST(InternalForceTest, ZeroVelocityOfEitherSignAddsNoFriction) {
 }
 
 TEST(InternalForceTest, BlockAtRestAwayFromZeroGetsTheFullSpringForceDespiteFriction) {
-  TOscillatorModel model = MakeModel({.u = 5.0});
+  TOscillatorModel model = MakeModel({.FFrictionCoeff = 5.0});
   EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(-0.5L, 0.0L), 5.0L);
 }
 
@@ -222,7 +229,7 @@ TEST(DrivingForceTest, ZeroFrequencyGivesTheAmplitudeForEveryTime) {
 // Called with the time at the start of a step, it is the force at its end:
 // right after a reset that is F*cos(w*dt), not F.
 TEST(DrivingForceTest, AfterResetIsTheForceOneStepLater) {
-  TOscillatorModel model = MakeModel({.F = 3.0, .w = 4.0});
+  TOscillatorModel model = MakeModel({.FForceAmplitude = 3.0, .FForceFrequency = 4.0});
   model.FTime = 5.0L;
   model.FForcePhase = 1.0L;
   model.ResetState();
@@ -255,7 +262,7 @@ TEST(StepOperationsTest, IncrementsOfTheFirstDefaultStep) {
 
 // dx = ((force / (m*2))*dt + v)*dt, one rounding per operation, in that order.
 TEST(StepOperationsTest, PositionStepRoundsInTheDocumentedOrder) {
-  TOscillatorModel model = MakeModel({.m = 0.3});
+  TOscillatorModel model = MakeModel({.FMass = 0.3});
   const Extended m = model.FMass;
   const Extended dt = model.FTimeStep;
   const Extended v = 1.1L;

@@ -9,23 +9,13 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TResonanceSweep.h"
+#include "TextbookResponse.h"
 
 namespace {
-
-// The steady amplitude and phase lag of a linear viscous oscillator.
-Extended TextbookAmplitude(const TOscillatorParameters& p, double w) {
-  const Extended w2 = static_cast<Extended>(w) * w;
-  const Extended stiff = p.k - p.m * w2;
-  const Extended damp = static_cast<Extended>(p.f) * w;
-  return p.F / std::sqrt(stiff * stiff + damp * damp);
-}
-
-Extended TextbookPhase(const TOscillatorParameters& p, double w) {
-  return std::atan2(static_cast<Extended>(p.f) * w, p.k - static_cast<Extended>(p.m) * w * w);
-}
 
 bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
@@ -65,12 +55,21 @@ TEST_P(SweepAgainstTextbookTest, AmplitudeAndPhaseWithinOnePercent) {
 INSTANTIATE_TEST_SUITE_P(
     Frequencies, SweepAgainstTextbookTest,
     ::testing::Values(
-        ViscousCase{"WellBelowResonance", {.f = 1.0, .F = 1.0}, 1.0},
-        ViscousCase{"AtResonance", {.f = 1.0, .F = 1.0}, 4.47213595499958},
-        ViscousCase{"WellAbove", {.f = 1.0, .F = 1.0}, 9.0},
-        ViscousCase{"StiffAndFast", {.m = 0.2, .k = 80.0, .f = 2.0, .x0 = 0.0, .F = 5.0}, 25.0},
-        ViscousCase{"FromRestNegativeStart", {.f = 2.0, .x0 = -3.0, .v0 = 1.0, .F = 3.0}, 3.0},
-        ViscousCase{"SlowDrive", {.f = 1.0, .F = 2.0}, 0.3}),
+        ViscousCase{"WellBelowResonance", {.FViscousCoeff = 1.0, .FForceAmplitude = 1.0}, 1.0},
+        ViscousCase{
+            "AtResonance", {.FViscousCoeff = 1.0, .FForceAmplitude = 1.0}, 4.47213595499958},
+        ViscousCase{"WellAbove", {.FViscousCoeff = 1.0, .FForceAmplitude = 1.0}, 9.0},
+        ViscousCase{"StiffAndFast",
+                    {.FMass = 0.2,
+                     .FSpringCoeff = 80.0,
+                     .FViscousCoeff = 2.0,
+                     .FX0 = 0.0,
+                     .FForceAmplitude = 5.0},
+                    25.0},
+        ViscousCase{"FromRestNegativeStart",
+                    {.FViscousCoeff = 2.0, .FX0 = -3.0, .FV0 = 1.0, .FForceAmplitude = 3.0},
+                    3.0},
+        ViscousCase{"SlowDrive", {.FViscousCoeff = 1.0, .FForceAmplitude = 2.0}, 0.3}),
     [](const ::testing::TestParamInfo<ViscousCase>& info) { return info.param.Name; });
 
 TEST(ResonanceSweepTest, UndampedBeatsDoNotSettleBeforeTheLimit) {
@@ -79,20 +78,20 @@ TEST(ResonanceSweepTest, UndampedBeatsDoNotSettleBeforeTheLimit) {
   TSweepOptions options;
   options.TimeLimit = 20.0L;
   const TResonancePoint point =
-      TResonanceSweep::Measure({.x0 = 2.0, .F = 1.0}, 4.2, options, nullptr);
+      TResonanceSweep::Measure({.FX0 = 2.0, .FForceAmplitude = 1.0}, 4.2, options, nullptr);
   EXPECT_EQ(point.Status, TPointStatus::TimeLimit);
   EXPECT_GE(point.Time, 20.0L);
   EXPECT_EQ(point.Periods, 5);
 }
 
 TEST(ResonanceSweepTest, BlockAtRestWithoutDriveSettlesAtZero) {
-  const TResonancePoint point = TResonanceSweep::Measure({.x0 = 0.0}, 2.0, {});
+  const TResonancePoint point = TResonanceSweep::Measure({.FX0 = 0.0}, 2.0, {});
   EXPECT_EQ(point.Status, TPointStatus::Settled);
   EXPECT_EQ(point.Amplitude, 0.0L);
 }
 
 TEST(ResonanceSweepTest, ArithmeticFaultIsReported) {
-  const TResonancePoint point = TResonanceSweep::Measure({.m = 0.0}, 2.0, {});
+  const TResonancePoint point = TResonanceSweep::Measure({.FMass = 0.0}, 2.0, {});
   EXPECT_EQ(point.Status, TPointStatus::Fault);
   ASSERT_TRUE(point.Fault.has_value());
   EXPECT_EQ(*point.Fault, TArithmeticFault::DivisionByZero);
@@ -101,9 +100,9 @@ TEST(ResonanceSweepTest, ArithmeticFaultIsReported) {
 TEST(ResonanceSweepTest, DryFrictionLowersTheAmplitudeAndDelaysTheResponse) {
   // Dry friction adds a drag of constant size against the motion: the
   // amplitude falls below the viscous one and the lag grows.
-  const TOscillatorParameters viscous{.f = 1.0, .F = 5.0};
+  const TOscillatorParameters viscous{.FViscousCoeff = 1.0, .FForceAmplitude = 5.0};
   TOscillatorParameters both = viscous;
-  both.u = 0.1;
+  both.FFrictionCoeff = 0.1;
   const TResonancePoint plain = TResonanceSweep::Measure(viscous, 3.0, {});
   const TResonancePoint rough = TResonanceSweep::Measure(both, 3.0, {});
   ASSERT_EQ(rough.Status, TPointStatus::Settled);
@@ -130,7 +129,8 @@ TEST(ResonanceSweepTest, RefusesFrequenciesThatAreNotPositiveAndFinite) {
 }
 
 TEST(ResonanceSweepTest, SameResultsForAnyNumberOfThreads) {
-  const TOscillatorParameters p{.f = 0.5, .u = 0.02, .F = 2.0};
+  const TOscillatorParameters p{
+      .FViscousCoeff = 0.5, .FFrictionCoeff = 0.02, .FForceAmplitude = 2.0};
   const std::vector<double> list = TResonanceSweep::Frequencies(1.0, 8.0, 7);
   TResonanceSweep one(p, list);
   TResonanceSweep three(p, list);
@@ -160,20 +160,15 @@ TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
   {
     TSweepOptions options;
     options.TimeLimit = 60.0L;
-    TResonanceSweep sweep({.F = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 8), options);
-    std::atomic<int> calls{0};
-    sweep.SetProgress([&sweep, &calls](int done, int total) {
-      EXPECT_EQ(total, 8);
-      EXPECT_GE(done, 1);
-      ++calls;
-      sweep.Cancel();
-    });
+    TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 8),
+                          options);
     sweep.Start(2);
+    while (sweep.PointsDone() == 0) std::this_thread::yield();
+    sweep.Cancel();
     sweep.Wait();
     EXPECT_TRUE(sweep.Finished());
     EXPECT_EQ(ThreadsOfProcess(), before);
     EXPECT_EQ(sweep.PointsDone(), 8);
-    EXPECT_EQ(calls.load(), 8);
     results = sweep.Results();
   }
   int cancelled = 0;
@@ -186,7 +181,7 @@ TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
 TEST(ResonanceSweepTest, DestroyingARunningSweepCancelsAndJoins) {
   const int before = ThreadsOfProcess();
   {
-    TResonanceSweep sweep({.F = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 4));
+    TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 4));
     sweep.Start(2);
     EXPECT_GT(ThreadsOfProcess(), before);
   }

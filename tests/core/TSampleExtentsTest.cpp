@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The block-wise extents of a record's samples against going through the
 // samples one by one: windows that slide as the record grows and wraps, a
-// record cleared or rolled back and written again with other values, and
+// record cleared and written again with other values, and
 // values that are not finite.
 #include <gtest/gtest.h>
 
@@ -16,13 +16,11 @@ namespace {
 
 std::array<double, 2> XAndV(const TMotionSample& s) { return {s.X, s.V}; }
 
-// A sample whose values wander up and down with `n`, shifted by `shift`.
-TMotionSample Wandering(std::uint64_t n, double shift) {
-  TMotionSample s;
-  s.T = static_cast<double>(n);
-  s.X = std::sin(0.013 * static_cast<double>(n)) * (1 + 0.001 * static_cast<double>(n)) + shift;
-  s.V = std::cos(0.07 * static_cast<double>(n)) - 0.0005 * static_cast<double>(n) - shift;
-  return s;
+// A note whose x and v wander up and down with `n`, shifted by `shift`.
+TMotionNote Wandering(std::uint64_t n, double shift) {
+  const double t = static_cast<double>(n);
+  return {t, 0, std::sin(0.013 * t) * (1 + 0.001 * t) + shift,
+          std::cos(0.07 * t) - 0.0005 * t - shift};
 }
 
 TSampleExtents<2>::TExtents OneByOne(const TMotionRecord& record, std::size_t first) {
@@ -62,7 +60,7 @@ TEST_P(SampleExtentsSlidingTest, MatchesGoingThroughTheSamplesOneByOne) {
   TSampleExtents<2> extents(record, XAndV);
   std::uint64_t n = 0;
   while (n < c.Samples) {
-    for (std::size_t i = 0; i < c.Growth; ++i) record.Add(Wandering(n++, 0));
+    for (std::size_t i = 0; i < c.Growth; ++i) record.AddNote(Wandering(n++, 0));
     const std::size_t size = record.Size();
     const std::size_t first = size > c.Window ? size - c.Window : 0;
     ExpectSame(extents.From(first), OneByOne(record, first), "after " + std::to_string(n));
@@ -81,25 +79,18 @@ INSTANTIATE_TEST_SUITE_P(Windows, SampleExtentsSlidingTest,
                              SlidingCase{"OneSampleAtATime", 3'000, 1'000, 1, 3'000}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-// Blocks worked out before a Clear or a RollBack are not used for the new
-// samples that take their numbers.
-TEST(SampleExtentsTest, ForgetsBlocksWhenTheRecordStartsAgainOrGoesBack) {
+// Blocks worked out before a Clear are not used for the new samples that take
+// their numbers.
+TEST(SampleExtentsTest, ForgetsBlocksWhenTheRecordStartsAgain) {
   TMotionRecord record(4'000);
   TSampleExtents<2> extents(record, XAndV);
-  for (std::uint64_t n = 0; n < 3'000; ++n) record.Add(Wandering(n, 0));
+  for (std::uint64_t n = 0; n < 3'000; ++n) record.AddNote(Wandering(n, 0));
   ExpectSame(extents.From(0), OneByOne(record, 0), "first run");
 
   record.Clear();
-  for (std::uint64_t n = 0; n < 3'000; ++n) record.Add(Wandering(n, 5));
+  for (std::uint64_t n = 0; n < 3'000; ++n) record.AddNote(Wandering(n, 5));
   ExpectSame(extents.From(0), OneByOne(record, 0), "after Clear");
   ExpectSame(extents.From(10), OneByOne(record, 10), "after Clear, from 10");
-
-  const TMotionRecord::TMark mark = record.Mark();
-  for (std::uint64_t n = 3'000; n < 3'600; ++n) record.Add(Wandering(n, 0));
-  ExpectSame(extents.From(2'000), OneByOne(record, 2'000), "before RollBack");
-  record.RollBack(mark);
-  for (std::uint64_t n = 3'000; n < 3'600; ++n) record.Add(Wandering(n, -7));
-  ExpectSame(extents.From(2'000), OneByOne(record, 2'000), "after RollBack");
 }
 
 TEST(SampleExtentsTest, EmptyWindowsAndValuesThatAreNotFinite) {
@@ -109,10 +100,10 @@ TEST(SampleExtentsTest, EmptyWindowsAndValuesThatAreNotFinite) {
   EXPECT_GT(none[0].Low, none[0].High);
 
   for (std::uint64_t n = 0; n < 900; ++n) {
-    TMotionSample s = Wandering(n, 0);
-    if (n % 97 == 0) s.X = INFINITY;
-    if (n % 89 == 0) s.V = NAN;
-    record.Add(s);
+    TMotionNote note = Wandering(n, 0);
+    if (n % 97 == 0) note.X = INFINITY;
+    if (n % 89 == 0) note.V = NAN;
+    record.AddNote(note);
   }
   ExpectSame(extents.From(0), OneByOne(record, 0), "all");
   ExpectSame(extents.From(300), OneByOne(record, 300), "from 300");

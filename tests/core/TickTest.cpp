@@ -104,8 +104,14 @@ TEST(WorkedExampleTest, LaterPeaksEachShowTwo) {
 // A run with every parameter non-zero and a mass that is not a power of two,
 // so that every division and the order of every product shows in the bits.
 TEST(ReferenceRunTest, AllForcesActing) {
-  TOscillatorModel model = MakeModel(
-      {.m = 0.3, .k = 7.0, .f = 0.2, .u = 0.05, .x0 = 1.5, .v0 = -0.5, .F = 2.0, .w = 3.0});
+  TOscillatorModel model = MakeModel({.FMass = 0.3,
+                                      .FSpringCoeff = 7.0,
+                                      .FViscousCoeff = 0.2,
+                                      .FFrictionCoeff = 0.05,
+                                      .FX0 = 1.5,
+                                      .FV0 = -0.5,
+                                      .FForceAmplitude = 2.0,
+                                      .FForceFrequency = 3.0});
   RecordingListener listener;
   for (int tick = 1; tick <= 40; ++tick) {
     const TTickResult result = model.Tick(&listener);
@@ -140,7 +146,7 @@ class PeakTestTest : public ::testing::TestWithParam<PeakCase> {};
 
 TEST_P(PeakTestTest, OneStep) {
   const PeakCase& c = GetParam();
-  TOscillatorModel model = MakeModel({.k = 0.0});  // no force: x moves by v*dt only
+  TOscillatorModel model = MakeModel({.FSpringCoeff = 0.0});  // no force: x moves by v*dt only
   model.FXPrev1 = c.XPrev1;
   model.FX = c.X;
   model.FV = c.V;
@@ -222,18 +228,25 @@ TEST_P(TickReportsPeaksTest, SameAsTheDocumentedSteps) {
   ExpectSameModel(stepped, reference);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, TickReportsPeaksTest,
-    ::testing::Values(RunCase{"Defaults", {}, 40}, RunCase{"DryFrictionCreep", {.u = 0.5}, 30},
-                      RunCase{"DampedAndDriven", {.f = 0.5, .u = 0.1, .F = 3.0, .w = 4.0}, 40},
-                      RunCase{"NegativeStart", {.f = 0.2, .x0 = -3.0, .v0 = 1.0}, 40}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Runs, TickReportsPeaksTest,
+                         ::testing::Values(RunCase{"Defaults", {}, 40},
+                                           RunCase{"DryFrictionCreep", {.FFrictionCoeff = 0.5}, 30},
+                                           RunCase{"DampedAndDriven",
+                                                   {.FViscousCoeff = 0.5,
+                                                    .FFrictionCoeff = 0.1,
+                                                    .FForceAmplitude = 3.0,
+                                                    .FForceFrequency = 4.0},
+                                                   40},
+                                           RunCase{"NegativeStart",
+                                                   {.FViscousCoeff = 0.2, .FX0 = -3.0, .FV0 = 1.0},
+                                                   40}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 // Once the spring can no longer beat the dry friction, v changes sign almost
 // every step, x has a small maximum every few steps, and each one scales x:
 // many peaks per tick, ever smaller, and x creeps toward 0.
 TEST(DryFrictionTest, PositionCreepsTowardZeroThroughManyPeaks) {
-  TOscillatorModel model = MakeModel({.u = 0.5});
+  TOscillatorModel model = MakeModel({.FFrictionCoeff = 0.5});
   // The block swings for 37 ticks and then comes to crawl on the positive side.
   for (int tick = 1; tick <= 38; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
   const Extended crawlStart = model.FX;
@@ -275,9 +288,11 @@ TEST_P(RestingBlockTest, NeverPeaks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damping, RestingBlockTest,
-    ::testing::Values(RunCase{"Undamped", {.x0 = 0.0}, 20},
-                      RunCase{"ViscousAndFriction", {.f = 0.5, .u = 0.3, .x0 = 0.0}, 20},
-                      RunCase{"DriveWithZeroAmplitude", {.x0 = 0.0, .w = 5.0}, 20}),
+    ::testing::Values(RunCase{"Undamped", {.FX0 = 0.0}, 20},
+                      RunCase{"ViscousAndFriction",
+                              {.FViscousCoeff = 0.5, .FFrictionCoeff = 0.3, .FX0 = 0.0},
+                              20},
+                      RunCase{"DriveWithZeroAmplitude", {.FX0 = 0.0, .FForceFrequency = 5.0}, 20}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A tick of 0 or fewer steps does nothing.

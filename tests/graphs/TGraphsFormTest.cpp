@@ -16,20 +16,21 @@
 #include <memory>
 #include <vector>
 
+#include "ModelSetup.h"
 #include "TGraphsForm.h"
+#include "TMotionEvents.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 
 namespace {
 
 class GraphsFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Model = StartedModel({.f = 0.1, .F = 2, .w = 3});
+    Model = StartedModel({.FViscousCoeff = 0.1, .FForceAmplitude = 2, .FForceFrequency = 3});
     Model.FRecord = &Record;
     Model.ResetState();
-    Form = std::make_unique<TGraphsForm>(Record, nullptr);
+    Form = std::make_unique<TGraphsForm>(Events, nullptr);
   }
 
   void ShowForm() {
@@ -37,11 +38,11 @@ class GraphsFormTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
 
-  // Ticks as the main window does: the model, then the window told.
+  // Ticks as the main window does: the model, then the events.
   void Run(int ticks) {
     for (int i = 0; i < ticks; ++i) {
       ASSERT_FALSE(Model.Tick(nullptr).Failed());
-      Form->MotionChanged();
+      emit Events.Ticked();
     }
   }
 
@@ -66,6 +67,7 @@ class GraphsFormTest : public ::testing::Test {
 
   TMotionRecord Record;
   TOscillatorModel Model;
+  TMotionEvents Events{Model, Record, nullptr};
   std::unique_ptr<TGraphsForm> Form;
 };
 
@@ -168,7 +170,7 @@ TEST_F(GraphsFormTest, ResetStartsTheGraphsAgainFromTheInitialState) {
   ShowForm();
   Run(10);
   Model.ResetState();
-  Form->MotionChanged();
+  emit Events.Reset();
   ASSERT_EQ(Form->GraphX->dataCount(), 1);
   EXPECT_EQ(Form->GraphX->data()->constBegin()->key, 0.0);
   EXPECT_EQ(Form->GraphX->data()->constBegin()->value, 2.0);

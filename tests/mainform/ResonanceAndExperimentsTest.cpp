@@ -13,6 +13,7 @@
 
 #include "ShownFormFixture.h"
 #include "TExperiments.h"
+#include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TResonanceForm.h"
 #include "TShapesForm.h"
@@ -69,14 +70,13 @@ TEST_F(ResonanceMenuTest, ExplorerFollowsThePanel) {
 
 TEST_F(ResonanceMenuTest, PickedFrequencyGoesThroughTheField) {
   Find<QAction>("Resonance1")->trigger();
-  TResonanceForm* explorer = Form->ResonanceForm();
   QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
-  emit explorer->FrequencyPicked(3.14159265358979);
+  Form->Events().RequestFrequency(3.14159265358979);
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(Find<TNumIO>("NumIO8")->text(), "3.14159265");
   EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
   // Beyond the field's range: refused, the last accepted text stays.
-  emit explorer->FrequencyPicked(80.0);
+  Form->Events().RequestFrequency(80.0);
   EXPECT_EQ(Find<TNumIO>("NumIO8")->text(), "3.14159265");
   EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
   EXPECT_TRUE(Errors.empty());
@@ -103,25 +103,27 @@ TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
   Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();
 
   const TOscillatorParameters& p = e.Parameters;
-  const double expected[] = {p.m, p.k, p.f, p.u, p.x0, p.v0, p.F, p.w};
+  const Extended expected[] = {p.FMass, p.FSpringCoeff, p.FViscousCoeff,   p.FFrictionCoeff,
+                               p.FX0,   p.FV0,          p.FForceAmplitude, p.FForceFrequency};
   TNumIO* const fields[] = {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
                             Find<TNumIO>("NumIO4"), Find<TNumIO>("NumIO5"), Find<TNumIO>("NumIO6"),
                             Find<TNumIO>("NumIO7"), Find<TNumIO>("NumIO8")};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(fields[i]->Value(), expected[i]) << "field " << i + 1;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(static_cast<Extended>(fields[i]->Value()), expected[i]) << "field " << i + 1;
   EXPECT_EQ(changes.count(), 1);
   const TOscillatorModel& model = Form->Model();
-  EXPECT_EQ(model.FMass, static_cast<Extended>(p.m));
-  EXPECT_EQ(model.FSpringCoeff, static_cast<Extended>(p.k));
-  EXPECT_EQ(model.FViscousCoeff, static_cast<Extended>(p.f));
-  EXPECT_EQ(model.FFrictionCoeff, static_cast<Extended>(p.u));
-  EXPECT_EQ(model.FForceAmplitude, static_cast<Extended>(p.F));
-  EXPECT_EQ(model.FForceFrequency, static_cast<Extended>(p.w));
+  EXPECT_EQ(model.FMass, static_cast<Extended>(p.FMass));
+  EXPECT_EQ(model.FSpringCoeff, static_cast<Extended>(p.FSpringCoeff));
+  EXPECT_EQ(model.FViscousCoeff, static_cast<Extended>(p.FViscousCoeff));
+  EXPECT_EQ(model.FFrictionCoeff, static_cast<Extended>(p.FFrictionCoeff));
+  EXPECT_EQ(model.FForceAmplitude, static_cast<Extended>(p.FForceAmplitude));
+  EXPECT_EQ(model.FForceFrequency, static_cast<Extended>(p.FForceFrequency));
   // Reset: stopped, back at the experiment's initial conditions.
   EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
   EXPECT_TRUE(Find<QAction>("ActionStart")->isEnabled());
   EXPECT_EQ(model.FTime, 0.0L);
-  EXPECT_EQ(model.FX, static_cast<Extended>(p.x0));
-  EXPECT_EQ(model.FV, static_cast<Extended>(p.v0));
+  EXPECT_EQ(model.FX, static_cast<Extended>(p.FX0));
+  EXPECT_EQ(model.FV, static_cast<Extended>(p.FV0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.000");
   EXPECT_TRUE(Errors.empty());
 }

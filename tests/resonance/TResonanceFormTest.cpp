@@ -19,19 +19,21 @@
 #include <cmath>
 #include <memory>
 
+#include "ModelSetup.h"
+#include "ResonanceCsv.h"
+#include "TMotionEvents.h"
 #include "TResonanceForm.h"
 
 namespace {
 
 // A viscous oscillator (m = 0.5 kg, k = 10 N/m, f = 2 N*s/m, F = 1 N) that
 // settles within a few seconds at every frequency.
-constexpr TOscillatorParameters Viscous{.f = 2.0, .F = 1.0};
+constexpr TOscillatorParameters Viscous{.FViscousCoeff = 2.0, .FForceAmplitude = 1.0};
 
 class ResonanceFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form = std::make_unique<TResonanceForm>();
-    Form->SetParameters(Viscous);
+    Form = std::make_unique<TResonanceForm>(Events, nullptr);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
@@ -56,6 +58,15 @@ class ResonanceFormTest : public ::testing::Test {
     });
   }
 
+  // The parameters change as the main window changes them.
+  void SetParameters(const TOscillatorParameters& p) {
+    Model.SetParameters(p);
+    emit Events.ParametersChanged();
+  }
+
+  TOscillatorModel Model = StartedModel(Viscous);
+  TMotionRecord Record;
+  TMotionEvents Events{Model, Record, nullptr};
   std::unique_ptr<TResonanceForm> Form;
   QString BoxText;
 };
@@ -64,15 +75,15 @@ TEST_F(ResonanceFormTest, DefaultRangeFollowsTheNaturalFrequency) {
   EXPECT_DOUBLE_EQ(Form->FromBox()->value(), std::round(200 * std::sqrt(20.0)) / 1000);
   EXPECT_DOUBLE_EQ(Form->ToBox()->value(), std::round(2000 * std::sqrt(20.0)) / 1000);
   EXPECT_EQ(Form->PointsBox()->value(), 60);
-  Form->SetParameters({.m = 0.5, .k = 8.0});
+  SetParameters({.FMass = 0.5, .FSpringCoeff = 8.0});
   EXPECT_DOUBLE_EQ(Form->FromBox()->value(), 0.8);
   EXPECT_DOUBLE_EQ(Form->ToBox()->value(), 8.0);
   // An edited range stays while the natural frequency does not change.
   Form->FromBox()->setValue(0.001);
-  Form->SetParameters({.m = 0.5, .k = 8.0, .f = 1.0});
+  SetParameters({.FMass = 0.5, .FSpringCoeff = 8.0, .FViscousCoeff = 1.0});
   EXPECT_DOUBLE_EQ(Form->FromBox()->value(), 0.001);
   // Without a natural frequency (no mass) the range is a plain 0.1 to 10.
-  Form->SetParameters({.m = 0.0});
+  SetParameters({.FMass = 0.0});
   EXPECT_DOUBLE_EQ(Form->FromBox()->value(), 0.1);
   EXPECT_DOUBLE_EQ(Form->ToBox()->value(), 10.0);
   EXPECT_TRUE(Form->isWindow());
@@ -94,7 +105,7 @@ TEST_F(ResonanceFormTest, SweepFillsThePointsInFrequencyOrder) {
 
 TEST_F(ResonanceFormTest, ProgressAndCancelWhileRunning) {
   // Undamped, so every point would run to the 300 s limit.
-  Form->SetParameters({.F = 1.0});
+  SetParameters({.FForceAmplitude = 1.0});
   Form->PointsBox()->setValue(40);
   Form->StartSweep();
   ASSERT_TRUE(Form->Running());
@@ -112,7 +123,7 @@ TEST_F(ResonanceFormTest, ProgressAndCancelWhileRunning) {
 }
 
 TEST_F(ResonanceFormTest, ClosingTheWindowStopsTheSweep) {
-  Form->SetParameters({.F = 1.0});
+  SetParameters({.FForceAmplitude = 1.0});
   Form->StartSweep();
   Form->close();
   EXPECT_FALSE(Form->Running());
@@ -120,7 +131,7 @@ TEST_F(ResonanceFormTest, ClosingTheWindowStopsTheSweep) {
 
 TEST_F(ResonanceFormTest, ClickingAPointPicksItsFrequency) {
   SweepFivePoints();
-  QSignalSpy picked(Form.get(), &TResonanceForm::FrequencyPicked);
+  QSignalSpy picked(&Events, &TMotionEvents::FrequencyRequested);
   const QPointF at = Form->AmplitudePointPixel(2);
   QTest::mouseClick(Form->Plot(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
   ASSERT_EQ(picked.count(), 1);
@@ -137,10 +148,10 @@ TEST_F(ResonanceFormTest, CsvHasAHeaderAndReadsBackExactlyUnderACommaLocale) {
   const QStringList lines = Form->CsvText().split('\n', Qt::SkipEmptyParts);
   QLocale::setDefault(previous);
   ASSERT_EQ(lines.size(), 6);
-  EXPECT_EQ(lines[0], "w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook");
+  EXPECT_EQ(lines[0], ResonanceCsvHeader);
   for (int i = 1; i < 6; ++i) {
     const QStringList fields = lines[i].split(',');
-    ASSERT_EQ(fields.size(), 7) << lines[i].toStdString();
+    ASSERT_EQ(fields.size(), 15) << lines[i].toStdString();
     const TResonancePoint& point = Form->Points()[static_cast<std::size_t>(i - 1)];
     bool ok = false;
     EXPECT_EQ(fields[0].toDouble(&ok), point.W);
@@ -153,15 +164,20 @@ TEST_F(ResonanceFormTest, CsvHasAHeaderAndReadsBackExactlyUnderACommaLocale) {
     const double textbook = fields[5].toDouble(&ok);
     EXPECT_TRUE(ok);
     EXPECT_NEAR(textbook, static_cast<double>(point.Amplitude), 0.01 * textbook);
+    // The parameters of the sweep close the line: m, k, f, u, x0, v0, F.
+    EXPECT_EQ(fields.mid(8).join(','), "0.5,10,2,0,2,0,1");
   }
 }
 
 TEST_F(ResonanceFormTest, NoTextbookColumnsWithDryFriction) {
-  Form->SetParameters({.f = 2.0, .u = 0.05, .F = 3.0});
+  SetParameters({.FViscousCoeff = 2.0, .FFrictionCoeff = 0.05, .FForceAmplitude = 3.0});
   SweepFivePoints();
   const QStringList lines = Form->CsvText().split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 6);
-  EXPECT_TRUE(lines[1].endsWith(",,")) << lines[1].toStdString();
+  const QStringList fields = lines[1].split(',');
+  ASSERT_EQ(fields.size(), 15);
+  EXPECT_EQ(fields[5], "");
+  EXPECT_EQ(fields[6], "");
 }
 
 TEST_F(ResonanceFormTest, SavesDataAndImages) {
@@ -246,7 +262,9 @@ TEST_F(ResonanceFormTest, MarkLabelsShowOnlyWhereTheirLineIsInView) {
                {"RightHalf", 8.5, true},
                {"AboveTheRange", 40.0, false}};
   for (const auto& c : cases) {
-    Form->SetCurrentFrequency(c.w);
+    TOscillatorParameters p = Model.Parameters();
+    p.FForceFrequency = c.w;
+    SetParameters(p);
     Form->Plot()->replot();
     QCPItemText* current = label(QStringLiteral("w = "));
     ASSERT_NE(current, nullptr) << c.name;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "HelpContexts.h"
 #include "THelpViewer.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ class HelpViewerTest : public ::testing::Test {
 
 TEST(HelpViewerUrl, ContextsWithASectionGetTheirAnchorOthersTheContents) {
   const QString help = QStringLiteral("qrc:/help/index.html");
-  for (const int context : THelpViewer::kSectionContexts) {
+  for (const int context : help::Sections) {
     EXPECT_EQ(THelpViewer::UrlForContext(context),
               QUrl(help + QStringLiteral("#ctx-") + QString::number(context)))
         << context;
@@ -72,7 +73,7 @@ TEST(HelpViewerResource, HelpFileIsCompiledIntoTheProgram) {
   QFile file(QStringLiteral(":/help/index.html"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString text = QString::fromUtf8(file.readAll());
-  for (const int context : THelpViewer::kSectionContexts) {
+  for (const int context : help::Sections) {
     EXPECT_TRUE(text.contains(QStringLiteral("id=\"ctx-%1\"").arg(context))) << context;
   }
 }

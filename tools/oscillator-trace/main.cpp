@@ -15,8 +15,8 @@
 #include <cstring>
 #include <string>
 
+#include "ModelSetup.h"
 #include "TOscillatorModel.h"
-#include "TOscillatorParameters.h"
 #include "ToolArguments.h"
 
 namespace {
@@ -52,15 +52,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: oscillator-trace m k f u x0 v0 F w ticks\n");
     return 2;
   }
-  TOscillatorParameters p;
-  double* const values[8] = {&p.m, &p.k, &p.f, &p.u, &p.x0, &p.v0, &p.F, &p.w};
+  // The values as the panel's fields hold them: doubles.
+  double values[8] = {};
   for (int i = 0; i < 8; ++i) {
-    if (!ReadDouble(argv[i + 1], *values[i])) {
+    if (!ReadDouble(argv[i + 1], values[i])) {
       std::fprintf(stderr, "oscillator-trace: not a number: %s\n", argv[i + 1]);
       return 2;
     }
     // The panel never hands the model a NaN or an infinity.
-    if (!std::isfinite(*values[i])) {
+    if (!std::isfinite(values[i])) {
       std::fprintf(stderr, "oscillator-trace: not a finite number: %s\n", argv[i + 1]);
       return 2;
     }
@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  const TOscillatorParameters p{values[0], values[1], values[2], values[3],
+                                values[4], values[5], values[6], values[7]};
   TOscillatorModel model = StartedModel(p, kTickIntervalMs);
 
   TPrintingListener listener;

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cmath>
+
+#include "CheckedArithmetic.h"
+#include "ExtendedReal.h"
+
+// The oscillator's force law, written once for the model's steps (checked
+// and plain) and for the motion record's samples. Every operation is done one
+// at a time in the documented order, so each user gets the same bits.
+
+// The operations unchecked: the plain steps, which look for faults afterwards.
+struct TPlainArithmetic {
+  static Extended Add(Extended a, Extended b) { return a + b; }
+  static Extended Sub(Extended a, Extended b) { return a - b; }
+  static Extended Mul(Extended a, Extended b) { return a * b; }
+  static Extended Div(Extended a, Extended b) { return a / b; }
+  static Extended Cos(Extended a) { return std::cos(a); }
+};
+
+// The operations checked: a fault raises TArithmeticError where it occurs.
+struct TCheckedArithmetic {
+  static Extended Add(Extended a, Extended b) { return checked::Add(a, b); }
+  static Extended Sub(Extended a, Extended b) { return checked::Sub(a, b); }
+  static Extended Mul(Extended a, Extended b) { return checked::Mul(a, b); }
+  static Extended Div(Extended a, Extended b) { return checked::Div(a, b); }
+  static Extended Cos(Extended a) { return checked::Cos(a); }
+};
+
+// The forces inside the oscillator at one position and velocity, N.
+struct TInternalForces {
+  Extended Spring;    // -x*k
+  Extended Internal;  // spring, viscous and dry-friction force together
+};
+
+// The forces at position x (m) and velocity v (m/s) of a block of mass m
+// (kg) under gravity g (m/s^2), with spring coefficient k, viscous
+// coefficient f and dry-friction coefficient u: the spring force -x*k, less
+// the viscous force v*f, less the dry friction u*m*g against the motion
+// (none at rest).
+template <class TArithmetic>
+[[gnu::always_inline]] inline TInternalForces InternalForcesAt(Extended k, Extended f, Extended u,
+                                                               Extended m, Extended g, Extended x,
+                                                               Extended v) {
+  using A = TArithmetic;
+  const Extended spring = A::Mul(-x, k);
+  Extended c = A::Sub(spring, A::Mul(v, f));
+  if (v > 0) c = A::Sub(c, A::Mul(A::Mul(u, m), g));
+  if (v < 0) c = A::Add(c, A::Mul(A::Mul(u, m), g));
+  return {spring, c};
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TextbookResponse.h"
+
+#include <cmath>
+
+bool HasTextbookResponse(const TOscillatorParameters& p) {
+  return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && std::isfinite(p.FMass) &&
+         std::isfinite(p.FSpringCoeff);
+}
+
+Extended TextbookAmplitude(const TOscillatorParameters& p, Extended w) {
+  const Extended stiff = p.FSpringCoeff - p.FMass * w * w;
+  const Extended damp = p.FViscousCoeff * w;
+  return p.FForceAmplitude / std::sqrt(stiff * stiff + damp * damp);
+}
+
+Extended TextbookPhase(const TOscillatorParameters& p, Extended w) {
+  return std::atan2(p.FViscousCoeff * w, p.FSpringCoeff - p.FMass * w * w);
+}
