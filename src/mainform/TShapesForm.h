@@ -50,9 +50,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The About box's details: the program's version and its licence.
   static QString AboutDetails();
 
-  // The recent history of the motion that the model keeps.
-  const TMotionRecord& MotionRecord() const { return FMotionRecord; }
-
   // What the other windows hear of the motion.
   TMotionEvents& Events() const { return *FEvents; }
 

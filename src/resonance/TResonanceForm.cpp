@@ -260,7 +260,7 @@ void TResonanceForm::StartSweep() {
   if (FSweep) return;
   const std::vector<double> frequencies =
       TResonanceSweep::Frequencies(FFromBox->value(), FToBox->value(), FPointsBox->value());
-  FSweep = std::make_unique<TResonanceSweep>(FEvents.Parameters(), frequencies);
+  FSweep = std::make_unique<TResonanceSweep>(FEvents.Parameters(), frequencies, FOptions);
   FShownParameters = FEvents.Parameters();
   FSweep->Start(0);
   FProgress->setRange(0, FSweep->PointCount());
@@ -332,7 +332,9 @@ void TResonanceForm::ShowIdle() {
                      .arg(settled)
                      .arg(static_cast<int>(FPoints.size()));
   if (limited > 0)
-    text += QStringLiteral(" Bez ustalenia w limicie 300 s: %1 (czerwone krzyżyki).").arg(limited);
+    text += QStringLiteral(" Bez ustalenia w limicie %1 s: %2 (czerwone krzyżyki).")
+                .arg(static_cast<double>(FOptions.TimeLimit))
+                .arg(limited);
   if (faulted > 0) text += QStringLiteral(" Błąd arytmetyczny: %1 (%2).").arg(faulted).arg(fault);
   if (cancelled > 0) text += QStringLiteral(" Przerwane: %1.").arg(cancelled);
   text += QStringLiteral(" Kliknięcie punktu ustawia jego częstość w panelu.");

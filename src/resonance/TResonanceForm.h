@@ -8,6 +8,7 @@
 
 #include "TOscillatorParameters.h"
 #include "TResonancePoint.h"
+#include "TSweepOptions.h"
 
 class QAction;
 class QCPGraph;
@@ -101,6 +102,7 @@ class TResonanceForm : public QMainWindow {
   void ReportFailure(const QString& path, const QString& reason);
 
   TMotionEvents& FEvents;
+  const TSweepOptions FOptions;            // how every sweep measures
   TOscillatorParameters FShownParameters;  // those of the curves shown
   double FNaturalW = -1;  // of the panel's parameters; 0 when undefined, -1 before any
   std::vector<TResonancePoint> FPoints;

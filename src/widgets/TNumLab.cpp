@@ -46,11 +46,6 @@ void TNumLab::SetPrecision(int digits) {
   UpdateValueText();
 }
 
-void TNumLab::SetLeftSpace(int pixels) {
-  FLeftSpace = pixels;
-  update();
-}
-
 void TNumLab::SetLabelWidth(int pixels) {
   FLabelWidth = pixels;
   UpdateValueText();

@@ -41,7 +41,6 @@ class TNumLab : public QWidget {
   static constexpr int MaxPrecision = 50;
 
   int LeftSpace() const { return FLeftSpace; }  // pixels from the left edge to the value field
-  void SetLeftSpace(int pixels);
 
   int LabelWidth() const { return FLabelWidth; }  // value field's width without its frame
   void SetLabelWidth(int pixels);
@@ -61,7 +60,7 @@ class TNumLab : public QWidget {
 
   double FValue = 0.0;
   int FPrecision = 2;
-  int FLeftSpace = 38;
+  static constexpr int FLeftSpace = 38;
   int FLabelWidth = 80;
   QString FLeftText;
   QString FOverflowIndicator = QStringLiteral("*********");

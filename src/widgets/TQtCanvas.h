@@ -54,7 +54,6 @@ class TQtCanvas : public TCanvas {
   // still pending first). The canvas sets the painter's pen, brush and
   // render hints as it draws.
   void Attach(QPainter* painter);
-  QPainter* Painter() const { return FPainter; }
 
   void SetPenColor(TColor color) override;
   void SetPenWidth(int width) override;

@@ -27,6 +27,7 @@
 #include "AccessKeys.h"
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
+#include "TMotionEvents.h"
 
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
@@ -477,7 +478,7 @@ TEST_F(ShapesFormTest, GraphsWindowOpensFromTheViewMenuAndFollowsTheMotion) {
 
   Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(graphs->GraphX->dataCount(), 1);
-  EXPECT_EQ(Form->MotionRecord().Size(), 1u);
+  EXPECT_EQ(Form->Events().Record().Size(), 1u);
   EXPECT_TRUE(Errors.empty());
 
   Form->close();

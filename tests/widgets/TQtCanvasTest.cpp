@@ -289,7 +289,6 @@ TEST(TQtCanvasTest, StateAndPositionSurviveBetweenPaints) {
 
   QImage image = MakeImage(40, 20);
   DrawOn(image, canvas, [](TCanvas& c) { c.LineTo(10, 8); });
-  EXPECT_EQ(canvas.Painter(), nullptr);
   EXPECT_EQ(Differences(image, {{10, 2, 11, 8, clRed}}), "");
 }
 

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the main window announces through its motion events, and that the
+// windows beside it hear each announcement once.
+#include <gtest/gtest.h>
+
+#include <QDoubleSpinBox>
+#include <QSignalSpy>
+#include <functional>
+
+#include "ShownFormFixture.h"
+#include "TGraphsForm.h"
+#include "TMotionEvents.h"
+#include "TNumIO.h"
+#include "TResonanceForm.h"
+
+namespace {
+
+class MotionEventsTest : public ShownFormFixture {
+ protected:
+  void SetUp() override {
+    ShownFormFixture::SetUp();
+    Find<QAction>("ActionCharts")->trigger();
+    Find<QAction>("ActionResonance")->trigger();
+    ASSERT_NE(Form->GraphsForm(), nullptr);
+    ASSERT_NE(Form->ResonanceForm(), nullptr);
+  }
+};
+
+// Each command and each accepted field text gives exactly one announcement of
+// its kind and none of the others.
+TEST_F(MotionEventsTest, EachChangeIsAnnouncedOnce) {
+  TMotionEvents& events = Form->Events();
+  QSignalSpy parameters(&events, &TMotionEvents::ParametersChanged);
+  QSignalSpy ticks(&events, &TMotionEvents::Ticked);
+  QSignalSpy resets(&events, &TMotionEvents::Reset);
+  const struct {
+    const char* Name;
+    std::function<void()> Act;
+    int Parameters, Ticks, Resets;
+  } cases[] = {
+      {"TypedSpring", [this] { Find<TNumIO>("NumIO2")->setText("8"); }, 1, 0, 0},
+      {"Start", [this] { Find<QAction>("ActionStart")->trigger(); }, 0, 0, 0},
+      {"Tick", [this] { Form->Timer1Timer(); }, 0, 1, 0},
+      {"Reset", [this] { Find<QAction>("ActionReset")->trigger(); }, 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    parameters.clear();
+    ticks.clear();
+    resets.clear();
+    c.Act();
+    EXPECT_EQ(parameters.count(), c.Parameters);
+    EXPECT_EQ(ticks.count(), c.Ticks);
+    EXPECT_EQ(resets.count(), c.Resets);
+  }
+  EXPECT_TRUE(Errors.empty());
+}
+
+// The windows follow: the resonance range follows the new natural frequency,
+// and the graphs draw once for each tick.
+TEST_F(MotionEventsTest, WindowsFollowWhatTheyHear) {
+  Find<TNumIO>("NumIO2")->setText("8");  // k = 8, m = 0.5: w0 = 4 rad/s
+  EXPECT_DOUBLE_EQ(Form->ResonanceForm()->FromBox()->value(), 0.8);
+  EXPECT_DOUBLE_EQ(Form->ResonanceForm()->ToBox()->value(), 8.0);
+
+  TGraphsForm* graphs = Form->GraphsForm();
+  graphs->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
+  const int before = graphs->Redraws();
+  Find<QAction>("ActionStart")->trigger();
+  for (int i = 0; i < 3; ++i) Form->Timer1Timer();
+  EXPECT_EQ(graphs->Redraws(), before + 3);
+  Find<QAction>("ActionReset")->trigger();
+  EXPECT_EQ(graphs->Redraws(), before + 4);
+}
+
+// A frequency asked for through the events takes the path of a typed text:
+// the field's change event, the model, and the announcement.
+TEST_F(MotionEventsTest, RequestedFrequencyGoesThroughTheFieldLikeTyping) {
+  QSignalSpy parameters(&Form->Events(), &TMotionEvents::ParametersChanged);
+  Form->Events().RequestFrequency(2.5);
+  const Extended requested = Form->Model().FForceFrequency;
+  const QString requestedText = Find<TNumIO>("NumIO8")->text();
+  Find<TNumIO>("NumIO8")->setText("1");
+  Find<TNumIO>("NumIO8")->setText(requestedText);
+  EXPECT_EQ(Form->Model().FForceFrequency, requested);
+  EXPECT_EQ(requested, 2.5L);
+  EXPECT_EQ(parameters.count(), 3);
+}
+
+}  // namespace
