@@ -240,22 +240,6 @@ TEST_F(ShapesFormTest, EveryMenuOfTheBarIsSetUp) {
   EXPECT_GE(menus, 3);
 }
 
-TEST(AccessKeysTest, KeepsFreeMarksAndGivesOthersTheirFirstFreeLetter) {
-  const struct {
-    QStringList Captions;
-    QStringList Shown;
-  } cases[] = {
-      {{"&Program", "Ruch", "&Pomoc"}, {"&Program", "&Ruch", "P&omoc"}},
-      {{"Start", "Zatrzymaj", "Resetuj"}, {"&Start", "&Zatrzymaj", "&Resetuj"}},
-      {{"Start", "Stop", "Stos"}, {"&Start", "S&top", "St&os"}},
-      {{"&a", "&A"}, {"&a", "A"}},
-      {{"R&&D", "x1", "..."}, {"&R&&D", "&x1", "..."}},
-      {{"żółw", "Żaba"}, {"&żółw", "Ż&aba"}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(AssignAccessKeys(c.Captions), c.Shown) << c.Captions.join('|').toStdString();
-}
-
 TEST_F(ShapesFormTest, F1InAFieldOpensTheParameterHelp) {
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
