@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMainWindow>
 #include <QString>
 #include <memory>
 #include <vector>
 
 #include "TOscillatorParameters.h"
+#include "TPlotWindow.h"
 #include "TResonancePoint.h"
 
-class QAction;
 class QCPGraph;
 class QCPItemStraightLine;
 class QCPItemText;
@@ -27,13 +26,17 @@ class TResonanceSweep;
 // each w on worker threads, beside the textbook curves of the viscous
 // oscillator (drawn when f > 0 and there is no dry friction). The natural
 // frequency and the panel's current w are marked; clicking a measured point
-// asks for that w. The curve can be saved as CSV and as a PNG or PDF image.
+// asks for that w. The curve can be saved as CSV and as a PNG or PDF image
+// (the "Plik" menu of TPlotWindow).
 //
 // A separate top-level window; its parent (the main window) owns it.
-class TResonanceForm : public QMainWindow {
+class TResonanceForm : public TPlotWindow {
   Q_OBJECT
 
  public:
+  // The help context of the window.
+  static constexpr int HelpContext = 111;
+
   // Interval at which a running sweep's progress is shown, ms.
   static constexpr int PollInterval = 100;
 
@@ -63,10 +66,6 @@ class TResonanceForm : public QMainWindow {
   // The curve as CSV: a header line, then one line a frequency with the
   // point as decimal separator and 17 significant digits.
   QString CsvText() const;
-  // Write the CSV or the image (PNG, or PDF for a ".pdf" name) atomically;
-  // a failure is reported in a message box and gives false.
-  bool SaveData(const QString& path);
-  bool SaveImage(const QString& path);
 
   QCustomPlot* Plot() const { return FPlot; }
   QDoubleSpinBox* FromBox() const { return FFromBox; }
@@ -75,8 +74,6 @@ class TResonanceForm : public QMainWindow {
   QPushButton* StartButton() const { return FStartButton; }
   QPushButton* CancelButton() const { return FCancelButton; }
   QProgressBar* Progress() const { return FProgress; }
-  QAction* SaveDataAction() const { return FSaveData; }
-  QAction* SaveImageAction() const { return FSaveImage; }
 
   // Axis coordinates of a measured point in the amplitude plot, in pixels of
   // the plot widget.
@@ -85,11 +82,14 @@ class TResonanceForm : public QMainWindow {
  signals:
   // The user picked a measured point's frequency, rad/s.
   void FrequencyPicked(double w);
-  // F1 in this window: the help section at `context`.
-  void HelpRequested(int context);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // CsvText in UTF-8.
+  QByteArray DataBytes() const override;
+  QCustomPlot& PlotInView() override;
+  // "rezonans.csv" for the data, "rezonans.png" for a picture.
+  QString ProposedFileName(TSaveKind kind) const override;
+
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -97,9 +97,6 @@ class TResonanceForm : public QMainWindow {
   void ShowCurves();
   void ShowMarks();
   void ShowIdle();
-  void SaveDataAs();
-  void SaveImageAs();
-  void ReportFailure(const QString& path, const QString& reason);
 
   TOscillatorParameters FParameters;       // the panel's
   TOscillatorParameters FShownParameters;  // those of the curves shown
@@ -116,8 +113,6 @@ class TResonanceForm : public QMainWindow {
   QProgressBar* FProgress = nullptr;
   QLabel* FStatus = nullptr;
   QTimer* FPollTimer = nullptr;
-  QAction* FSaveData = nullptr;
-  QAction* FSaveImage = nullptr;
 
   QCustomPlot* FPlot = nullptr;
   QCPGraph* FAmplitude = nullptr;           // settled points

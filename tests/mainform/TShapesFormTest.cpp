@@ -24,7 +24,6 @@
 #include <vector>
 
 #include <qcustomplot.h>
-#include "AccessKeys.h"
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
 
@@ -488,13 +487,6 @@ TEST_F(ShapesFormTest, F1InTheGraphsWindowOpensItsHelp) {
   QTest::keyClick(Form->GraphsForm(), Qt::Key_F1);
   ASSERT_NE(Form->HelpViewer(), nullptr);
   EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 110);
-}
-
-TEST(GraphsMenuAccessKeysTest, FollowTheProgramsRule) {
-  // The graphs window's own menu is written with the keys the rule gives.
-  const QStringList captions = {"Zapisz &dane (CSV)…", "Zapisz &obraz…"};
-  EXPECT_EQ(AssignAccessKeys(captions), captions);
-  EXPECT_EQ(AssignAccessKeys({"&Plik"}), QStringList{"&Plik"});
 }
 
 }  // namespace
