@@ -2,10 +2,6 @@
 #include "TGraphsForm.h"
 
 #include <qcustomplot.h>
-#include <QFileDialog>
-#include <QKeyEvent>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
@@ -14,7 +10,6 @@
 #include "HelpContexts.h"
 #include "MotionCsv.h"
 #include "TMotionEvents.h"
-#include "TPlotFile.h"
 
 namespace {
 
@@ -139,27 +134,14 @@ void FeedTimeGraphs(const std::array<QCPGraph*, 3>& graphs, TSampleExtents<3>::T
 }  // namespace
 
 TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
-    : QMainWindow(owner),
+    : TPlotWindow(help::Graphs, owner),
       FRecord(events.Record()),
       FMotionExtents(FRecord, MotionValues),
       FPhaseExtents(FRecord, PhaseValues),
       FEnergyExtents(FRecord, EnergyValues) {
-  setWindowFlag(Qt::Window, true);
-  setWindowModality(Qt::NonModal);
   setObjectName(QStringLiteral("GraphsForm"));
   setWindowTitle(QStringLiteral("Wykresy"));
   resize(640, 480);
-
-  FileMenu = menuBar()->addMenu(QStringLiteral("&Plik"));
-  FileMenu->setObjectName(QStringLiteral("GraphsFile1"));
-  ActionSaveData = FileMenu->addAction(QStringLiteral("Zapisz &dane (CSV)…"));
-  ActionSaveData->setObjectName(QStringLiteral("ActionSaveData"));
-  ActionSaveData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  ActionSaveImage = FileMenu->addAction(QStringLiteral("Zapisz &obraz…"));
-  ActionSaveImage->setObjectName(QStringLiteral("ActionSaveImage"));
-  ActionSaveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(ActionSaveData, &QAction::triggered, this, &TGraphsForm::ActionSaveDataExecute);
-  connect(ActionSaveImage, &QAction::triggered, this, &TGraphsForm::ActionSaveImageExecute);
 
   Tabs = new QTabWidget(this);
   setCentralWidget(Tabs);
@@ -197,15 +179,16 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
   Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
 
-  connect(&events, &TMotionEvents::Ticked, this, &TGraphsForm::MotionChanged);
-  connect(&events, &TMotionEvents::Reset, this, &TGraphsForm::MotionChanged);
+  const auto motionChanged = [this] { Guarded([this] { MotionChanged(); }); };
+  connect(&events, &TMotionEvents::Ticked, this, motionChanged);
+  connect(&events, &TMotionEvents::Reset, this, motionChanged);
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
-    FBehind = true;
-    if (Showing()) Redraw();
+    Guarded([this] {
+      FBehind = true;
+      if (Showing()) Redraw();
+    });
   });
 }
-
-void TGraphsForm::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(asker); }
 
 bool TGraphsForm::Showing() const { return isVisible() && !isMinimized(); }
 
@@ -217,22 +200,17 @@ void TGraphsForm::MotionChanged() {
 }
 
 void TGraphsForm::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (FBehind) Redraw();
+  TPlotWindow::showEvent(event);
+  Guarded([this] {
+    if (FBehind) Redraw();
+  });
 }
 
 void TGraphsForm::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) Redraw();
-}
-
-void TGraphsForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(help::Graphs);
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+  TPlotWindow::changeEvent(event);
+  Guarded([this, event] {
+    if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) Redraw();
+  });
 }
 
 // The first sample at or after time `from` (Size() if none).
@@ -368,53 +346,22 @@ bool TGraphsForm::FillEnergy() {
   return changed;
 }
 
-QString TGraphsForm::AskFileName(const QString& caption, const QString& name,
-                                 const QString& filter) {
-  if (FAsker) return FAsker(this, caption, name, filter);
-  return QFileDialog::getSaveFileName(this, caption, name, filter);
-}
-
-void TGraphsForm::ActionSaveDataExecute() {
-  const QString name = AskFileName(QStringLiteral("Zapisz dane (CSV)"), QStringLiteral("ruch.csv"),
-                                   QStringLiteral("Dane CSV (*.csv);;Wszystkie pliki (*)"));
-  if (!name.isEmpty()) SaveData(name);
-}
-
-void TGraphsForm::ActionSaveImageExecute() {
-  const QString name = AskFileName(QStringLiteral("Zapisz obraz"), QStringLiteral("wykres.png"),
-                                   QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"));
-  if (!name.isEmpty()) SaveImage(name);
-}
-
-bool TGraphsForm::SaveData(const QString& fileName) {
+QByteArray TGraphsForm::DataBytes() const {
   const std::string text = MotionCsv(FRecord);
-  const QString failure =
-      TPlotFile::WriteBytes(fileName, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-  if (!failure.isEmpty()) ReportFailure(fileName, failure);
-  return failure.isEmpty();
+  return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool TGraphsForm::SaveImage(const QString& fileName) {
+QCustomPlot& TGraphsForm::PlotInView() {
   auto* plot = static_cast<QCustomPlot*>(Tabs->currentWidget());
   if (FBehind) Redraw();
   plot->replot(QCustomPlot::rpImmediateRefresh);
-  const QString failure = TPlotFile::WritePicture(
-      *plot, fileName, windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex()));
-  if (!failure.isEmpty()) ReportFailure(fileName, failure);
-  return failure.isEmpty();
+  return *plot;
 }
 
-// A message box that does not stop the motion: it is shown without a nested
-// event loop and goes away when closed.
-void TGraphsForm::ReportFailure(const QString& fileName, const QString& reason) {
-  auto* box = new QMessageBox(
-      QMessageBox::Warning, windowTitle(),
-      QStringLiteral(
-          "Nie udało się zapisać pliku „%1”.\n\nPrzyczyna: %2\n\nWcześniejszy plik o tej "
-          "nazwie, jeśli był, pozostał bez zmian.")
-          .arg(QDir::toNativeSeparators(fileName), reason),
-      QMessageBox::Ok, this);
-  box->setObjectName(QStringLiteral("SaveFailureBox"));
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  box->open();
+QString TGraphsForm::PictureTitle() const {
+  return windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex());
+}
+
+QString TGraphsForm::ProposedFileName(TSaveKind kind) const {
+  return kind == TSaveKind::Data ? QStringLiteral("ruch.csv") : QStringLiteral("wykres.png");
 }

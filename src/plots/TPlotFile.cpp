@@ -2,6 +2,7 @@
 #include "TPlotFile.h"
 
 #include <qcustomplot.h>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -46,7 +47,7 @@ QString TPlotFile::WritePicture(QCustomPlot& plot, const QString& path, const QS
   }
   if (!drawn) {
     file.cancelWriting();
-    return QStringLiteral("nie udało się utworzyć obrazu");
+    return QCoreApplication::translate("TPlotFile", "nie udało się utworzyć obrazu");
   }
   if (!file.commit()) return file.errorString();
   return {};

@@ -3,31 +3,22 @@
 
 #include <qcustomplot.h>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenuBar>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <exception>
 #include <limits>
 #include <numbers>
 
 #include "HelpContexts.h"
 #include "NaturalFrequency.h"
 #include "ResonanceCsv.h"
-#include "TErrorBox.h"
 #include "TMotionEvents.h"
-#include "TPlotFile.h"
 #include "TResonanceSweep.h"
 #include "TextbookResponse.h"
 
@@ -41,18 +32,6 @@ const QColor UnsettledColor(0xc0, 0x30, 0x20);
 const QColor TextbookColor(0x60, 0x60, 0x60);
 const QColor NaturalColor(0x90, 0x20, 0x90);
 const QColor CurrentColor(0x20, 0x80, 0x30);
-
-// Runs a handler's body; an error that leaves it goes to the error box.
-template <class TBody>
-void Guarded(TBody&& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    TErrorBox::Show(QString::fromUtf8(error.what()));
-  } catch (...) {
-    TErrorBox::Show(QStringLiteral("Unknown error"));
-  }
-}
 
 // The natural frequency of the parameters, rad/s; 0 when they give none.
 double NaturalW(const TOscillatorParameters& p) {
@@ -70,25 +49,9 @@ void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
 }  // namespace
 
 TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), FEvents(events) {
+    : TPlotWindow(help::Resonance, parent), FEvents(events) {
   setObjectName(QStringLiteral("ResonanceForm"));
   setWindowTitle(QStringLiteral("Rezonans – Wavorin"));
-
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
-  file->setObjectName(QStringLiteral("File1"));
-  FSaveData = file->addAction(QStringLiteral("Zapisz &dane (CSV)…"));
-  FSaveData->setObjectName(QStringLiteral("SaveData1"));
-  FSaveData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  FSaveImage = file->addAction(QStringLiteral("Zapisz &obraz…"));
-  FSaveImage->setObjectName(QStringLiteral("SaveImage1"));
-  FSaveImage->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  file->addSeparator();
-  QAction* closeItem = file->addAction(QStringLiteral("Za&mknij"));
-  closeItem->setObjectName(QStringLiteral("Close1"));
-  closeItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-  connect(FSaveData, &QAction::triggered, this, [this] { Guarded([this] { SaveDataAs(); }); });
-  connect(FSaveImage, &QAction::triggered, this, [this] { Guarded([this] { SaveImageAs(); }); });
-  connect(closeItem, &QAction::triggered, this, &QWidget::close);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -149,12 +112,14 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
           [this] { Guarded([this] { CancelSweep(); }); });
   connect(FPlot, &QCustomPlot::plottableClick, this,
           [this](QCPAbstractPlottable* plottable, int index, QMouseEvent*) {
-            auto* graph = qobject_cast<QCPGraph*>(plottable);
-            if (graph == nullptr || index < 0 || index >= graph->data()->size()) return;
-            if (graph != FAmplitude && graph != FAmplitudeUnsettled && graph != FPhase &&
-                graph != FPhaseUnsettled)
-              return;
-            FEvents.RequestFrequency(graph->data()->at(index)->key);
+            Guarded([this, plottable, index] {
+              auto* graph = qobject_cast<QCPGraph*>(plottable);
+              if (graph == nullptr || index < 0 || index >= graph->data()->size()) return;
+              if (graph != FAmplitude && graph != FAmplitudeUnsettled && graph != FPhase &&
+                  graph != FPhaseUnsettled)
+                return;
+              FEvents.RequestFrequency(graph->data()->at(index)->key);
+            });
           });
   connect(&FEvents, &TMotionEvents::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
@@ -432,54 +397,18 @@ QString TResonanceForm::CsvText() const {
   return QString::fromStdString(ResonanceCsv(FPoints, FShownParameters));
 }
 
-bool TResonanceForm::SaveData(const QString& path) {
-  const QString failure = TPlotFile::WriteBytes(path, CsvText().toUtf8());
-  if (!failure.isEmpty()) ReportFailure(path, failure);
-  return failure.isEmpty();
-}
+QByteArray TResonanceForm::DataBytes() const { return CsvText().toUtf8(); }
 
-bool TResonanceForm::SaveImage(const QString& path) {
-  const QString failure = TPlotFile::WritePicture(*FPlot, path, windowTitle());
-  if (!failure.isEmpty()) ReportFailure(path, failure);
-  return failure.isEmpty();
-}
+QCustomPlot& TResonanceForm::PlotInView() { return *FPlot; }
 
-void TResonanceForm::SaveDataAs() {
-  const QString path =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz dane (CSV)"),
-                                   QStringLiteral("rezonans.csv"), QStringLiteral("CSV (*.csv)"));
-  if (!path.isEmpty()) SaveData(path);
-}
-
-void TResonanceForm::SaveImageAs() {
-  QString filter;
-  QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Zapisz obraz"), QStringLiteral("rezonans.png"),
-      QStringLiteral("Obraz PNG (*.png);;Dokument PDF (*.pdf)"), &filter);
-  if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty())
-    path +=
-        filter.contains(QStringLiteral("pdf")) ? QStringLiteral(".pdf") : QStringLiteral(".png");
-  SaveImage(path);
-}
-
-void TResonanceForm::ReportFailure(const QString& path, const QString& reason) {
-  QMessageBox::warning(this, QStringLiteral("Wavorin"),
-                       QStringLiteral("Nie udało się zapisać pliku\n%1\n\n%2")
-                           .arg(QDir::toNativeSeparators(path), reason));
-}
-
-void TResonanceForm::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-    emit HelpRequested(help::Resonance);
-    event->accept();
-    return;
-  }
-  QMainWindow::keyPressEvent(event);
+QString TResonanceForm::ProposedFileName(TSaveKind kind) const {
+  return kind == TSaveKind::Data ? QStringLiteral("rezonans.csv") : QStringLiteral("rezonans.png");
 }
 
 void TResonanceForm::closeEvent(QCloseEvent* event) {
-  CancelSweep();
-  FinishSweep();
+  Guarded([this] {
+    CancelSweep();
+    FinishSweep();
+  });
   event->accept();
 }

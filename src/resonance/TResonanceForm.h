@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMainWindow>
 #include <QString>
 #include <memory>
 #include <vector>
 
 #include "TOscillatorParameters.h"
+#include "TPlotWindow.h"
 #include "TResonancePoint.h"
 #include "TSweepOptions.h"
 
-class QAction;
 class QCPGraph;
 class QCPItemStraightLine;
 class QCPItemText;
@@ -29,11 +28,12 @@ class TResonanceSweep;
 // each w on worker threads, beside the textbook curves of the viscous
 // oscillator (drawn when f > 0 and there is no dry friction). The natural
 // frequency and the panel's current w are marked; clicking a measured point
-// asks for that w. The curve can be saved as CSV and as a PNG or PDF image.
-// It follows the model's parameters through the motion events.
+// asks for that w. The curve can be saved as CSV and as a PNG or PDF image
+// (the "Plik" menu of TPlotWindow). It follows the model's parameters
+// through the motion events.
 //
 // A separate top-level window; its parent (the main window) owns it.
-class TResonanceForm : public QMainWindow {
+class TResonanceForm : public TPlotWindow {
   Q_OBJECT
 
  public:
@@ -61,10 +61,6 @@ class TResonanceForm : public QMainWindow {
   // The curve as CSV (see ResonanceCsv), with the parameters it was
   // measured under.
   QString CsvText() const;
-  // Write the CSV or the image (PNG, or PDF for a ".pdf" name) atomically;
-  // a failure is reported in a message box and gives false.
-  bool SaveData(const QString& path);
-  bool SaveImage(const QString& path);
 
   QCustomPlot* Plot() const { return FPlot; }
   QDoubleSpinBox* FromBox() const { return FFromBox; }
@@ -73,19 +69,18 @@ class TResonanceForm : public QMainWindow {
   QPushButton* StartButton() const { return FStartButton; }
   QPushButton* CancelButton() const { return FCancelButton; }
   QProgressBar* Progress() const { return FProgress; }
-  QAction* SaveDataAction() const { return FSaveData; }
-  QAction* SaveImageAction() const { return FSaveImage; }
 
   // Axis coordinates of a measured point in the amplitude plot, in pixels of
   // the plot widget.
   QPointF AmplitudePointPixel(std::size_t index) const;
 
- signals:
-  // F1 in this window: the help section at `context`.
-  void HelpRequested(int context);
-
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // CsvText in UTF-8.
+  QByteArray DataBytes() const override;
+  QCustomPlot& PlotInView() override;
+  // "rezonans.csv" for the data, "rezonans.png" for a picture.
+  QString ProposedFileName(TSaveKind kind) const override;
+
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -97,9 +92,6 @@ class TResonanceForm : public QMainWindow {
   void ShowCurves();
   void ShowMarks();
   void ShowIdle();
-  void SaveDataAs();
-  void SaveImageAs();
-  void ReportFailure(const QString& path, const QString& reason);
 
   TMotionEvents& FEvents;
   const TSweepOptions FOptions;            // how every sweep measures
@@ -116,8 +108,6 @@ class TResonanceForm : public QMainWindow {
   QProgressBar* FProgress = nullptr;
   QLabel* FStatus = nullptr;
   QTimer* FPollTimer = nullptr;
-  QAction* FSaveData = nullptr;
-  QAction* FSaveImage = nullptr;
 
   QCustomPlot* FPlot = nullptr;
   QCPGraph* FAmplitude = nullptr;           // settled points

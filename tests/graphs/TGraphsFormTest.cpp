@@ -90,7 +90,7 @@ TEST_F(GraphsFormTest, TabsCaptionsAxesAndLegends) {
   }
   EXPECT_EQ(Form->FileMenu->title(), "&Plik");
   EXPECT_EQ(Form->ActionSaveData->text(), "Zapisz &dane (CSV)…");
-  EXPECT_EQ(Form->ActionSaveImage->text(), "Zapisz &obraz…");
+  EXPECT_EQ(Form->ActionSaveImage->text(), "Zapisz &obraz (PNG, PDF)…");
   EXPECT_EQ(Form->ActionSaveData->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
   EXPECT_EQ(Form->ActionSaveImage->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 }
@@ -238,10 +238,11 @@ TEST_F(GraphsFormTest, SaveCommandsAskForANameAndWrite) {
   QTemporaryDir dir;
   QStringList asked;
   QString answer;
-  Form->SetFileNameAsker([&](QWidget*, const QString& caption, const QString&, const QString&) {
-    asked.append(caption);
-    return answer;
-  });
+  Form->SetFileNameAsker(
+      [&](QWidget*, const QString& caption, const QString&, const QString&, QString*) {
+        asked.append(caption);
+        return answer;
+      });
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
 

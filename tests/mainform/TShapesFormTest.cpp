@@ -24,7 +24,6 @@
 #include <vector>
 
 #include <qcustomplot.h>
-#include "AccessKeys.h"
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
 #include "TMotionEvents.h"
@@ -239,22 +238,6 @@ TEST_F(ShapesFormTest, EveryMenuOfTheBarIsSetUp) {
     }
   }
   EXPECT_GE(menus, 3);
-}
-
-TEST(AccessKeysTest, KeepsFreeMarksAndGivesOthersTheirFirstFreeLetter) {
-  const struct {
-    QStringList Captions;
-    QStringList Shown;
-  } cases[] = {
-      {{"&Program", "Ruch", "&Pomoc"}, {"&Program", "&Ruch", "P&omoc"}},
-      {{"Start", "Zatrzymaj", "Resetuj"}, {"&Start", "&Zatrzymaj", "&Resetuj"}},
-      {{"Start", "Stop", "Stos"}, {"&Start", "S&top", "St&os"}},
-      {{"&a", "&A"}, {"&a", "A"}},
-      {{"R&&D", "x1", "..."}, {"&R&&D", "&x1", "..."}},
-      {{"żółw", "Żaba"}, {"&żółw", "Ż&aba"}},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(AssignAccessKeys(c.Captions), c.Shown) << c.Captions.join('|').toStdString();
 }
 
 TEST_F(ShapesFormTest, F1InAFieldOpensTheParameterHelp) {
@@ -505,13 +488,6 @@ TEST_F(ShapesFormTest, F1InTheGraphsWindowOpensItsHelp) {
   QTest::keyClick(Form->GraphsForm(), Qt::Key_F1);
   ASSERT_NE(Form->HelpViewer(), nullptr);
   EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 110);
-}
-
-TEST(GraphsMenuAccessKeysTest, FollowTheProgramsRule) {
-  // The graphs window's own menu is written with the keys the rule gives.
-  const QStringList captions = {"Zapisz &dane (CSV)…", "Zapisz &obraz…"};
-  EXPECT_EQ(AssignAccessKeys(captions), captions);
-  EXPECT_EQ(AssignAccessKeys({"&Plik"}), QStringList{"&Plik"});
 }
 
 }  // namespace

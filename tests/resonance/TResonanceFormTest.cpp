@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <cmath>
 #include <memory>
 
@@ -48,14 +47,16 @@ class ResonanceFormTest : public ::testing::Test {
     ASSERT_EQ(Form->Points().size(), 5u);
   }
 
-  // Closes the message box that the next failure opens, and keeps its text.
-  void CloseNextMessageBox() {
-    QTimer::singleShot(0, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        BoxText = box->text();
-        box->reject();
+  // Closes the failure report that the window shows, and gives its text.
+  QString CloseFailureBox() {
+    QString text;
+    for (auto* box : Form->findChildren<QMessageBox*>(QStringLiteral("SaveFailureBox")))
+      if (box->isVisible()) {
+        text = box->text();
+        box->close();
       }
-    });
+    QApplication::processEvents();
+    return text;
   }
 
   // The parameters change as the main window changes them.
@@ -68,7 +69,6 @@ class ResonanceFormTest : public ::testing::Test {
   TMotionRecord Record;
   TMotionEvents Events{Model, Record, nullptr};
   std::unique_ptr<TResonanceForm> Form;
-  QString BoxText;
 };
 
 TEST_F(ResonanceFormTest, DefaultRangeFollowsTheNaturalFrequency) {
@@ -209,17 +209,16 @@ TEST_F(ResonanceFormTest, FailedSaveIsReportedAndLeavesNoFile) {
   QTemporaryDir dir;
   const QString path = dir.filePath("missing/curve.csv");
   for (const bool data : {true, false}) {
-    CloseNextMessageBox();
     EXPECT_FALSE(data ? Form->SaveData(path) : Form->SaveImage(path));
-    EXPECT_TRUE(BoxText.contains(path)) << BoxText.toStdString();
+    const QString text = CloseFailureBox();
+    EXPECT_TRUE(text.contains(path)) << text.toStdString();
     EXPECT_FALSE(QFile::exists(path));
-    BoxText.clear();
   }
 }
 
 TEST_F(ResonanceFormTest, SaveActionsHaveTheUsualKeys) {
-  EXPECT_EQ(Form->SaveDataAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-  EXPECT_EQ(Form->SaveImageAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+  EXPECT_EQ(Form->ActionSaveData->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(Form->ActionSaveImage->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 }
 
 // The menu bar's and the controls' access keys, as the window shows them.

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TPlotWindow.h"
+
+#include <qcustomplot.h>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <utility>
+
+#include "AccessKeys.h"
+#include "TErrorBox.h"
+#include "TPlotFile.h"
+
+namespace {
+
+// Gives the actions' captions their access keys by the program's rule.
+void AssignKeys(const QList<QAction*>& actions) {
+  QList<QAction*> items;
+  QStringList captions;
+  for (QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    items.append(action);
+    captions.append(action->text());
+  }
+  const QStringList shown = AssignAccessKeys(captions);
+  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(shown[i]);
+}
+
+QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& keys) {
+  QAction* item = menu->addAction(text);
+  item->setObjectName(QString::fromLatin1(name));
+  item->setShortcut(keys);
+  return item;
+}
+
+}  // namespace
+
+QString TPlotWindow::Filters(TSaveKind kind) {
+  return kind == TSaveKind::Data ? tr("Dane CSV (*.csv)")
+                                 : tr("Obraz PNG (*.png);;Dokument PDF (*.pdf)");
+}
+
+QString TPlotWindow::FilterExtension(const QString& filter) {
+  static const QRegularExpression pattern(QStringLiteral(R"(\(\*(\.[^\s;()*]+)\))"));
+  return pattern.match(filter).captured(1);
+}
+
+TPlotWindow::TPlotWindow(int helpContext, QWidget* owner)
+    : QMainWindow(owner, Qt::Window), FHelpContext(helpContext) {
+  FileMenu = menuBar()->addMenu(tr("&Plik"));
+  FileMenu->setObjectName(QStringLiteral("PlotFile1"));
+  ActionSaveData = AddItem(FileMenu, tr("Zapisz &dane (CSV)…"), "ActionSaveData",
+                           QKeySequence(Qt::CTRL | Qt::Key_S));
+  ActionSaveImage = AddItem(FileMenu, tr("Zapisz &obraz (PNG, PDF)…"), "ActionSaveImage",
+                            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  FileMenu->addSeparator();
+  ActionClose =
+      AddItem(FileMenu, tr("Za&mknij"), "ActionClose", QKeySequence(Qt::CTRL | Qt::Key_W));
+  AssignKeys(menuBar()->actions());
+  AssignKeys(FileMenu->actions());
+
+  connect(ActionSaveData, &QAction::triggered, this,
+          [this] { Guarded([this] { SaveAs(TSaveKind::Data); }); });
+  connect(ActionSaveImage, &QAction::triggered, this,
+          [this] { Guarded([this] { SaveAs(TSaveKind::Image); }); });
+  connect(ActionClose, &QAction::triggered, this, [this] { Guarded([this] { close(); }); });
+}
+
+void TPlotWindow::Guarded(const std::function<void()>& body) {
+  try {
+    body();
+  } catch (...) {
+    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
+  }
+}
+
+void TPlotWindow::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(asker); }
+
+QString TPlotWindow::PictureTitle() const { return windowTitle(); }
+
+void TPlotWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    Guarded([this] { emit HelpRequested(FHelpContext); });
+    return;
+  }
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    event->accept();
+    Guarded([this] { close(); });
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
+}
+
+// The dialog starts on the filter of the proposed name's extension.
+void TPlotWindow::SaveAs(TSaveKind kind) {
+  const QString caption = kind == TSaveKind::Data ? tr("Zapisz dane (CSV)") : tr("Zapisz obraz");
+  const QString proposed = ProposedFileName(kind);
+  const QString filters = Filters(kind);
+  const QStringList each = filters.split(QStringLiteral(";;"));
+  QString chosen = each.front();
+  for (const QString& filter : each)
+    if (FilterExtension(filter).compare(QLatin1Char('.') + QFileInfo(proposed).suffix(),
+                                        Qt::CaseInsensitive) == 0)
+      chosen = filter;
+  QString path = FAsker ? FAsker(this, caption, proposed, filters, &chosen)
+                        : QFileDialog::getSaveFileName(this, caption, proposed, filters, &chosen);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += FilterExtension(chosen);
+  if (kind == TSaveKind::Data)
+    SaveData(path);
+  else
+    SaveImage(path);
+}
+
+bool TPlotWindow::SaveData(const QString& path) {
+  const QString failure = TPlotFile::WriteBytes(path, DataBytes());
+  if (!failure.isEmpty()) ReportFailure(path, failure);
+  return failure.isEmpty();
+}
+
+bool TPlotWindow::SaveImage(const QString& path) {
+  QCustomPlot& plot = PlotInView();
+  const QString failure = TPlotFile::WritePicture(plot, path, PictureTitle());
+  if (!failure.isEmpty()) ReportFailure(path, failure);
+  return failure.isEmpty();
+}
+
+// A box that does not stop the window or the motion: not modal, shown
+// without a nested event loop, gone when closed.
+void TPlotWindow::ReportFailure(const QString& path, const QString& reason) {
+  auto* box = new QMessageBox(
+      QMessageBox::Warning, windowTitle(),
+      tr("Nie udało się zapisać pliku „%1”.\n\nPrzyczyna: %2\n\nWcześniejszy plik o tej "
+         "nazwie, jeśli był, pozostał bez zmian.")
+          .arg(QDir::toNativeSeparators(path), reason),
+      QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("SaveFailureBox"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+}

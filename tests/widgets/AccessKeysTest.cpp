@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's rule for the access keys of a menu's captions.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "AccessKeys.h"
+
+namespace {
+
+TEST(AccessKeysTest, KeepsFreeMarksAndGivesOthersTheirFirstFreeLetter) {
+  const struct {
+    QStringList Captions;
+    QStringList Shown;
+  } cases[] = {
+      {{"&Program", "Ruch", "&Pomoc"}, {"&Program", "&Ruch", "P&omoc"}},
+      {{"Start", "Zatrzymaj", "Resetuj"}, {"&Start", "&Zatrzymaj", "&Resetuj"}},
+      {{"Start", "Stop", "Stos"}, {"&Start", "S&top", "St&os"}},
+      {{"&a", "&A"}, {"&a", "A"}},
+      {{"R&&D", "x1", "..."}, {"&R&&D", "&x1", "..."}},
+      {{"żółw", "Żaba"}, {"&żółw", "Ż&aba"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AssignAccessKeys(c.Captions), c.Shown) << c.Captions.join('|').toStdString();
+}
+
+}  // namespace
