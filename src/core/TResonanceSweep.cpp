@@ -268,3 +268,5 @@ void TResonanceSweep::Work() {
   if (FRunning.fetch_sub(1, std::memory_order_acq_rel) == 1)
     FFinished.store(true, std::memory_order_release);
 }
+
+bool TResonanceSweep::PointDone(int) const noexcept { return Finished(); }

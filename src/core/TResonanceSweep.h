@@ -57,6 +57,9 @@ class TResonanceSweep {
   // Frequencies finished so far (measured or given up by a cancel).
   int PointsDone() const noexcept { return FDone.load(std::memory_order_relaxed); }
   int PointCount() const noexcept { return static_cast<int>(FFrequencies.size()); }
+  // Whether frequency `index` is finished, so that its result may be read
+  // while the others run.
+  bool PointDone(int index) const noexcept;
   // One result per frequency, in the given order; complete once Finished().
   const std::vector<TResonancePoint>& Results() const noexcept { return FResults; }
 

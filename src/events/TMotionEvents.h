@@ -26,6 +26,11 @@ class TMotionEvents : public QObject {
   // into its field would.
   void RequestFrequency(double w) { emit FrequencyRequested(w); }
 
+  // Whether the motion runs (the animation's timer is on).
+  bool Running() const { return FRunning; }
+  // Announces a start or a stop (the main window's); no change, no signal.
+  void SetRunning(bool running);
+
  signals:
   // A parameter of the model changed.
   void ParametersChanged();
@@ -35,8 +40,11 @@ class TMotionEvents : public QObject {
   void Reset();
   // Someone asked for the drive frequency w, rad/s (see RequestFrequency).
   void FrequencyRequested(double w);
+  // The motion started or stopped.
+  void RunningChanged(bool running);
 
  private:
   const TOscillatorModel& FModel;
   const TMotionRecord& FRecord;
+  bool FRunning = false;
 };

@@ -333,6 +333,7 @@ void TShapesForm::SetRunning(bool running) {
   FUi->ActionStart->setEnabled(!running);
   FUi->ActionStop->setEnabled(running);
   FUi->ActionReset->setEnabled(true);
+  FEvents->SetRunning(running);
 }
 
 void TShapesForm::Timer1Timer() {
@@ -428,6 +429,7 @@ void TShapesForm::ActionStopExecute() {
 void TShapesForm::ActionResetExecute() {
   Guarded([this] {
     Timer1->stop();
+    FEvents->SetRunning(false);
     ResetState();
     FUi->PaintBox1->repaint();
     FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "TOscillatorParameters.h"
+
+// Why a resonance sweep cannot be made, or None: the window and the sweep
+// tool refuse the same requests, each with a message of its own.
+enum class TSweepRefusal {
+  None,
+  NoDrive,              // F = 0: no driving force to respond to
+  NoMass,               // m is zero, negative or not finite
+  RangeNotPositive,     // a frequency of the range is not positive and finite
+  TooFewStepsPerPeriod  // a frequency whose period has fewer than MinStepsPerPeriod steps
+};
+
+// Fewest integration steps a drive period must span to be measured.
+inline constexpr int MinStepsPerPeriod = 20;
+
+// The refusal of a sweep of `points` frequencies from `from` to `to` (rad/s)
+// under `parameters`, or None.
+TSweepRefusal CheckSweep(const TOscillatorParameters& parameters, double from, double to,
+                         int points);
