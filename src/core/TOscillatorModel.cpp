@@ -330,14 +330,17 @@ void TOscillatorModel::ResetState() {
   FForcePhase = 0;
   FTime = 0;
   FStepCount = 0;
-  if (FRecord != nullptr) {
-    FRecord->Clear();
-    FRecord->SetLaw(Parameters(), FGravity);
-    FRecord->AddNote(NoteOf(*this, DrivingForceAt(*this, FTime)));
-  }
+  if (FRecord != nullptr) RecordInitialState();
+}
+
+void TOscillatorModel::RecordInitialState() {
+  FRecord->Clear();
+  FRecord->SetLaw(Parameters(), FGravity);
+  FRecord->AddNote(NoteOf(*this, DrivingForceAt(*this, FTime)));
 }
 
 bool TOscillatorModel::Step() {
+  if (FStepCount == 0 && FRecord != nullptr) RecordInitialState();
   Extended unused = 0;
   TModelMotion motion(*this);
   const bool peak = StepOf<true>(*this, motion, unused);
@@ -408,6 +411,9 @@ TTickResult TOscillatorModel::Tick(TPeakListener* listener) { return Run(FStepsP
 
 TTickResult TOscillatorModel::Run(std::int32_t steps, TPeakListener* listener) {
   TTickResult result;
+  // The parameters in force when the motion starts are those of its first
+  // sample, even when they changed after the reset.
+  if (FStepCount == 0 && FRecord != nullptr) RecordInitialState();
   const TObservers observers{listener, FRecord, FStepCount};
   try {
     if (FRecord != nullptr) {

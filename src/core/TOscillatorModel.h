@@ -50,8 +50,9 @@ class TOscillatorModel : public TOscillatorParameters {
   // a sample of the state after the step (as a note, under the parameters of
   // that moment, which each tick, step and peak report hands to the record),
   // and every detected peak is added with its step. ResetState clears it and
-  // adds the sample of the initial state. Recording changes none of the
-  // model's numbers.
+  // adds the sample of the initial state, which the first step after the
+  // reset takes again under the parameters then in force. Recording changes
+  // none of the model's numbers.
   TMotionRecord* FRecord = nullptr;
 
   // The eight parameters, as one value.
@@ -107,4 +108,9 @@ class TOscillatorModel : public TOscillatorParameters {
   // right after that step. An arithmetic fault ends the run at the failing
   // step.
   TTickResult Run(std::int32_t steps, TPeakListener* listener);
+
+ private:
+  // The record starts again from the state held now, under the parameters
+  // in force now.
+  void RecordInitialState();
 };

@@ -491,3 +491,39 @@ TEST(MotionCsvTest, EmptyRecordGivesTheHeaderOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Parameters changed after a reset and before the first step: the first
+// sample (and so the first line of the CSV) shows the forces and energies the
+// motion starts with, whether the motion goes on by a tick or a single step.
+TEST(MotionRecordModelTest, ChangesBeforeTheFirstStepReachTheFirstSample) {
+  for (const bool tick : {true, false}) {
+    SCOPED_TRACE(tick ? "tick" : "step");
+    TMotionRecord record;
+    TOscillatorModel model = MakeModel();  // x0 = 2, k = 10, F = 0
+    model.FRecord = &record;
+    model.ResetState();
+    const std::uint64_t generation = record.Generation();
+    model.FSpringCoeff = 8;
+    model.FForceAmplitude = 1.5L;
+    if (tick) {
+      ASSERT_FALSE(model.Tick(nullptr).Failed());
+    } else {
+      model.Step();
+    }
+    EXPECT_NE(record.Generation(), generation) << "readers start again";
+    const TMotionSample& first = record.Sample(0);
+    EXPECT_EQ(first.T, 0.0);
+    EXPECT_EQ(first.SpringForce, -16.0);
+    EXPECT_EQ(first.DrivingForce, 1.5);
+    EXPECT_EQ(first.PotentialEnergy, 16.0);
+    std::istringstream csv(MotionCsv(record));
+    std::string line;
+    std::getline(csv, line);
+    std::getline(csv, line);
+    EXPECT_EQ(line, "0,2,0,-16,1.5,0,16");
+  }
+}
+
+}  // namespace
