@@ -56,3 +56,13 @@ std::optional<double> ParseNumIOText(std::string_view text) {
 }
 
 std::string FormatNumIOValue(double value) { return FormatFixedPoint(value, 8); }
+
+std::string ShortestNumIOText(double value) {
+  // Fixed notation, as few digits as read back exactly; std::to_chars
+  // ignores the locale. 330 characters hold the longest finite double.
+  char buffer[330];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (error != std::errc()) return {};
+  return std::string(buffer, end);
+}

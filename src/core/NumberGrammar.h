@@ -28,3 +28,8 @@ std::optional<double> ParseNumIOText(std::string_view text);
 // ("-0.00000000"); the field reads that text back as zero. NaN and the
 // infinities give "nan", "inf" and "-inf", which the grammar refuses.
 std::string FormatNumIOValue(double value);
+
+// The shortest text in the grammar that reads back as exactly `value`, a
+// finite double: plain decimal notation with a point, no exponent and no
+// trailing zeros ("0.5", "8", "0.1", "-2.25", "1e-6" as "0.000001").
+std::string ShortestNumIOText(double value);

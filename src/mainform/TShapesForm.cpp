@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
@@ -18,7 +19,9 @@
 #include "HelpContexts.h"
 #include "ModelSetup.h"
 #include "NaturalFrequency.h"
+#include "NumberGrammar.h"
 #include "ResourcePaths.h"
+#include "TControlBar.h"
 #include "TErrorBox.h"
 #include "TExperiments.h"
 #include "TGraphsForm.h"
@@ -30,12 +33,15 @@
 #include "TPaintBox.h"
 #include "TResonanceForm.h"
 #include "TUpDown.h"
-#include "WavorinVersion.h"
+#include "TWindowPlaces.h"
 #include "ui_TShapesForm.h"
 
 namespace {
 
 const QColor WindowColor(0xC0, 0xC0, 0xC0);
+
+// Where the settings keep the tool bar's layout.
+const QString ToolBarLayoutKey = QStringLiteral("mainWindow/toolBarLayout");
 
 // The window's font: a 13-pixel bold sans serif whose metrics fit every
 // label of the panel (Liberation Sans, from Debian's fonts-liberation2).
@@ -94,6 +100,7 @@ TShapesForm::TShapesForm(QWidget* parent)
   SetUpPanel();
   SetUpTimer();
   FormCreate();
+  RestoreToolBarLayout();
   // The first field takes the keys with its whole text selected, as when it
   // is entered by Tab, so that typing replaces the start value.
   FUi->NumIO1->setFocus(Qt::TabFocusReason);
@@ -373,9 +380,12 @@ TOscillatorParameters TShapesForm::PanelParameters() const {
 }
 
 void TShapesForm::RunExperiment(const TExperiment& experiment) {
-  for (const TPanelRow& row : PanelRows())
-    row.Field->SetValue(static_cast<double>(experiment.Parameters.*row.Parameter));
+  for (const TPanelRow& row : PanelRows()) {
+    const auto value = static_cast<double>(experiment.Parameters.*row.Parameter);
+    ShowText(row.Field, QString::fromStdString(ShortestNumIOText(value)));
+  }
   FUi->ActionReset->trigger();
+  FUi->ActionStart->trigger();
 }
 
 // A window of its own beside the main one, made on first use and then shown
@@ -387,13 +397,7 @@ void TShapesForm::ShowWindow(TWindow*& window) {
     window = new TWindow(*FEvents, this);
     connect(window, &TWindow::HelpRequested, this,
             [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    // Beside the main window, where the screen has room for it.
-    const QRect frame = frameGeometry();
-    const QRect screen = this->screen()->availableGeometry();
-    QRect place(QPoint(frame.right() + 8, frame.top()), window->frameGeometry().size());
-    if (!screen.contains(place)) place.moveTopLeft(QPoint(frame.left(), frame.bottom() + 8));
-    if (!screen.contains(place)) place.moveTopRight(screen.topRight());
-    window->move(place.topLeft());
+    TWindowPlaces::Place(window, this);
   }
   window->show();
   window->raise();
@@ -453,19 +457,8 @@ void TShapesForm::About1Click() {
     QMessageBox box(QMessageBox::Information, QMessageBox::tr("Information"),
                     QStringLiteral("Wavorin application\nby the Wavorin authors"), QMessageBox::Ok,
                     this);
-    box.setDetailedText(AboutDetails());
     box.exec();
   });
-}
-
-QString TShapesForm::AboutDetails() {
-  return QStringLiteral(
-             "Wavorin, wersja %1\n"
-             "Licencja: GPL-3.0-or-later (GNU General Public License, wersja 3 lub "
-             "dowolna późniejsza).\n"
-             "Program jest wolnym oprogramowaniem: można go rozpowszechniać i zmieniać na "
-             "warunkach tej licencji. Jest dostarczany bez jakiejkolwiek gwarancji.")
-      .arg(QStringLiteral(WAVORIN_VERSION));
 }
 
 void TShapesForm::ActionChartsExecute() {
@@ -473,7 +466,10 @@ void TShapesForm::ActionChartsExecute() {
 }
 
 void TShapesForm::ShowHelp(int context) {
-  if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
+  if (FHelpViewer == nullptr) {
+    FHelpViewer = new THelpViewer(this);
+    TWindowPlaces::Place(FHelpViewer, this);
+  }
   FHelpViewer->ShowContext(context);
 }
 
@@ -511,7 +507,18 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
+// The tool bar's bands where the user left them last time.
+void TShapesForm::RestoreToolBarLayout() {
+  QList<QPoint> places;
+  for (const QVariant& place : QSettings().value(ToolBarLayoutKey).toList())
+    places.append(place.toPoint());
+  FUi->ControlBar1->RestoreLayout(places);
+}
+
 void TShapesForm::closeEvent(QCloseEvent* event) {
+  QVariantList places;
+  for (const QPoint& place : FUi->ControlBar1->Layout()) places.append(place);
+  QSettings().setValue(ToolBarLayoutKey, places);
   Timer1->stop();
   if (FHelpViewer != nullptr) FHelpViewer->close();
   if (FResonanceForm != nullptr) FResonanceForm->close();

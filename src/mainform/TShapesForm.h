@@ -47,9 +47,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The help viewer, or null until help is first asked for.
   THelpViewer* HelpViewer() const { return FHelpViewer; }
 
-  // The About box's details: the program's version and its licence.
-  static QString AboutDetails();
-
   // What the other windows hear of the motion.
   TMotionEvents& Events() const { return *FEvents; }
 
@@ -62,8 +59,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The eight parameters as the panel's fields hold them.
   TOscillatorParameters PanelParameters() const;
 
-  // Writes an experiment's eight values through the panel's fields (their
-  // ranges and change events apply) and then resets the motion.
+  // Writes an experiment's eight values into the panel's fields as their
+  // shortest texts (as if typed: the ranges and change events apply), resets
+  // the motion and starts it.
   void RunExperiment(const TExperiment& experiment);
 
  public slots:
@@ -119,6 +117,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ShowHelp(int context);
   void SetRunning(bool running);
   void BuildExperimentsMenu();
+  void RestoreToolBarLayout();
   template <class TWindow>
   void ShowWindow(TWindow*& window);
   std::array<TPanelRow, 8> PanelRows() const;

@@ -9,15 +9,17 @@
 #include <QSaveFile>
 #include <algorithm>
 
+#include "FileFailureReason.h"
+
 QString TPlotFile::WriteBytes(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return FileFailureReason(path, file);
   if (file.write(bytes) != bytes.size()) {
-    const QString reason = file.errorString();
+    const QString reason = FileFailureReason(path, file);
     file.cancelWriting();
     return reason;
   }
-  if (!file.commit()) return file.errorString();
+  if (!file.commit()) return FileFailureReason(path, file);
   return {};
 }
 
@@ -25,7 +27,7 @@ QString TPlotFile::WritePicture(QCustomPlot& plot, const QString& path, const QS
   const int width = std::max(plot.width(), 1);
   const int height = std::max(plot.height(), 1);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return FileFailureReason(path, file);
   bool drawn = false;
   if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
     QPdfWriter writer(&file);
@@ -49,6 +51,6 @@ QString TPlotFile::WritePicture(QCustomPlot& plot, const QString& path, const QS
     file.cancelWriting();
     return QCoreApplication::translate("TPlotFile", "nie udało się utworzyć obrazu");
   }
-  if (!file.commit()) return file.errorString();
+  if (!file.commit()) return FileFailureReason(path, file);
   return {};
 }

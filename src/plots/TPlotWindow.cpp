@@ -15,6 +15,7 @@
 #include "AccessKeys.h"
 #include "TErrorBox.h"
 #include "TPlotFile.h"
+#include "TWindowPlaces.h"
 
 namespace {
 
@@ -108,14 +109,14 @@ void TPlotWindow::SaveAs(TSaveKind kind) {
     if (FilterExtension(filter).compare(QLatin1Char('.') + QFileInfo(proposed).suffix(),
                                         Qt::CaseInsensitive) == 0)
       chosen = filter;
-  QString path = FAsker ? FAsker(this, caption, proposed, filters, &chosen)
-                        : QFileDialog::getSaveFileName(this, caption, proposed, filters, &chosen);
+  // The dialog opens in the folder of the last file saved.
+  const QString start = QDir(TWindowPlaces::LastFolder()).filePath(proposed);
+  QString path = FAsker ? FAsker(this, caption, start, filters, &chosen)
+                        : QFileDialog::getSaveFileName(this, caption, start, filters, &chosen);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += FilterExtension(chosen);
-  if (kind == TSaveKind::Data)
-    SaveData(path);
-  else
-    SaveImage(path);
+  const bool saved = kind == TSaveKind::Data ? SaveData(path) : SaveImage(path);
+  if (saved) TWindowPlaces::SetLastFolder(QFileInfo(path).absolutePath());
 }
 
 bool TPlotWindow::SaveData(const QString& path) {

@@ -11,6 +11,23 @@ TControlBar::TControlBar(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+QList<QPoint> TControlBar::Layout() const {
+  QList<QPoint> places;
+  for (const QWidget* band : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    places.append(band->pos());
+  return places;
+}
+
+void TControlBar::RestoreLayout(const QList<QPoint>& places) {
+  const QList<QWidget*> bands = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  if (places.size() != bands.size()) return;
+  for (qsizetype i = 0; i < bands.size(); ++i) {
+    const QRect place(places[i], bands[i]->size());
+    if (place.left() >= GripWidth && rect().contains(place)) bands[i]->move(places[i]);
+  }
+  update();
+}
+
 QWidget* TControlBar::BandAtGrip(const QPoint& pos) const {
   for (QWidget* band : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     const QRect grip(band->x() - GripWidth, band->y(), GripWidth, band->height());

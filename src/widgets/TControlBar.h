@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 #include <QPoint>
 
 // A container of movable tool-bar bands. Each child widget is a band; the
@@ -15,6 +16,11 @@ class TControlBar : public QFrame {
 
   // Width of the grip left of each band, in pixels.
   static constexpr int GripWidth = 8;
+
+  // The bands' places, in child order, to keep between runs; Restore takes
+  // back what Layout gave (places that no longer fit are left as they are).
+  QList<QPoint> Layout() const;
+  void RestoreLayout(const QList<QPoint>& places);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

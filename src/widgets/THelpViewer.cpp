@@ -3,6 +3,8 @@
 
 #include "HelpContexts.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QString>
 
 namespace {
@@ -25,6 +27,14 @@ THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
   setWindowFlag(Qt::Window, true);
   setWindowModality(Qt::NonModal);
   setWindowTitle(QStringLiteral("Wavorin – pomoc"));
+  setObjectName(QStringLiteral("HelpViewer"));
+  // Esc and Ctrl+W close it, as they close the other windows.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+    auto* shortcut = new QShortcut(keys, this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+  }
   setOpenLinks(true);
   setOpenExternalLinks(false);
   resize(640, 520);

@@ -98,7 +98,9 @@ fail() {
   exit 1
 }
 
-"$wavorin" >"$log" 2>&1 &
+# Settings of the run's own: nothing remembered by an earlier run moves a window.
+mkdir -p "$workdir/config"
+XDG_CONFIG_HOME="$workdir/config" "$wavorin" >"$log" 2>&1 &
 app_pid=$!
 
 # 1. The window, looked for once a second so that a program that ends early

@@ -93,7 +93,7 @@ class ExperimentTest : public ShownFormFixture,
 
 // Each experiment writes its eight values through the fields (so the model
 // takes them by the change events) and resets the motion.
-TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
+TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   const TExperiment& e = Experiments()[GetParam()];
   Find<TNumIO>("NumIO8")->setText("7");  // leftovers of an earlier lesson
   Find<QAction>("ActionStart")->trigger();
@@ -108,8 +108,15 @@ TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
   TNumIO* const fields[] = {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
                             Find<TNumIO>("NumIO4"), Find<TNumIO>("NumIO5"), Find<TNumIO>("NumIO6"),
                             Find<TNumIO>("NumIO7"), Find<TNumIO>("NumIO8")};
-  for (int i = 0; i < 8; ++i)
+  for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(static_cast<Extended>(fields[i]->Value()), expected[i]) << "field " << i + 1;
+    // The shortest text that reads back as the value, shown from its start.
+    const QString text = fields[i]->text();
+    EXPECT_FALSE(text.endsWith('0') && text.contains('.')) << text.toStdString();
+    EXPECT_LE(text.size(), 4) << text.toStdString();
+    EXPECT_EQ(fields[i]->cursorPosition(), 0);
+  }
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "0.5");
   EXPECT_EQ(changes.count(), 1);
   const TOscillatorModel& model = Form->Model();
   EXPECT_EQ(model.FMass, static_cast<Extended>(p.FMass));
@@ -118,9 +125,10 @@ TEST_P(ExperimentTest, WritesTheFieldsAndResets) {
   EXPECT_EQ(model.FFrictionCoeff, static_cast<Extended>(p.FFrictionCoeff));
   EXPECT_EQ(model.FForceAmplitude, static_cast<Extended>(p.FForceAmplitude));
   EXPECT_EQ(model.FForceFrequency, static_cast<Extended>(p.FForceFrequency));
-  // Reset: stopped, back at the experiment's initial conditions.
-  EXPECT_FALSE(Find<QTimer>("Timer1")->isActive());
-  EXPECT_TRUE(Find<QAction>("ActionStart")->isEnabled());
+  // Reset and started: back at the experiment's initial conditions, running.
+  EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_FALSE(Find<QAction>("ActionStart")->isEnabled());
+  EXPECT_TRUE(Find<QAction>("ActionStop")->isEnabled());
   EXPECT_EQ(model.FTime, 0.0L);
   EXPECT_EQ(model.FX, static_cast<Extended>(p.FX0));
   EXPECT_EQ(model.FV, static_cast<Extended>(p.FV0));

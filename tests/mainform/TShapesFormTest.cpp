@@ -362,6 +362,7 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QString title;
   QString details;
+  qsizetype allButtons = 0;
   QList<QMessageBox::StandardButton> buttons;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -370,6 +371,7 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
     text = box->text();
     icon = box->icon();
     details = box->detailedText();
+    allButtons = box->buttons().size();
     for (QAbstractButton* button : box->buttons())
       if (box->standardButton(button) != QMessageBox::NoButton)
         buttons.append(box->standardButton(button));
@@ -379,9 +381,15 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
   EXPECT_EQ(text, "Wavorin application\nby the Wavorin authors");
   EXPECT_EQ(icon, QMessageBox::Information);
   EXPECT_EQ(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-  // The details name the version and the licence.
-  EXPECT_TRUE(details.contains(QStringLiteral(WAVORIN_VERSION))) << details.toStdString();
-  EXPECT_TRUE(details.contains("GPL-3.0-or-later")) << details.toStdString();
+  // One button and no details: the version and the licence stand in the
+  // help's first section instead.
+  EXPECT_EQ(allButtons, 1);
+  EXPECT_TRUE(details.isEmpty()) << details.toStdString();
+  Find<QAction>("ActionHelp")->trigger();
+  const QString help = Form->HelpViewer()->toPlainText();
+  EXPECT_TRUE(help.contains(QStringLiteral("wersja " WAVORIN_VERSION)))
+      << help.left(600).toStdString();
+  EXPECT_TRUE(help.contains("GPL-3.0-or-later"));
 }
 
 // The window under another locale's decimal separator: the peak readout

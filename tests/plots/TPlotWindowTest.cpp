@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -33,6 +34,7 @@
 #include "TMotionRecord.h"
 #include "TPlotWindow.h"
 #include "TResonanceForm.h"
+#include "TWindowPlaces.h"
 
 namespace {
 
@@ -177,10 +179,12 @@ TEST_P(PlotWindowTest, F1AsksForTheWindowsOwnHelp) {
   EXPECT_TRUE(Window->isVisible());
 }
 
-// The menu's save commands ask for a name with the window's proposal and the
-// same filters; a name without an extension gets the chosen filter's, one
-// with an extension keeps it (and a ".pdf" one is a PDF whatever the filter).
+// The menu's save commands ask for a name with the window's proposal, in the
+// folder of the last file saved, and the same filters; a name without an
+// extension gets the chosen filter's, one with an extension keeps it (and a
+// ".pdf" one is a PDF whatever the filter).
 TEST_P(PlotWindowTest, SaveDialogAddsTheChosenFiltersExtension) {
+  QString lastFolder = TWindowPlaces::LastFolder();
   const struct {
     const char* Case;
     TSaveKind Kind;
@@ -216,7 +220,8 @@ TEST_P(PlotWindowTest, SaveDialogAddsTheChosenFiltersExtension) {
     const bool data = c.Kind == TSaveKind::Data;
     EXPECT_EQ(asked.Parent, Window.get());
     EXPECT_EQ(asked.Caption, data ? "Zapisz dane (CSV)" : "Zapisz obraz");
-    EXPECT_EQ(asked.Name, data ? GetParam().DataName : GetParam().ImageName);
+    EXPECT_EQ(QFileInfo(asked.Name).fileName(), data ? GetParam().DataName : GetParam().ImageName);
+    EXPECT_EQ(QFileInfo(asked.Name).absolutePath(), QFileInfo(lastFolder).absoluteFilePath());
     EXPECT_EQ(asked.Filters, data ? DataFilters : ImageFilters);
     EXPECT_EQ(asked.Start, data ? DataFilters : "Obraz PNG (*.png)");
     const QStringList files = QDir(dir.path()).entryList(QDir::Files);
@@ -225,6 +230,7 @@ TEST_P(PlotWindowTest, SaveDialogAddsTheChosenFiltersExtension) {
       continue;
     }
     ASSERT_EQ(files, QStringList{c.Written});
+    lastFolder = dir.path();
     QFile file(dir.filePath(c.Written));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();

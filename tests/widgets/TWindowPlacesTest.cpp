@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where a window beside the main one opens, and what is remembered of it.
+#include <gtest/gtest.h>
+
+#include <QMainWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+#include <QWidget>
+#include <ostream>
+
+#include "TWindowPlaces.h"
+
+namespace {
+
+struct BesideCase {
+  const char* Name;
+  QRect Main;
+  QSize Size;
+  QRect Expected;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* os) { *os << c.Name; }
+
+class WindowPlacesBesideTest : public ::testing::TestWithParam<BesideCase> {};
+
+// Right of the main window when there is room, else left, else below; with
+// no room anywhere, on the screen and over as little of the main window as
+// can be.
+TEST_P(WindowPlacesBesideTest, FullyOnTheScreenAndBesideTheMainWindow) {
+  const BesideCase& c = GetParam();
+  const QRect screen(0, 0, 1280, 1024);
+  const QRect place = TWindowPlaces::Beside(c.Main, c.Size, screen);
+  EXPECT_EQ(place, c.Expected);
+  EXPECT_TRUE(screen.contains(place));
+  EXPECT_EQ(place.size(), c.Size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowPlacesBesideTest,
+    ::testing::Values(
+        BesideCase{"RoomOnTheRight", {10, 10, 500, 470}, {640, 480}, {518, 10, 640, 480}},
+        BesideCase{"RoomOnTheLeft", {700, 10, 500, 470}, {640, 480}, {52, 10, 640, 480}},
+        BesideCase{"RoomBelow", {300, 10, 500, 470}, {640, 480}, {300, 488, 640, 480}},
+        // 760 x 600 fits nowhere beside a centred main window: pushed to the
+        // right edge, where it covers the least of it.
+        BesideCase{"NoRoomAnywhere", {300, 300, 500, 470}, {760, 600}, {520, 300, 760, 600}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A window placed once is remembered when hidden and comes back there, when
+// that place is still on the screen; the folder of the last file likewise.
+TEST(WindowPlacesTest, PlaceSizeAndFolderComeBack) {
+  QMainWindow main;
+  main.setGeometry(40, 40, 400, 300);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  const QRect screen = main.screen()->availableGeometry();
+  {
+    QWidget window(&main, Qt::Window);
+    window.setObjectName(QStringLiteral("PlacesTestWindow"));
+    window.resize(300, 200);
+    TWindowPlaces::Place(&window, &main);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(screen.contains(window.frameGeometry()));
+    EXPECT_FALSE(window.frameGeometry().intersects(main.frameGeometry()));
+    window.setGeometry(screen.left() + 60, screen.top() + 70, 320, 210);
+    window.hide();
+  }
+  QWidget again(&main, Qt::Window);
+  again.setObjectName(QStringLiteral("PlacesTestWindow"));
+  TWindowPlaces::Place(&again, &main);
+  EXPECT_EQ(again.geometry(), QRect(screen.left() + 60, screen.top() + 70, 320, 210));
+
+  TWindowPlaces::SetLastFolder(QStringLiteral("/tmp/lessons"));
+  QSettings().sync();
+  EXPECT_EQ(TWindowPlaces::LastFolder(), QStringLiteral("/tmp/lessons"));
+}
+
+}  // namespace
