@@ -5,7 +5,7 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("Wavorin"));
-  setDesktopFileName(QStringLiteral("wavorin"));
+  setDesktopFileName(QStringLiteral("io.github.wavorin.wavorin"));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
