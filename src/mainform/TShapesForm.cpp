@@ -17,6 +17,7 @@
 #include "FloatFormat.h"
 #include "NaturalFrequency.h"
 #include "ResourcePaths.h"
+#include "SpinArrowNames.h"
 #include "TErrorBox.h"
 #include "TExperiments.h"
 #include "TGraphsForm.h"
@@ -221,6 +222,7 @@ void TShapesForm::SetUpPanel() {
     connect(row.Field, &TNumIO::OnChange, this, &TShapesForm::NumIOChange);
     connect(row.Spinner, &TUpDown::OnClick, this, &TShapesForm::UpDownClick);
   }
+  NameSpinArrows(*this);
 }
 
 // The animation timer and the drawing area's paint handler.
