@@ -1,24 +1,35 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands do everything on a fresh Debian 12 machine:
-#   make run   installs what is missing, builds the program alone, starts it
-#   make test  the same set-up, builds everything, then runs the whole test suite
+#   make run   installs what running needs, builds the program alone, starts it
+#   make test  installs what testing needs, builds everything, runs the test suite
+# and one makes the Debian package:
+#   make package   $(BUILD_DIR)/wavorin_<version>_<arch>.deb
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build program deps configure format clean package sanitize fuzz long-run
+.PHONY: run test build program deps deps-run configure format clean package sanitize fuzz \
+	long-run
 
+# The Debian packages of every section of tools/debian-packages.txt.
 deps:
-	@tools/install-deps
+	@tools/install-deps run test package
 
+deps-run:
+	@tools/install-deps run
+
+# A developer's build: the tests and benchmarks too, warnings as errors.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+	  -DWAVORIN_WERROR=ON >/dev/null
 
 # Everything: the program, the tests, the benchmarks and the test tools.
 build: configure
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-# The program and what it needs, nothing else: a quick first start.
-program: configure
+# The program and what it needs, nothing else: a quick first start, with
+# neither GoogleTest nor Google Benchmark installed.
+program: deps-run
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target wavorin
 
 run: program
@@ -32,9 +43,11 @@ run: program
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure --parallel $(JOBS)
 
-# The Debian package wavorin_<version>_<arch>.deb, in $(BUILD_DIR).
-package: build
-	@cd $(BUILD_DIR) && cpack -G DEB
+# The Debian package wavorin_<version>_<arch>.deb, in $(BUILD_DIR), built by
+# debhelper (debian/) from a copy of the source tree without the tests.
+package:
+	@tools/install-deps run package
+	@tools/build-deb $(BUILD_DIR)
 
 # The whole suite built and run with AddressSanitizer, LeakSanitizer and
 # UBSan in build-asan/ (CMakePresets.json, preset "sanitize").

@@ -1,11 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Flags for the project's own targets. Third-party code is not affected.
 #
-# wavorin_target_options(<target>) turns warnings into errors and keeps the
-# floating-point arithmetic exactly as written (no fused multiply-add).
+# -DWAVORIN_WERROR=ON turns the project's warnings into errors: the
+# developers' and CI builds (make test, make sanitize, the presets) set it. It
+# is off by default, so that a newer compiler's new warning does not break a
+# user's or a packager's build.
+option(WAVORIN_WERROR "Treat warnings in the project's own code as errors" OFF)
+
+# wavorin_target_options(<target>) turns on the warnings (errors with
+# WAVORIN_WERROR) and keeps the floating-point arithmetic exactly as written
+# (no fused multiply-add).
 function(wavorin_target_options target)
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Werror
+    -Wall -Wextra -Wpedantic
+    $<$<BOOL:${WAVORIN_WERROR}>:-Werror>
     -ffp-contract=off)
 endfunction()
 

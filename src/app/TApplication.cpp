@@ -10,7 +10,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("Wavorin"));
   setApplicationName(QStringLiteral("Wavorin"));
-  setDesktopFileName(QStringLiteral("wavorin"));
+  setDesktopFileName(QStringLiteral("io.github.wavorin.wavorin"));
   // Qt's own texts (standard dialogs, context menus, message-box buttons) in
   // the window's language, from Qt's translations (Debian's
   // qt6-translations-l10n); without them they stay English.

@@ -3,6 +3,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "WavorinVersion.h"
@@ -35,8 +36,9 @@ QString HelpText(const QString& program) {
 }  // namespace
 
 TCommandLine::TCommandLine(const QStringList& arguments) {
-  const QString program =
+  FProgram =
       arguments.isEmpty() ? QStringLiteral("wavorin") : QFileInfo(arguments.first()).fileName();
+  const QString& program = FProgram;
 
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -85,6 +87,11 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
     FAction = TAction::Version;
     FOutput = QStringLiteral("Wavorin %1\n").arg(QStringLiteral(WAVORIN_VERSION));
   }
+}
+
+QString TCommandLine::WriteFailedMessage(const QString& reason) const {
+  return QCoreApplication::translate("TCommandLine", "%1: nie można zapisać wyniku: %2\n")
+      .arg(FProgram, reason);
 }
 
 QStringList TCommandLine::Arguments(int argc, const char* const* argv) {

@@ -38,7 +38,14 @@ class TCommandLine {
   // The program's exit status for Help, Version and Refused.
   int Status() const { return FAction == TAction::Refused ? kUsageStatus : 0; }
 
+  // Exit status when Output could not be written (a full disk, a closed pipe).
+  static constexpr int kWriteFailedStatus = 1;
+  // The message for standard error when Output could not be written, for
+  // the system's `reason`; ends with a new line.
+  QString WriteFailedMessage(const QString& reason) const;
+
  private:
   TAction FAction = TAction::Run;
+  QString FProgram;
   QString FOutput;
 };

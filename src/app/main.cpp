@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Wavorin: a block on a floor, tied to a wall by a spring, with viscous force,
 // dry friction and a harmonic driving force, simulated and animated.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "TApplication.h"
@@ -16,7 +18,13 @@ int main(int argc, char** argv) {
   if (command.Action() != TCommandLine::TAction::Run) {
     const QByteArray text = command.Output().toLocal8Bit();
     std::FILE* stream = command.Action() == TCommandLine::TAction::Refused ? stderr : stdout;
-    std::fputs(text.constData(), stream);
+    errno = 0;
+    if ((std::fputs(text.constData(), stream) == EOF || std::fflush(stream) != 0) &&
+        stream == stdout) {
+      const QString reason = QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+      std::fputs(command.WriteFailedMessage(reason).toLocal8Bit().constData(), stderr);
+      return TCommandLine::kWriteFailedStatus;
+    }
     return command.Status();
   }
 

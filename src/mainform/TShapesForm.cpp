@@ -21,6 +21,7 @@
 #include "NaturalFrequency.h"
 #include "NumberGrammar.h"
 #include "ResourcePaths.h"
+#include "SpinArrowNames.h"
 #include "TControlBar.h"
 #include "TErrorBox.h"
 #include "TExperiments.h"
@@ -234,6 +235,7 @@ void TShapesForm::SetUpPanel() {
     connect(row.Field, &TNumIO::OnChange, this, &TShapesForm::NumIOChange);
     connect(row.Spinner, &TUpDown::OnClick, this, &TShapesForm::UpDownClick);
   }
+  NameSpinArrows(*this);
 }
 
 // The animation timer and the drawing area's paint handler.

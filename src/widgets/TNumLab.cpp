@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TNumLab.h"
 
+#include <QAccessible>
 #include <QColor>
 #include <QEvent>
 #include <QFontMetrics>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "FloatFormat.h"
+#include "TAccessibleNumLab.h"
 
 namespace {
 
@@ -24,6 +26,11 @@ constexpr int kCaptionGap = 5;
 }  // namespace
 
 TNumLab::TNumLab(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&TAccessibleNumLab::Create);
+    return true;
+  }();
+  (void)accessible;
   setAttribute(Qt::WA_OpaquePaintEvent);
   UpdateValueText();
   resize(sizeHint());
@@ -55,6 +62,10 @@ void TNumLab::SetLabelWidth(int pixels) {
 void TNumLab::SetOverflowIndicator(const QString& text) {
   FOverflowIndicator = text;
   UpdateValueText();
+}
+
+QRect TNumLab::ValueTextBox() const {
+  return QRect(FLeftSpace, 0, FLabelWidth + 2, height()).adjusted(2, 2, -2, -2);
 }
 
 QSize TNumLab::sizeHint() const { return QSize(FLeftSpace + FLabelWidth + 2, 24); }
@@ -95,5 +106,5 @@ void TNumLab::paintEvent(QPaintEvent* /*event*/) {
   bevel(box, kGrey, Qt::white);
   bevel(box.adjusted(1, 1, -1, -1), Qt::black, kSilver);
 
-  painter.drawText(box.adjusted(2, 2, -2, -2), Qt::AlignCenter, FValueText);
+  painter.drawText(ValueTextBox(), Qt::AlignCenter, FValueText);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,8 @@
 // value, no plus sign and no padding, and always a point as the separator.
 // A text wider than LabelWidth() - 6 pixels in the widget's font is replaced
 // by the overflow indicator.
+//
+// A screen reader reads the value's text through TAccessibleNumLab.
 class TNumLab : public QWidget {
   Q_OBJECT
 
@@ -47,6 +50,10 @@ class TNumLab : public QWidget {
 
   QString OverflowIndicator() const { return FOverflowIndicator; }
   void SetOverflowIndicator(const QString& text);
+
+  // Where the value's text is centred: the value field inside its bevel,
+  // in the widget's coordinates.
+  QRect ValueTextBox() const;
 
   QSize sizeHint() const override;
 

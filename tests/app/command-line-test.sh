@@ -56,4 +56,18 @@ for row in "${cases[@]}"; do
   fi
 done
 
+# A failed write of the help or the version (a full disk) is reported on
+# standard error and ends with status 1.
+for args in --version --help; do
+  err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$wavorin" $args 2>&1 >/dev/full)
+  status=$?
+  if [ "$status" != 1 ] || ! grep -qF "wavorin: nie można zapisać wyniku: " <<<"$err"; then
+    echo "FAIL $args to a full device: exit status $status, stderr: $err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $args to a full device"
+  fi
+done
+
 [ "$failures" -eq 0 ]

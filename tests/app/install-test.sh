@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR and checks what lands there: the
 # exact file list, each hicolor PNG at the size its folder names, the SVG
-# icon readable, and the installed program printing its version.
+# icon readable, and the installed program and tools printing their version.
 #
 #   install-test.sh <build-dir> <scratch-dir> <version>
 set -euo pipefail
@@ -19,16 +19,23 @@ mkdir -p "$scratch"
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/install.log"
 
-expected="usr/bin/wavorin
-usr/share/applications/wavorin.desktop
+expected="usr/bin/oscillator-sweep
+usr/bin/oscillator-trace
+usr/bin/wavorin
+usr/share/applications/io.github.wavorin.wavorin.desktop
 usr/share/doc/wavorin/LICENSE
+usr/share/doc/wavorin/NEWS.md
+usr/share/doc/wavorin/README.md
 usr/share/icons/hicolor/128x128/apps/wavorin.png
 usr/share/icons/hicolor/16x16/apps/wavorin.png
 usr/share/icons/hicolor/32x32/apps/wavorin.png
 usr/share/icons/hicolor/48x48/apps/wavorin.png
 usr/share/icons/hicolor/64x64/apps/wavorin.png
 usr/share/icons/hicolor/scalable/apps/wavorin.svg
-usr/share/metainfo/io.github.wavorin.Wavorin.metainfo.xml"
+usr/share/man/man1/oscillator-sweep.1
+usr/share/man/man1/oscillator-trace.1
+usr/share/man/man1/wavorin.1
+usr/share/metainfo/io.github.wavorin.wavorin.metainfo.xml"
 actual=$(cd "$scratch/root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   echo "FAIL: installed files differ from the expected list"
@@ -59,5 +66,12 @@ if [ "$shown" != "Wavorin $version" ]; then
   echo "FAIL: the installed program says '$shown', not 'Wavorin $version'"
   failures=$((failures + 1))
 fi
+for tool in oscillator-trace oscillator-sweep; do
+  shown=$("$scratch/root/usr/bin/$tool" --version)
+  if [ "$shown" != "$tool (Wavorin) $version" ]; then
+    echo "FAIL: the installed $tool says '$shown'"
+    failures=$((failures + 1))
+  fi
+done
 [ "$failures" -eq 0 ] && echo "installed: $(echo "$actual" | wc -l) files"
 [ "$failures" -eq 0 ]

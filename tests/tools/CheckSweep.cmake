@@ -3,10 +3,12 @@
 #
 #   cmake -DSWEEP=<tool> -DARGS="<arguments>" -DEXPECTED_STATUS=<status>
 #         [-DSTDOUT_MATCHES="<regex>|<regex>..."] [-DSTDERR_MATCHES="<regex>"]
-#         [-DSAME_AS="<other arguments>"] -P CheckSweep.cmake
+#         [-DSAME_AS="<other arguments>"] [-DFIELDS=<count>] -P CheckSweep.cmake
 #
 # Every STDOUT_MATCHES regex must match some line of the output, in order;
-# SAME_AS runs the tool again with other arguments and wants the same output.
+# SAME_AS runs the tool again with other arguments and wants the same output;
+# FIELDS wants every line to have that many comma-separated fields, a quoted
+# field counting as one whatever it holds.
 cmake_minimum_required(VERSION 3.25)
 
 separate_arguments(args UNIX_COMMAND "${ARGS}")
@@ -39,6 +41,22 @@ if(STDOUT_MATCHES)
     if(NOT found)
       message(FATAL_ERROR "oscillator-sweep ${ARGS}: no line (in order) matching "
                           "\"${pattern}\" in\n${actual}")
+    endif()
+  endforeach()
+endif()
+
+if(FIELDS)
+  string(REPLACE "\n" ";" rows "${actual}")
+  foreach(row IN LISTS rows)
+    if(row STREQUAL "")
+      continue()
+    endif()
+    string(REGEX REPLACE "\"[^\"]*\"" "" bare "${row}")
+    string(REGEX REPLACE "[^,]" "" commas "${bare}")
+    string(LENGTH "${commas}" count)
+    math(EXPR count "${count} + 1")
+    if(NOT count EQUAL FIELDS)
+      message(FATAL_ERROR "oscillator-sweep ${ARGS}: ${count} fields, not ${FIELDS}, in\n${row}")
     endif()
   endforeach()
 endif()

@@ -1,14 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the trace tool with a refused value in each parameter's place in turn
 # and checks that every run is refused before any output: exit status 2,
-# nothing on standard output, and a message naming the value on standard
-# error.
+# nothing on standard output, and a message naming the parameter and the
+# value on standard error.
 #
-#   cmake -DTRACE=<tool> -DVALUES="<value>|<value>..." -DMESSAGE=<text>
+#   cmake -DTRACE=<tool> -DVALUES="<value>|<value>..." -DMESSAGE=<program>
 #         -P RefusedArguments.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(defaults 0.5 10 0 0 2 0 0 0)
+set(names m k f u x0 v0 F w)
 string(REPLACE "|" ";" values "${VALUES}")
 set(failures "")
 foreach(value IN LISTS values)
@@ -21,7 +22,8 @@ foreach(value IN LISTS values)
       RESULT_VARIABLE status
       OUTPUT_VARIABLE output
       ERROR_VARIABLE errors)
-    string(FIND "${errors}" "${MESSAGE}: ${value}\n" position)
+    list(GET names ${place} name)
+    string(FIND "${errors}" "${MESSAGE}: ${name} is not finite: \"${value}\"\n" position)
     if(NOT status STREQUAL "2" OR NOT output STREQUAL "" OR position EQUAL -1)
       string(APPEND failures
              "\n  ${args}: exit status ${status}, output \"${output}\", errors \"${errors}\"")

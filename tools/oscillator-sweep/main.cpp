@@ -1,82 +1,174 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// oscillator-sweep m k f u x0 v0 F w_from w_to points [--threads N]
+// oscillator-sweep [--help] [--version] [--threads N] m k f u x0 v0 F w_from w_to points
 //
 // Measures the steady response of the oscillator at `points` drive
 // frequencies spread evenly from w_from to w_to (rad/s), on N worker threads
-// (all hardware threads by default), and prints a header line and then one
-// line a frequency, in order:
-//   <w> <amplitude, m> <phase lag of x behind the drive, rad> <status>
+// (all hardware threads by default), and prints comma-separated values: a
+// header line and then one line a frequency, in order (see ResonanceCsv.h):
+//   w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook,message,m,k,f,u,x0,v0,F
 // status is "settled" (successive period amplitudes agreed within 0.1 %),
 // "time-limit" (300 s of simulated time passed first) or "fault" (an
-// arithmetic fault stopped the run; amplitude and phase are "nan" and the
-// fault's message follows). Exit status: 0, 1 when a frequency faulted, 2 for
-// bad arguments.
+// arithmetic fault stopped the run; amplitude and phase are empty and the
+// fault's message stands quoted in its own field). Each line is written as soon as its frequency
+// and all before it are measured, so an interrupted run keeps what it finished; on a terminal,
+// standard error shows the progress. Exit status: 0, 1 when a frequency faulted or the output could
+// not be written, 2 for a bad command line.
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ResonanceCsv.h"
 #include "TResonanceSweep.h"
+#include "TToolCommandLine.h"
 #include "ToolArguments.h"
+#include "ToolOutput.h"
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: oscillator-sweep m k f u x0 v0 F w_from w_to points [--threads N]\n";
+constexpr const char* kProgram = "oscillator-sweep";
+constexpr const char* kUsage =
+    "usage: oscillator-sweep [--help] [--version] [--threads N] m k f u x0 v0 F w_from w_to "
+    "points";
+constexpr const char* kHelp =
+    "Measures the steady response of the oscillator of Wavorin at `points` drive\n"
+    "frequencies spread evenly from w_from to w_to and prints comma-separated values,\n"
+    "a header and one line a frequency, as soon as it and all before it are done:\n"
+    "  w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook,message,\n"
+    "  m,k,f,u,x0,v0,F\n"
+    "w in rad/s, amplitude in m, phase: lag of x behind the drive in rad; status:\n"
+    "settled, time-limit, or fault (its message in the message column).\n"
+    "\n"
+    "  m k f u        mass (kg), spring, viscous and friction coefficients\n"
+    "  x0 v0          initial position (m) and velocity (m/s)\n"
+    "  F              driving force's amplitude (N)\n"
+    "  w_from w_to    first and last drive angular frequency (rad/s), above 0\n"
+    "  points         number of frequencies, 1 to 1000000\n"
+    "  --threads N    worker threads, 1 to 1024 (default: one per hardware thread)\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "On a terminal, standard error shows the progress.\n"
+    "Exit status: 0 done, 1 a frequency faulted or write error, 2 bad command line.\n";
 
-int Refuse(const std::string& message) {
-  std::fprintf(stderr, "oscillator-sweep: %s\n%s", message.c_str(), Usage);
-  return 2;
+constexpr long long kMaxPoints = 1000000;
+constexpr long long kMaxThreads = 1024;
+
+// The header line of the output.
+void PrintHeader() { std::printf("%s\n", ResonanceCsvHeader); }
+
+// The line of one measured frequency, under the parameters of the sweep.
+void PrintPoint(const TResonancePoint& point, const TOscillatorParameters& parameters) {
+  std::fputs(ResonanceCsvLine(point, parameters).c_str(), stdout);
+}
+
+// "points done of total" on one line of a terminal's standard error.
+class TProgressLine {
+ public:
+  TProgressLine() : FShown(isatty(STDERR_FILENO) == 1) {}
+  ~TProgressLine() {
+    if (FShown) std::fputs("\r\033[K", stderr);
+  }
+  TProgressLine(const TProgressLine&) = delete;
+  TProgressLine& operator=(const TProgressLine&) = delete;
+
+  void Show(std::size_t done, std::size_t total) const {
+    if (FShown) std::fprintf(stderr, "\r%s: %zu of %zu frequencies", kProgram, done, total);
+  }
+
+ private:
+  bool FShown;
+};
+
+// Reads the value of `name` as a whole number from 1 to `max`; false after
+// refusing it.
+bool ReadCount(const TToolCommandLine& command, const std::string& name, const char* text,
+               long long max, long long& value, int& status) {
+  const std::string range = " (1 to " + std::to_string(max) + "): ";
+  switch (ReadInteger(text, value)) {
+    case TReadResult::NotANumber:
+      status = command.Refuse(name + " is not a whole number" + range + Quoted(text));
+      return false;
+    case TReadResult::OutOfRange:
+      status = command.Refuse(name + " is too large" + range + Quoted(text));
+      return false;
+    case TReadResult::Ok:
+      break;
+  }
+  if (value < 1 || value > max) {
+    status = command.Refuse(name + " is out of range" + range + Quoted(text));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<const char*> args(argv + 1, argv + argc);
+  const TToolCommandLine command(kProgram, kUsage, kHelp, {"--threads"}, argc, argv);
+  if (command.Action() != TToolAction::Run) return command.Finish();
+  int status = 0;
   long long threads = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (std::strcmp(args[i], "--threads") != 0) continue;
-    if (i + 1 >= args.size()) return Refuse("--threads needs a count");
-    if (!ReadInteger(args[i + 1], threads) || threads < 1 || threads > 1024)
-      return Refuse(std::string("not a thread count (1 to 1024): ") + args[i + 1]);
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    break;
-  }
+  if (const char* text = command.Option("--threads");
+      text != nullptr && !ReadCount(command, "--threads", text, kMaxThreads, threads, status))
+    return status;
+
+  const std::vector<const char*>& args = command.Values();
   if (args.size() != 10) {
-    return Refuse("expected 10 values, got " + std::to_string(args.size()));
+    return command.Refuse("expected 10 values (m k f u x0 v0 F w_from w_to points), got " +
+                          std::to_string(args.size()));
   }
 
   static const char* const Names[9] = {"m", "k", "f", "u", "x0", "v0", "F", "w_from", "w_to"};
   double values[9] = {};
-  for (int i = 0; i < 9; ++i) {
-    const char* text = args[static_cast<std::size_t>(i)];
-    if (!ReadDouble(text, values[i]))
-      return Refuse(std::string(Names[i]) + " is not a number: " + text);
-    if (!std::isfinite(values[i])) return Refuse(std::string(Names[i]) + " is not finite: " + text);
+  for (std::size_t i = 0; i < 9; ++i) {
+    const char* text = args[i];
+    switch (ReadDouble(text, values[i])) {
+      case TReadResult::NotANumber:
+        return command.Refuse(std::string(Names[i]) + " is not a number: " + Quoted(text));
+      case TReadResult::OutOfRange:
+        return command.Refuse(std::string(Names[i]) +
+                              " is out of the range of a double: " + Quoted(text));
+      case TReadResult::Ok:
+        break;
+    }
+    if (!std::isfinite(values[i]))
+      return command.Refuse(std::string(Names[i]) + " is not finite: " + Quoted(text));
   }
   long long points = 0;
-  if (!ReadInteger(args[9], points) || points < 1 || points > 1000000)
-    return Refuse(std::string("points is not a count (1 to 1000000): ") + args[9]);
-  if (!(values[7] > 0) || !(values[8] > 0)) return Refuse("w_from and w_to must be greater than 0");
+  if (!ReadCount(command, "points", args[9], kMaxPoints, points, status)) return status;
+  if (!(values[7] > 0) || !(values[8] > 0)) {
+    return command.Refuse("w_from and w_to must be greater than 0");
+  }
 
   const TOscillatorParameters p{values[0], values[1], values[2], values[3],
                                 values[4], values[5], values[6], 0.0};
-  TResonanceSweep sweep(
-      p, TResonanceSweep::Frequencies(values[7], values[8], static_cast<int>(points)));
-  const std::vector<TResonancePoint> results = sweep.Run(static_cast<unsigned>(threads));
+  const std::vector<double> frequencies =
+      TResonanceSweep::Frequencies(values[7], values[8], static_cast<int>(points));
 
-  int status = 0;
-  std::printf("# w amplitude phase status\n");
-  for (const TResonancePoint& point : results) {
-    if (point.Status == TPointStatus::Fault) {
-      std::printf("%.17g nan nan fault %s\n", point.W, TArithmeticError::MessageFor(*point.Fault));
-      status = 1;
-    } else {
-      std::printf("%.17g %.12Le %.9Lf %s\n", point.W, point.Amplitude, point.Phase,
-                  StatusName(point.Status));
+  // The frequencies go in chunks of two per worker; each chunk's lines are
+  // written once it is done. A frequency's result depends on nothing but its
+  // own run, so the chunks change no figure.
+  const unsigned workers = threads > 0 ? static_cast<unsigned>(threads)
+                                       : std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t chunk = 2 * static_cast<std::size_t>(workers);
+  const TProgressLine progress;
+  PrintHeader();
+  for (std::size_t first = 0; first < frequencies.size(); first += chunk) {
+    const std::size_t last = std::min(frequencies.size(), first + chunk);
+    progress.Show(first, frequencies.size());
+    TResonanceSweep sweep(
+        p, std::vector<double>(frequencies.begin() + static_cast<std::ptrdiff_t>(first),
+                               frequencies.begin() + static_cast<std::ptrdiff_t>(last)));
+    for (const TResonancePoint& point : sweep.Run(workers)) {
+      PrintPoint(point, p);
+      if (point.Status == TPointStatus::Fault) status = 1;
     }
+    if (!OutputWritten(kProgram)) return 1;
   }
   return status;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// oscillator-trace m k f u x0 v0 F w ticks
+// oscillator-trace [--help] [--version] m k f u x0 v0 F w ticks
 //
 // Runs the oscillator from the given parameters (each read as a finite
 // double; anything else is refused with exit status 2) with
@@ -9,15 +9,20 @@
 //   error <step of the run> <message>              on an arithmetic fault
 // Every value is the 20 lower-case hexadecimal digits of its 80-bit pattern,
 // most significant byte first (2.0 is 40008000000000000000).
+// Exit status: 0, 1 after an arithmetic fault or when the output cannot be
+// written, 2 for a bad command line.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "ModelSetup.h"
 #include "TOscillatorModel.h"
+#include "TToolCommandLine.h"
 #include "ToolArguments.h"
+#include "ToolOutput.h"
 
 namespace {
 
@@ -33,9 +38,25 @@ std::string Hex(Extended value) {
   return text;
 }
 
-bool ReadCount(const char* text, long long& value) {
-  return ReadInteger(text, value) && value >= 0;
-}
+constexpr const char* kProgram = "oscillator-trace";
+constexpr const char* kUsage =
+    "usage: oscillator-trace [--help] [--version] m k f u x0 v0 F w ticks";
+constexpr const char* kHelp =
+    "Runs the oscillator of Wavorin from the given parameters for `ticks` ticks of\n"
+    "75 ms and prints every detected peak and the end of every tick, each value as\n"
+    "the 20 hexadecimal digits of its 80-bit pattern:\n"
+    "  peak <step> <previous x> <x>\n"
+    "  tick <n> <t> <x> <v>\n"
+    "  error <step> <message>      (an arithmetic fault; exit status 1)\n"
+    "\n"
+    "  m k f u     mass (kg), spring, viscous and friction coefficients\n"
+    "  x0 v0       initial position (m) and velocity (m/s)\n"
+    "  F w         driving force's amplitude (N) and angular frequency (rad/s)\n"
+    "  ticks       number of ticks, 0 or more\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 arithmetic fault or write error, 2 bad command line.\n";
 
 class TPrintingListener : public TPeakListener {
  public:
@@ -48,27 +69,39 @@ class TPrintingListener : public TPeakListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 10) {
-    std::fprintf(stderr, "usage: oscillator-trace m k f u x0 v0 F w ticks\n");
-    return 2;
-  }
+  const TToolCommandLine command(kProgram, kUsage, kHelp, {}, argc, argv);
+  if (command.Action() != TToolAction::Run) return command.Finish();
+  const std::vector<const char*>& args = command.Values();
+  if (args.size() != 9)
+    return command.Refuse("expected 9 values (m k f u x0 v0 F w ticks), got " +
+                          std::to_string(args.size()));
+
+  static const char* const Names[8] = {"m", "k", "f", "u", "x0", "v0", "F", "w"};
   // The values as the panel's fields hold them: doubles.
   double values[8] = {};
-  for (int i = 0; i < 8; ++i) {
-    if (!ReadDouble(argv[i + 1], values[i])) {
-      std::fprintf(stderr, "oscillator-trace: not a number: %s\n", argv[i + 1]);
-      return 2;
+  for (std::size_t i = 0; i < 8; ++i) {
+    switch (ReadDouble(args[i], values[i])) {
+      case TReadResult::NotANumber:
+        return command.Refuse(std::string(Names[i]) + " is not a number: " + Quoted(args[i]));
+      case TReadResult::OutOfRange:
+        return command.Refuse(std::string(Names[i]) +
+                              " is out of the range of a double: " + Quoted(args[i]));
+      case TReadResult::Ok:
+        break;
     }
     // The panel never hands the model a NaN or an infinity.
-    if (!std::isfinite(values[i])) {
-      std::fprintf(stderr, "oscillator-trace: not a finite number: %s\n", argv[i + 1]);
-      return 2;
-    }
+    if (!std::isfinite(values[i]))
+      return command.Refuse(std::string(Names[i]) + " is not finite: " + Quoted(args[i]));
   }
   long long ticks = 0;
-  if (!ReadCount(argv[9], ticks)) {
-    std::fprintf(stderr, "oscillator-trace: not a tick count: %s\n", argv[9]);
-    return 2;
+  switch (ReadInteger(args[8], ticks)) {
+    case TReadResult::NotANumber:
+      return command.Refuse("ticks is not a whole number: " + Quoted(args[8]));
+    case TReadResult::OutOfRange:
+      return command.Refuse("ticks is too large: " + Quoted(args[8]));
+    case TReadResult::Ok:
+      if (ticks < 0) return command.Refuse("ticks is negative: " + Quoted(args[8]));
+      break;
   }
 
   const TOscillatorParameters p{values[0], values[1], values[2], values[3],
@@ -81,11 +114,14 @@ int main(int argc, char** argv) {
     if (result.Failed()) {
       std::printf("error %lld %s\n", listener.StepsBefore + result.StepsDone + 1,
                   TArithmeticError::MessageFor(*result.Fault));
+      OutputWritten(kProgram);
       return 1;
     }
     listener.StepsBefore += result.StepsDone;
     std::printf("tick %lld %s %s %s\n", n, Hex(model.FTime).c_str(), Hex(model.FX).c_str(),
                 Hex(model.FV).c_str());
+    // A failed write ends a long run at once instead of after all its ticks.
+    if (std::ferror(stdout)) break;
   }
-  return 0;
+  return OutputWritten(kProgram) ? 0 : 1;
 }
