@@ -2,7 +2,10 @@
 // The resonance sweep: 60 frequencies from 0.2 to 2 times the natural
 // frequency on one worker thread (the calling one) and on one per hardware
 // thread, beside the model's own tick; sim_s is the simulated time of an
-// iteration.
+// iteration. And the cost bound of the "Rezonans" lesson's sweep (m 0.5, k 8,
+// f 0.1, F 1, w 0.8 to 8, 60 points): on one thread it takes no more
+// processor time than the window's ticks over 20 s of motion at each of its
+// frequencies.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -71,8 +74,46 @@ void PlainRuns(benchmark::State& state) {
   state.counters["sim_s"] = simulated;
 }
 
+// The "Rezonans" lesson and its 60 frequencies.
+constexpr TOscillatorParameters Lesson{
+    .FMass = 0.5, .FSpringCoeff = 8.0, .FViscousCoeff = 0.1, .FX0 = 0.0, .FForceAmplitude = 1.0};
+
+std::vector<double> LessonFrequencies() { return TResonanceSweep::Frequencies(0.8, 8.0, 60); }
+
+void LessonSweep(benchmark::State& state) {
+  const std::vector<double> frequencies = LessonFrequencies();
+  double simulated = 0;
+  for (auto _ : state) {
+    TResonanceSweep sweep(Lesson, frequencies);
+    const std::vector<TResonancePoint> points = sweep.Run(1);
+    simulated = 0;
+    for (const TResonancePoint& point : points) simulated += static_cast<double>(point.Time);
+    benchmark::DoNotOptimize(points.data());
+  }
+  state.counters["sim_s"] = simulated;
+}
+
+// 20 s of the window's ticks at each of the lesson's frequencies.
+void LessonTicks(benchmark::State& state) {
+  const std::vector<double> frequencies = LessonFrequencies();
+  double simulated = 0;
+  for (auto _ : state) {
+    simulated = 0;
+    for (const double w : frequencies) {
+      TOscillatorParameters driven = Lesson;
+      driven.FForceFrequency = w;
+      TOscillatorModel model = StartedModel(driven);
+      while (model.FTime < 20.0L) benchmark::DoNotOptimize(model.Tick(nullptr));
+      simulated += static_cast<double>(model.FTime);
+    }
+  }
+  state.counters["sim_s"] = simulated;
+}
+
 }  // namespace
 
+BENCHMARK(LessonSweep)->Name("lesson_sweep60/threads:1")->Unit(benchmark::kMillisecond);
+BENCHMARK(LessonTicks)->Name("lesson_ticks_60x20s/core")->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainRuns)->Name("plain_runs/core")->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Sweep60, one, 1u)
     ->Name("sweep60/threads:1")

@@ -21,6 +21,7 @@ void TSweepReporter::ReportRuns(const std::vector<Run>& runs) {
     const std::string name = run.run_name.function_name;
     const double unit = benchmark::GetTimeUnitMultiplier(run.time_unit);
     KeepFastest(FPerIteration, name, run.GetAdjustedRealTime() / unit);
+    KeepFastest(FCpuPerIteration, name, run.GetAdjustedCPUTime() / unit);
     const auto it = run.counters.find("sim_s");
     if (it != run.counters.end() && it->second.value > 0)
       KeepFastest(FPerSimulatedSecond, name, run.GetAdjustedCPUTime() / unit / it->second.value);
@@ -53,5 +54,13 @@ void TSweepReporter::Finalize() {
       plain->second > 0) {
     std::printf("the sweep's runs in plain ticks: %.3f ms per simulated second, sweep/plain %.3f\n",
                 plain->second * 1e3, sweep->second / plain->second);
+  }
+  const auto lesson = FCpuPerIteration.find("lesson_sweep60/threads:1");
+  const auto ticks = FCpuPerIteration.find("lesson_ticks_60x20s/core");
+  if (lesson != FCpuPerIteration.end() && ticks != FCpuPerIteration.end() && ticks->second > 0) {
+    std::printf(
+        "\"Rezonans\" sweep of 60 points: %.1f ms CPU; 60 x 20 s of ticks: %.1f ms CPU; "
+        "sweep/ticks %.3f (bound <= 1)\n",
+        lesson->second * 1e3, ticks->second * 1e3, lesson->second / ticks->second);
   }
 }

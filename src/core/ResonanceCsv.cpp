@@ -19,8 +19,9 @@ void AppendQuoted(std::string& out, const char* text) {
 
 std::string ResonanceCsvLine(const TResonancePoint& point,
                              const TOscillatorParameters& parameters) {
-  const bool measured =
-      point.Status == TPointStatus::Settled || point.Status == TPointStatus::TimeLimit;
+  const bool measured = point.Status == TPointStatus::Settled ||
+                        point.Status == TPointStatus::TimeLimit ||
+                        point.Status == TPointStatus::Unsettled;
   const bool textbook = HasTextbookResponse(parameters);
   std::string out;
   AppendCsvNumber(out, point.W);

@@ -7,6 +7,8 @@ const char* StatusName(TPointStatus status) noexcept {
       return "settled";
     case TPointStatus::TimeLimit:
       return "time-limit";
+    case TPointStatus::Unsettled:
+      return "unsettled";
     case TPointStatus::Fault:
       return "fault";
     case TPointStatus::Cancelled:

@@ -8,8 +8,12 @@
 
 // How the measurement at one drive frequency ended.
 enum class TPointStatus {
-  Settled,    // successive period amplitudes agreed within the tolerance
+  Settled,    // steady: the start's free motion has died away and the last
+              // periods agree within the tolerance
   TimeLimit,  // the simulated-time limit came first; the figures are the last ones
+  Unsettled,  // no steady state exists (no viscous force and no dry friction:
+              // the free swing never dies away); the run goes on to the time
+              // limit and the figures are the last ones, as for TimeLimit
   Fault,      // an arithmetic fault stopped the run (see Fault)
   Cancelled   // the sweep was cancelled before this frequency was finished
 };
@@ -18,12 +22,13 @@ enum class TPointStatus {
 struct TResonancePoint {
   double W = 0;            // drive angular frequency, rad/s
   Extended Amplitude = 0;  // half the peak-to-peak of x over the measured periods, m
-  Extended Phase = 0;      // lag of x behind the drive F*cos(w*t), rad, in (-pi/2, 3pi/2]
+  Extended Phase = 0;      // lag of x behind the drive F*cos(w*t), rad: in [0, pi]
+                           // when settled, else in (-pi/2, 3pi/2]
   Extended Time = 0;       // simulated time the measurement took, s
   int Periods = 0;         // whole drive periods the figures are taken over
   TPointStatus Status = TPointStatus::Cancelled;
   std::optional<TArithmeticFault> Fault;  // set when Status is Fault
 };
 
-// "settled", "time-limit", "fault" or "cancelled".
+// "settled", "time-limit", "unsettled", "fault" or "cancelled".
 const char* StatusName(TPointStatus status) noexcept;

@@ -14,4 +14,8 @@ struct TSweepOptions {
   // Whole drive periods that must agree; the amplitude and the phase are
   // measured over the same periods.
   int SettlePeriods = 5;
+  // Whether a frequency starts from the textbook steady state of the viscous
+  // motion (when there is viscous damping) instead of the given x0 and v0;
+  // see TResonanceSweep::Measure. Either start reaches the same steady state.
+  bool WarmStart = true;
 };

@@ -282,6 +282,7 @@ void TResonanceForm::ShowIdle() {
         ++settled;
         break;
       case TPointStatus::TimeLimit:
+      case TPointStatus::Unsettled:
         ++limited;
         break;
       case TPointStatus::Fault:

@@ -50,7 +50,7 @@ cases=(
   "sweep too many points|sweep|$sweepRun 1000001|pipe|2|err|points is out of range (1 to 1000000): \"1000001\""
   "sweep thread count not a number|sweep|--threads two $sweepRun 3|pipe|2|err|--threads is not a whole number (1 to 1024): \"two\""
   "sweep too large a number|sweep|0.5 10 2 0 2 0 1e400 1 9 3|pipe|2|err|F is out of the range of a double: \"1e400\""
-  "sweep arithmetic fault|sweep|0 10 0 0 2 0 1 1 2 2|pipe|1|out|fault,"
+  "sweep arithmetic fault|sweep|1 -1e300 0 0 2 0 1 1 2 2|pipe|1|out|fault,"
   "sweep full output|sweep|$sweepRun 3|full|1|err|oscillator-sweep: cannot write the output: No space left on device"
   "sweep version to full output|sweep|--version|full|1|err|oscillator-sweep: cannot write the output"
 )

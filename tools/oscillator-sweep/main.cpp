@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ResonanceCsv.h"
+#include "SweepRefusal.h"
 #include "TResonanceSweep.h"
 #include "TToolCommandLine.h"
 #include "ToolArguments.h"
@@ -141,12 +142,25 @@ int main(int argc, char** argv) {
   }
   long long points = 0;
   if (!ReadCount(command, "points", args[9], kMaxPoints, points, status)) return status;
-  if (!(values[7] > 0) || !(values[8] > 0)) {
-    return command.Refuse("w_from and w_to must be greater than 0");
-  }
-
   const TOscillatorParameters p{values[0], values[1], values[2], values[3],
                                 values[4], values[5], values[6], 0.0};
+  switch (CheckSweep(p, values[7], values[8], static_cast<int>(points))) {
+    case TSweepRefusal::None:
+      break;
+    case TSweepRefusal::NoDrive:
+      return command.Refuse("F is 0: there is no driving force to respond to");
+    case TSweepRefusal::NoMass:
+      return command.Refuse("m must be greater than 0");
+    case TSweepRefusal::RangeNotPositive:
+      return command.Refuse("every frequency from w_from to w_to must be greater than 0");
+    case TSweepRefusal::TooFewStepsPerPeriod: {
+      char limit[64];
+      std::snprintf(limit, sizeof limit, "%.2f", MaxSweepFrequency());
+      return command.Refuse(std::string("a frequency of the range has fewer than 20 steps of 0.1 "
+                                        "ms a period (at most ") +
+                            limit + " rad/s)");
+    }
+  }
   const std::vector<double> frequencies =
       TResonanceSweep::Frequencies(values[7], values[8], static_cast<int>(points));
 
