@@ -146,6 +146,7 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
           });
   connect(&FEvents, &TMotionEvents::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
+  FPlot->installEventFilter(this);
 
   ParametersChanged();
   ShowControls();
@@ -198,7 +199,6 @@ void TResonanceForm::BuildPlot() {
   FPlot->legend->setFont(QFont(font().family(), 8));
   FPlot->legend->setBorderPen(Qt::NoPen);
   FPlot->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-  FPlot->legend->setWrap(3);
   amplitudeRect->insetLayout()->take(FPlot->legend);
   FHeader = new QCPLayoutGrid();
   FPlot->plotLayout()->insertRow(0);
@@ -522,7 +522,23 @@ void TResonanceForm::ShowCurves() {
   FPlot->axisRect(1)->axis(QCPAxis::atLeft)->setRange(phaseLow - 0.1, phaseHigh + 0.1);
   ShowMarks();
   ShowCaption();
+  FitLegend();
   FPlot->replot();
+}
+
+void TResonanceForm::FitLegend() {
+  QCPLegend* legend = FPlot->legend;
+  const int available = FPlot->width() - 10;
+  for (int columns = std::max(1, legend->itemCount()); columns >= 1; --columns) {
+    legend->setWrap(columns);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    if (legend->minimumOuterSizeHint().width() <= available) break;
+  }
+}
+
+bool TResonanceForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FPlot && event->type() == QEvent::Resize) Guarded([this] { FitLegend(); });
+  return TPlotWindow::eventFilter(watched, event);
 }
 
 void TResonanceForm::ShowMarks() {

@@ -118,6 +118,8 @@ class TResonanceForm : public TPlotWindow {
   QString ProposedFileName(TSaveKind kind) const override;
 
   void closeEvent(QCloseEvent* event) override;
+  // Fits the legend to the plot's width when the plot is resized.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A measured curve and the parameters it was measured with.
@@ -139,6 +141,8 @@ class TResonanceForm : public TPlotWindow {
   void ShowCurves();
   void ShowMarks();
   void ShowCaption();
+  // As many legend entries side by side as the plot's width holds.
+  void FitLegend();
   void ShowStatus();
   void ShowControls();
   // Whether the model's parameters differ from the curve's (w aside).
