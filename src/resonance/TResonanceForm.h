@@ -57,12 +57,14 @@ class TResonanceForm : public TPlotWindow {
   TResonanceForm(TMotionEvents& events, QWidget* parent);
   ~TResonanceForm() override;
 
-  // Starts a sweep over the range in the window (no-op while one runs).
+  // Starts a sweep of the model's parameters over the range in the window,
+  // or says in the status line why it cannot be made (no-op while one runs).
   void StartSweep();
   // Stops a running sweep; the finished points stay.
   void CancelSweep();
   bool Running() const { return FSweep != nullptr; }
-  // Shows the progress; takes the results once every worker has finished.
+  // Shows the progress and the points finished so far; takes the results
+  // once every worker has finished.
   void PollSweep();
   // Waits for a running sweep to finish and takes its results (for tests and
   // scripts; the window itself never blocks).
