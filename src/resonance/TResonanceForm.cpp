@@ -4,19 +4,25 @@
 #include <qcustomplot.h>
 #include <QCloseEvent>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
+#include <thread>
 
 #include "HelpContexts.h"
 #include "NaturalFrequency.h"
+#include "ParameterText.h"
 #include "ResonanceCsv.h"
 #include "TMotionEvents.h"
 #include "TResonanceSweep.h"
@@ -32,11 +38,20 @@ const QColor UnsettledColor(0xc0, 0x30, 0x20);
 const QColor TextbookColor(0x60, 0x60, 0x60);
 const QColor NaturalColor(0x90, 0x20, 0x90);
 const QColor CurrentColor(0x20, 0x80, 0x30);
+// Points measured with parameters other than the model's.
+const QColor EarlierColor(0xa0, 0xa0, 0xa0);
 
 // The natural frequency of the parameters, rad/s; 0 when they give none.
 double NaturalW(const TOscillatorParameters& p) {
   const std::optional<Extended> w0 = p.FMass > 0 ? NaturalFrequency(p) : std::nullopt;
   return w0 && std::isfinite(*w0) && *w0 > 0 ? static_cast<double>(*w0) : 0.0;
+}
+
+// Whether a point is drawn as not settled: every status but a settled one,
+// a fault and a cancel (which have no figures).
+bool Unsettled(TPointStatus status) {
+  return status != TPointStatus::Settled && status != TPointStatus::Fault &&
+         status != TPointStatus::Cancelled;
 }
 
 void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
@@ -51,7 +66,8 @@ void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
 TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
     : TPlotWindow(help::Resonance, parent), FEvents(events) {
   setObjectName(QStringLiteral("ResonanceForm"));
-  setWindowTitle(QStringLiteral("Rezonans – Wavorin"));
+  setWindowTitle(tr("Rezonans – Wavorin"));
+  FResult.Parameters = FEvents.Parameters();
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -71,22 +87,29 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
   FPointsBox->setObjectName(QStringLiteral("PointsBox"));
   FPointsBox->setRange(1, 1000);
   FPointsBox->setValue(60);
-  FStartButton = new QPushButton(QStringLiteral("&Oblicz"), central);
+  FStartButton = new QPushButton(tr("&Oblicz"), central);
   FStartButton->setObjectName(QStringLiteral("StartButton"));
   FProgress = new QProgressBar(central);
   FProgress->setObjectName(QStringLiteral("Progress"));
-  FCancelButton = new QPushButton(QStringLiteral("&Anuluj"), central);
+  FCancelButton = new QPushButton(tr("&Anuluj"), central);
   FCancelButton->setObjectName(QStringLiteral("CancelButton"));
+  // The progress and the cancel button keep their room while hidden, so the
+  // row does not change when a sweep starts or ends.
+  for (QWidget* shownWhileRunning : std::initializer_list<QWidget*>{FProgress, FCancelButton}) {
+    QSizePolicy policy = shownWhileRunning->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shownWhileRunning->setSizePolicy(policy);
+  }
   const auto label = [central](const QString& text, QWidget* buddy) {
     auto* l = new QLabel(text, central);
     l->setBuddy(buddy);
     return l;
   };
-  controls->addWidget(label(QStringLiteral("&w od"), FFromBox));
+  controls->addWidget(label(tr("&w od"), FFromBox));
   controls->addWidget(FFromBox);
-  controls->addWidget(label(QStringLiteral("&do"), FToBox));
+  controls->addWidget(label(tr("&do"), FToBox));
   controls->addWidget(FToBox);
-  controls->addWidget(label(QStringLiteral("p&unkty"), FPointsBox));
+  controls->addWidget(label(tr("p&unkty"), FPointsBox));
   controls->addWidget(FPointsBox);
   controls->addWidget(FStartButton);
   controls->addWidget(FProgress, 1);
@@ -123,9 +146,10 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
           });
   connect(&FEvents, &TMotionEvents::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
+  FPlot->installEventFilter(this);
 
   ParametersChanged();
-  ShowIdle();
+  ShowControls();
   resize(760, 560);
 }
 
@@ -143,40 +167,46 @@ void TResonanceForm::BuildPlot() {
   QCPAxis* aAxis = FPlot->yAxis;
   QCPAxis* pwAxis = phaseRect->axis(QCPAxis::atBottom);
   QCPAxis* pAxis = phaseRect->axis(QCPAxis::atLeft);
-  wAxis->setLabel(QStringLiteral("częstość wymuszenia w [rad/s]"));
-  aAxis->setLabel(QStringLiteral("amplituda A [m]"));
-  pwAxis->setLabel(QStringLiteral("częstość wymuszenia w [rad/s]"));
-  pAxis->setLabel(QStringLiteral("opóźnienie fazowe φ [rad]"));
+  wAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
+  aAxis->setLabel(tr("amplituda A [m]"));
+  pwAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
+  pAxis->setLabel(tr("opóźnienie fazowe φ [rad]"));
   connect(wAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), pwAxis,
           qOverload<const QCPRange&>(&QCPAxis::setRange));
 
-  const auto measured = [this](QCPAxis* key, QCPAxis* value, const QColor& color,
-                               QCPScatterStyle::ScatterShape shape, const QString& name) {
+  const auto measured = [this](QCPAxis* key, QCPAxis* value) {
     QCPGraph* graph = FPlot->addGraph(key, value);
-    graph->setName(name);
     graph->setLineStyle(QCPGraph::lsNone);
-    graph->setPen(QPen(color, 1.5));
-    graph->setScatterStyle(QCPScatterStyle(shape, color, 7));
     return graph;
   };
   const auto textbook = [this](QCPAxis* key, QCPAxis* value) {
     QCPGraph* graph = FPlot->addGraph(key, value);
-    graph->setName(QStringLiteral("krzywa teoretyczna (tłumienie lepkie)"));
+    graph->setName(tr("krzywa teoretyczna (tłumienie lepkie)"));
     graph->setPen(QPen(TextbookColor, 1.5, Qt::DashLine));
     return graph;
   };
   FAmplitudeTextbook = textbook(wAxis, aAxis);
-  FAmplitude = measured(wAxis, aAxis, MeasuredColor, QCPScatterStyle::ssDisc,
-                        QStringLiteral("pomiar (ruch ustalony)"));
-  FAmplitudeUnsettled = measured(wAxis, aAxis, UnsettledColor, QCPScatterStyle::ssCross,
-                                 QStringLiteral("pomiar (bez ustalenia w limicie czasu)"));
+  FAmplitude = measured(wAxis, aAxis);
+  FAmplitudeUnsettled = measured(wAxis, aAxis);
   FPhaseTextbook = textbook(pwAxis, pAxis);
-  FPhase = measured(pwAxis, pAxis, MeasuredColor, QCPScatterStyle::ssDisc, QString());
-  FPhaseUnsettled = measured(pwAxis, pAxis, UnsettledColor, QCPScatterStyle::ssCross, QString());
+  FPhase = measured(pwAxis, pAxis);
+  FPhaseUnsettled = measured(pwAxis, pAxis);
   for (QCPGraph* graph : {FPhaseTextbook, FPhase, FPhaseUnsettled}) graph->removeFromLegend();
+
+  // The legend and the caption stand in a row of their own above the plots,
+  // so that they never hide a point.
   FPlot->legend->setVisible(true);
   FPlot->legend->setFont(QFont(font().family(), 8));
-  amplitudeRect->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+  FPlot->legend->setBorderPen(Qt::NoPen);
+  FPlot->legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+  amplitudeRect->insetLayout()->take(FPlot->legend);
+  FHeader = new QCPLayoutGrid();
+  FPlot->plotLayout()->insertRow(0);
+  FPlot->plotLayout()->addElement(0, 0, FHeader);
+  FPlot->plotLayout()->setRowStretchFactor(0, 0.001);
+  FHeader->addElement(0, 0, FPlot->legend);
+  FCaption = new QCPTextElement(FPlot, QString(), QFont(font().family(), 8));
+  FCaption->setTextColor(QColor(0x50, 0x50, 0x50));
 
   QCPAxisRect* rects[2] = {amplitudeRect, phaseRect};
   for (int i = 0; i < 2; ++i) {
@@ -187,56 +217,77 @@ void TResonanceForm::BuildPlot() {
     FCurrentLines[i]->setClipAxisRect(rects[i]);
     FCurrentLines[i]->setPen(QPen(CurrentColor, 1.5, Qt::DashDotLine));
   }
-  const auto markLabel = [this, amplitudeRect](const QColor& color) {
+  // The marks' labels stand in two rows of their own above the amplitude
+  // plot, ω₀ over w: they cover no point and never each other.
+  const QFont labelFont(font().family(), 8);
+  const QMargins padding(3, 1, 3, 1);
+  const int row = QFontMetrics(labelFont).height() + padding.top() + padding.bottom();
+  amplitudeRect->setMinimumMargins(QMargins(0, 2 * row + 2, 0, 0));
+  const auto markLabel = [this, amplitudeRect, &labelFont, &padding](const QColor& color) {
     auto* text = new QCPItemText(FPlot);
-    text->setClipAxisRect(amplitudeRect);
+    text->setClipToAxisRect(false);
     text->position->setAxes(amplitudeRect->axis(QCPAxis::atBottom),
                             amplitudeRect->axis(QCPAxis::atLeft));
     text->position->setAxisRect(amplitudeRect);
     text->position->setTypeX(QCPItemPosition::ptPlotCoords);
-    text->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
-    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text->setFont(labelFont);
     text->setColor(color);
-    text->setPadding(QMargins(3, 2, 3, 2));
+    text->setPadding(padding);
     return text;
   };
-  FNaturalLabel = markLabel(NaturalColor);
   FCurrentLabel = markLabel(CurrentColor);
+  FCurrentLabel->position->setTypeY(QCPItemPosition::ptAxisRectRatio);
+  FNaturalLabel = markLabel(NaturalColor);
+  FNaturalLabel->position->setParentAnchorY(FCurrentLabel->top);
+  FNaturalLabel->position->setTypeY(QCPItemPosition::ptAbsolute);
 }
 
 void TResonanceForm::ParametersChanged() {
-  const TOscillatorParameters& parameters = FEvents.Parameters();
-  const double natural = NaturalW(parameters);
-  if (natural != FNaturalW) {
-    FNaturalW = natural;
-    FFromBox->setValue(natural > 0 ? 0.2 * natural : 0.1);
-    FToBox->setValue(natural > 0 ? 2.0 * natural : 10.0);
-  }
-  if (FPoints.empty()) {
-    FShownParameters = parameters;
-    ShowCurves();
-  } else {
-    ShowMarks();
-    FPlot->replot();
-  }
+  FRefusal.clear();
+  if (!Running()) FollowNaturalFrequency();
+  if (!Running() && FResult.Points.empty()) FResult.Parameters = FEvents.Parameters();
+  ShowCurves();
+  ShowStatus();
+}
+
+void TResonanceForm::FollowNaturalFrequency() {
+  const double natural = NaturalW(FEvents.Parameters());
+  if (natural == FNaturalW) return;
+  FNaturalW = natural;
+  FFromBox->setValue(natural > 0 ? 0.2 * natural : 0.1);
+  FToBox->setValue(natural > 0 ? 2.0 * natural : 10.0);
+}
+
+unsigned TResonanceForm::SweepThreads() const {
+  if (!FEvents.Running()) return 0;
+  const unsigned hardware = std::thread::hardware_concurrency();
+  return hardware > 1 ? hardware - 1 : 1;
 }
 
 void TResonanceForm::StartSweep() {
   if (FSweep) return;
-  const std::vector<double> frequencies =
-      TResonanceSweep::Frequencies(FFromBox->value(), FToBox->value(), FPointsBox->value());
-  FSweep = std::make_unique<TResonanceSweep>(FEvents.Parameters(), frequencies, FOptions);
-  FShownParameters = FEvents.Parameters();
-  FSweep->Start(0);
+  const TOscillatorParameters& parameters = FEvents.Parameters();
+  const double from = FFromBox->value();
+  const double to = FToBox->value();
+  const int points = FPointsBox->value();
+  const TSweepRefusal refusal = CheckSweep(parameters, from, to, points);
+  FRefusal = RefusalMessage(refusal);
+  if (refusal != TSweepRefusal::None) {
+    ShowStatus();
+    return;
+  }
+  FSweep = std::make_unique<TResonanceSweep>(
+      parameters, TResonanceSweep::Frequencies(from, to, points), FOptions);
+  FResult = {parameters, from, to, {}};
+  FTaken.assign(static_cast<std::size_t>(FSweep->PointCount()), false);
+  const unsigned threads = SweepThreads();
+  FSweepThreads = FSweep->ThreadCount(threads);
+  FSweep->Start(threads);
   FProgress->setRange(0, FSweep->PointCount());
   FProgress->setValue(0);
-  FProgress->setVisible(true);
-  FCancelButton->setVisible(true);
-  FCancelButton->setEnabled(true);
-  FStartButton->setEnabled(false);
-  FStatus->setText(QStringLiteral("Pomiar w toku: %1 częstości na %2 wątkach…")
-                       .arg(FSweep->PointCount())
-                       .arg(FSweep->ThreadCount(0)));
+  ShowControls();
+  ShowCurves();
+  ShowStatus();
   FPollTimer->start();
 }
 
@@ -246,16 +297,39 @@ void TResonanceForm::CancelSweep() {
   FCancelButton->setEnabled(false);
 }
 
+bool TResonanceForm::TakeFinishedPoints() {
+  bool taken = false;
+  for (int i = 0; i < FSweep->PointCount(); ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    if (FTaken[index] || !FSweep->PointDone(i)) continue;
+    FTaken[index] = true;
+    taken = true;
+  }
+  if (!taken) return false;
+  FResult.Points.clear();
+  for (std::size_t i = 0; i < FTaken.size(); ++i)
+    if (FTaken[i]) FResult.Points.push_back(FSweep->Results()[i]);
+  return true;
+}
+
 void TResonanceForm::PollSweep() {
   if (!FSweep) return;
   FProgress->setValue(FSweep->PointsDone());
-  if (!FSweep->Finished()) return;
-  FSweep->Wait();
-  FPoints = FSweep->Results();
-  FSweep.reset();
-  FPollTimer->stop();
-  ShowIdle();
+  const bool finished = FSweep->Finished();
+  if (finished) FSweep->Wait();
+  bool changed = TakeFinishedPoints();
+  if (finished) {
+    FResult.Points = FSweep->Results();
+    FSweep.reset();
+    FTaken.clear();
+    FPollTimer->stop();
+    FollowNaturalFrequency();
+    ShowControls();
+    changed = true;
+  }
+  if (!changed) return;
   ShowCurves();
+  ShowStatus();
 }
 
 void TResonanceForm::FinishSweep() {
@@ -264,61 +338,130 @@ void TResonanceForm::FinishSweep() {
   PollSweep();
 }
 
-void TResonanceForm::ShowIdle() {
-  FProgress->setVisible(false);
-  FCancelButton->setVisible(false);
-  FStartButton->setEnabled(true);
-  if (FPoints.empty()) {
-    FStatus->setText(
-        QStringLiteral("Oblicz: pomiar amplitudy i fazy ruchu ustalonego dla każdej "
-                       "częstości z zakresu (F1: pomoc)."));
-    return;
-  }
-  int settled = 0, limited = 0, faulted = 0, cancelled = 0;
-  QString fault;
-  for (const TResonancePoint& point : FPoints) {
-    switch (point.Status) {
-      case TPointStatus::Settled:
-        ++settled;
-        break;
-      case TPointStatus::TimeLimit:
-      case TPointStatus::Unsettled:
-        ++limited;
-        break;
-      case TPointStatus::Fault:
-        ++faulted;
-        fault = QString::fromUtf8(TArithmeticError::MessageFor(*point.Fault));
-        break;
-      case TPointStatus::Cancelled:
-        ++cancelled;
-        break;
+void TResonanceForm::ShowControls() {
+  const bool running = Running();
+  FProgress->setVisible(running);
+  FCancelButton->setVisible(running);
+  FCancelButton->setEnabled(running);
+  FStartButton->setEnabled(!running);
+}
+
+bool TResonanceForm::ParametersDiffer() const {
+  TOscillatorParameters model = FEvents.Parameters();
+  model.FForceFrequency = FResult.Parameters.FForceFrequency;
+  return !model.SameAs(FResult.Parameters);
+}
+
+bool TResonanceForm::ShowsEarlierParameters() const {
+  return (Running() || !FResult.Points.empty()) && ParametersDiffer();
+}
+
+QString TResonanceForm::RefusalMessage(TSweepRefusal refusal) const {
+  switch (refusal) {
+    case TSweepRefusal::None:
+      return {};
+    case TSweepRefusal::NoDrive:
+      return tr(
+          "Nie ma siły wymuszającej (F = 0), więc ruch nie ma na co odpowiadać: "
+          "ustaw amplitudę F różną od zera, aby zmierzyć rezonans.");
+    case TSweepRefusal::NoMass:
+      return tr(
+          "Masa m musi być dodatnia i skończona: bez niej ruch nie jest określony, "
+          "więc nie ma czego mierzyć.");
+    case TSweepRefusal::RangeNotPositive:
+      return tr(
+          "Każda częstość zakresu musi być dodatnia i skończona: popraw pola „w od” i "
+          "„do”.");
+    case TSweepRefusal::TooFewStepsPerPeriod: {
+      const double dt = static_cast<double>(FEvents.Model().FTimeStep);
+      const double highest = 2 * std::numbers::pi / (MinStepsPerPeriod * dt);
+      return tr("Zakres sięga częstości, których okres ma mniej niż %1 kroków całkowania po "
+                "%2 ms: najwyższa dozwolona częstość to 2π/(%1·%2 ms) ≈ %3 rad/s. Zmniejsz "
+                "górną granicę zakresu.")
+          .arg(MinStepsPerPeriod)
+          .arg(1000 * dt)
+          .arg(highest, 0, 'f', 3);
     }
   }
-  QString text = QStringLiteral("Ruch ustalony: %1 z %2 częstości.")
-                     .arg(settled)
-                     .arg(static_cast<int>(FPoints.size()));
-  if (limited > 0)
-    text += QStringLiteral(" Bez ustalenia w limicie %1 s: %2 (czerwone krzyżyki).")
-                .arg(static_cast<double>(FOptions.TimeLimit))
-                .arg(limited);
-  if (faulted > 0) text += QStringLiteral(" Błąd arytmetyczny: %1 (%2).").arg(faulted).arg(fault);
-  if (cancelled > 0) text += QStringLiteral(" Przerwane: %1.").arg(cancelled);
-  text += QStringLiteral(" Kliknięcie punktu ustawia jego częstość w panelu.");
-  FStatus->setText(text);
+  return {};
+}
+
+void TResonanceForm::ShowStatus() {
+  QStringList parts;
+  if (!FRefusal.isEmpty()) parts << FRefusal;
+  const bool measured = Running() || !FResult.Points.empty();
+  if (Running()) {
+    parts << tr("Pomiar w toku: %1 częstości na %2 wątkach…")
+                 .arg(FSweep->PointCount())
+                 .arg(FSweepThreads);
+  } else if (!FResult.Points.empty()) {
+    int settled = 0, limited = 0, unsettled = 0, faulted = 0, cancelled = 0;
+    QString fault;
+    for (const TResonancePoint& point : FResult.Points) {
+      if (point.Status == TPointStatus::Settled) {
+        ++settled;
+      } else if (point.Status == TPointStatus::TimeLimit) {
+        ++limited;
+      } else if (point.Status == TPointStatus::Fault) {
+        ++faulted;
+        fault = QString::fromUtf8(TArithmeticError::MessageFor(*point.Fault));
+      } else if (point.Status == TPointStatus::Cancelled) {
+        ++cancelled;
+      } else {
+        ++unsettled;
+      }
+    }
+    QString text = tr("Ruch ustalony: %1 z %2 częstości.")
+                       .arg(settled)
+                       .arg(static_cast<int>(FResult.Points.size()));
+    if (limited > 0)
+      text += QLatin1Char(' ') + tr("Bez ustalenia w limicie %1 s: %2 (krzyżyki).")
+                                     .arg(static_cast<double>(FOptions.TimeLimit))
+                                     .arg(limited);
+    if (unsettled > 0)
+      text += QLatin1Char(' ') + tr("Bez ruchu ustalonego: %1 (krzyżyki).").arg(unsettled);
+    if (faulted > 0)
+      text += QLatin1Char(' ') + tr("Błąd arytmetyczny: %1 (%2).").arg(faulted).arg(fault);
+    if (cancelled > 0) text += QLatin1Char(' ') + tr("Przerwane: %1.").arg(cancelled);
+    parts << text;
+  }
+  if (measured && FResult.Parameters.FViscousCoeff == 0 && FResult.Parameters.FFrictionCoeff == 0)
+    parts << tr(
+        "Bez tłumienia (f = 0, u = 0) ruch ustalony nie istnieje: drgania własne nie "
+        "wygasają, więc żaden punkt nie jest ustalony.");
+  if (ShowsEarlierParameters())
+    parts << tr(
+        "Szare punkty zmierzono dla wcześniejszych parametrów; „Oblicz” zmierzy "
+        "krzywą dla obecnych.");
+  if (!measured && FRefusal.isEmpty())
+    parts << tr(
+        "Oblicz: pomiar amplitudy i fazy ruchu ustalonego dla każdej częstości z "
+        "zakresu (F1: pomoc).");
+  else if (!FResult.Points.empty())
+    parts << tr("Kliknięcie punktu ustawia jego częstość w panelu.");
+  FStatus->setText(parts.join(QLatin1Char(' ')));
 }
 
 void TResonanceForm::ShowCurves() {
-  QVector<double> w, a, p, wOpen, aOpen, pOpen;
-  double low = std::min(FFromBox->value(), FToBox->value());
-  double high = std::max(FFromBox->value(), FToBox->value());
-  if (!FPoints.empty()) {
-    low = high = FPoints.front().W;
+  const bool earlier = ShowsEarlierParameters();
+  const double fieldsLow = std::min(FFromBox->value(), FToBox->value());
+  const double fieldsHigh = std::max(FFromBox->value(), FToBox->value());
+  const bool measured = Running() || !FResult.Points.empty();
+  // The range of the curve shown; the fields' too when the points are of
+  // earlier parameters, for the textbook curves of the model's.
+  double low = measured ? std::min(FResult.From, FResult.To) : fieldsLow;
+  double high = measured ? std::max(FResult.From, FResult.To) : fieldsHigh;
+  if (earlier) {
+    low = std::min(low, fieldsLow);
+    high = std::max(high, fieldsHigh);
   }
+
+  QVector<double> w, a, p, wOpen, aOpen, pOpen;
   double top = 0, phaseLow = 0, phaseHigh = std::numbers::pi;
-  for (const TResonancePoint& point : FPoints) {
+  for (const TResonancePoint& point : FResult.Points) {
     low = std::min(low, point.W);
     high = std::max(high, point.W);
-    if (point.Status != TPointStatus::Settled && point.Status != TPointStatus::TimeLimit) continue;
+    if (point.Status != TPointStatus::Settled && !Unsettled(point.Status)) continue;
     const bool settled = point.Status == TPointStatus::Settled;
     const double amplitude = static_cast<double>(point.Amplitude);
     const double phase = static_cast<double>(point.Phase);
@@ -326,21 +469,41 @@ void TResonanceForm::ShowCurves() {
     (settled ? a : aOpen).append(amplitude);
     (settled ? p : pOpen).append(phase);
     if (std::isfinite(amplitude)) top = std::max(top, amplitude);
-    phaseLow = std::min(phaseLow, phase);
-    phaseHigh = std::max(phaseHigh, phase);
+    if (std::isfinite(phase)) {
+      phaseLow = std::min(phaseLow, phase);
+      phaseHigh = std::max(phaseHigh, phase);
+    }
   }
   FAmplitude->setData(w, a, true);
   FPhase->setData(w, p, true);
   FAmplitudeUnsettled->setData(wOpen, aOpen, true);
   FPhaseUnsettled->setData(wOpen, pOpen, true);
 
+  // Grey for the points of earlier parameters, named so in the legend.
+  const QColor settledColor = earlier ? EarlierColor : MeasuredColor;
+  const QColor unsettledColor = earlier ? EarlierColor : UnsettledColor;
+  for (QCPGraph* graph : {FAmplitude, FPhase}) {
+    graph->setPen(QPen(settledColor, 1.5));
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, settledColor, 7));
+  }
+  for (QCPGraph* graph : {FAmplitudeUnsettled, FPhaseUnsettled}) {
+    graph->setPen(QPen(unsettledColor, 1.5));
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, unsettledColor, 7));
+  }
+  FAmplitude->setName(earlier ? tr("wcześniejszy pomiar (ruch ustalony)")
+                              : tr("pomiar (ruch ustalony)"));
+  FAmplitudeUnsettled->setName(earlier ? tr("wcześniejszy pomiar (bez ustalenia)")
+                                       : tr("pomiar (bez ustalenia)"));
+
+  // The textbook curves of the model's parameters.
+  const TOscillatorParameters& model = FEvents.Parameters();
   QVector<double> tw, ta, tp;
-  if (HasTextbookResponse(FShownParameters) && high > low) {
+  if (HasTextbookResponse(model) && high > low) {
     for (int i = 0; i < TextbookPoints; ++i) {
       const double x = low + (high - low) * i / (TextbookPoints - 1);
       tw.append(x);
-      ta.append(static_cast<double>(TextbookAmplitude(FShownParameters, x)));
-      tp.append(static_cast<double>(TextbookPhase(FShownParameters, x)));
+      ta.append(static_cast<double>(TextbookAmplitude(model, x)));
+      tp.append(static_cast<double>(TextbookPhase(model, x)));
       if (std::isfinite(ta.back())) top = std::max(top, ta.back());
     }
   }
@@ -355,14 +518,31 @@ void TResonanceForm::ShowCurves() {
 
   const double margin = high > low ? 0.03 * (high - low) : 0.5;
   FPlot->xAxis->setRange(low - margin, high + margin);
-  FPlot->yAxis->setRange(0, top > 0 ? 1.15 * top : 1.0);
+  FPlot->yAxis->setRange(0, top > 0 ? 1.1 * top : 1.0);
   FPlot->axisRect(1)->axis(QCPAxis::atLeft)->setRange(phaseLow - 0.1, phaseHigh + 0.1);
   ShowMarks();
+  ShowCaption();
+  FitLegend();
   FPlot->replot();
 }
 
+void TResonanceForm::FitLegend() {
+  QCPLegend* legend = FPlot->legend;
+  const int available = FPlot->width() - 10;
+  for (int columns = std::max(1, legend->itemCount()); columns >= 1; --columns) {
+    legend->setWrap(columns);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    if (legend->minimumOuterSizeHint().width() <= available) break;
+  }
+}
+
+bool TResonanceForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FPlot && event->type() == QEvent::Resize) Guarded([this] { FitLegend(); });
+  return TPlotWindow::eventFilter(watched, event);
+}
+
 void TResonanceForm::ShowMarks() {
-  const double w0 = NaturalW(FShownParameters);
+  const double w0 = NaturalW(FEvents.Parameters());
   const bool natural = w0 > 0;
   const double current = static_cast<double>(FEvents.Parameters().FForceFrequency);
   for (int i = 0; i < 2; ++i) {
@@ -375,35 +555,51 @@ void TResonanceForm::ShowMarks() {
   // only while the line itself is in view: a label half outside the plot
   // would show a cut number.
   const QCPRange shown = FPlot->xAxis->range();
-  const auto place = [&shown](QCPItemText* label, double w, double height) {
+  const auto place = [&shown](QCPItemText* label, double w) {
     label->setVisible(shown.contains(w));
-    label->position->setCoords(w, height);
+    label->position->setCoords(w, 0);
     label->setPositionAlignment((w < shown.center() ? Qt::AlignLeft : Qt::AlignRight) |
-                                Qt::AlignTop);
+                                Qt::AlignBottom);
   };
-  place(FNaturalLabel, w0, 0.0);
+  place(FNaturalLabel, w0);
   FNaturalLabel->setVisible(natural && FNaturalLabel->visible());
   FNaturalLabel->setText(QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
-  place(FCurrentLabel, current, 0.09);
+  place(FCurrentLabel, current);
   FCurrentLabel->setText(QStringLiteral("w = %1").arg(current, 0, 'f', 3));
 }
 
+void TResonanceForm::ShowCaption() {
+  const bool earlier = ShowsEarlierParameters();
+  const bool shown = FHeader->hasElement(1, 0);
+  if (earlier) {
+    FCaption->setText(tr("Szare punkty: pomiar dla wcześniejszych parametrów\n%1")
+                          .arg(ParametersLine(FResult.Parameters)));
+    if (!shown) FHeader->addElement(1, 0, FCaption);
+  } else if (shown) {
+    FHeader->take(FCaption);
+    FHeader->simplify();
+  }
+}
+
 QPointF TResonanceForm::AmplitudePointPixel(std::size_t index) const {
-  const TResonancePoint& point = FPoints.at(index);
+  const TResonancePoint& point = FResult.Points.at(index);
   return {FPlot->xAxis->coordToPixel(point.W),
           FPlot->yAxis->coordToPixel(static_cast<double>(point.Amplitude))};
 }
 
 QString TResonanceForm::CsvText() const {
-  return QString::fromStdString(ResonanceCsv(FPoints, FShownParameters));
+  return QString::fromStdString(ResonanceCsv(FResult.Points, FResult.Parameters));
 }
+
+QString TResonanceForm::ParametersTitle() const { return ParametersLine(FResult.Parameters); }
 
 QByteArray TResonanceForm::DataBytes() const { return CsvText().toUtf8(); }
 
 QCustomPlot& TResonanceForm::PlotInView() { return *FPlot; }
 
 QString TResonanceForm::ProposedFileName(TSaveKind kind) const {
-  return kind == TSaveKind::Data ? QStringLiteral("rezonans.csv") : QStringLiteral("rezonans.png");
+  return QStringLiteral("rezonans_") + ParametersFileTag(FResult.Parameters) +
+         (kind == TSaveKind::Data ? QStringLiteral(".csv") : QStringLiteral(".png"));
 }
 
 void TResonanceForm::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "SweepRefusal.h"
 #include "TOscillatorParameters.h"
 #include "TPlotWindow.h"
 #include "TResonancePoint.h"
@@ -13,6 +14,8 @@
 class QCPGraph;
 class QCPItemStraightLine;
 class QCPItemText;
+class QCPLayoutGrid;
+class QCPTextElement;
 class QCustomPlot;
 class QDoubleSpinBox;
 class QLabel;
@@ -32,6 +35,16 @@ class TResonanceSweep;
 // (the "Plik" menu of TPlotWindow). It follows the model's parameters
 // through the motion events.
 //
+// A measured curve keeps the parameters it was measured with. When the
+// model's parameters differ from them (in anything but w, which a sweep sets
+// itself at every point), its points are drawn grey under a caption naming
+// those earlier parameters, while the textbook curves and the natural
+// frequency's mark follow the model. A sweep measures the parameters of its
+// start; its points appear as they are finished, and its range stays as it
+// is until it ends. A sweep that cannot be made (CheckSweep) is refused with
+// a message in the status line. While the motion runs, the sweep leaves one
+// hardware thread to the animation.
+//
 // A separate top-level window; its parent (the main window) owns it.
 class TResonanceForm : public TPlotWindow {
   Q_OBJECT
@@ -44,23 +57,40 @@ class TResonanceForm : public TPlotWindow {
   TResonanceForm(TMotionEvents& events, QWidget* parent);
   ~TResonanceForm() override;
 
-  // Starts a sweep over the range in the window (no-op while one runs).
+  // Starts a sweep of the model's parameters over the range in the window,
+  // or says in the status line why it cannot be made (no-op while one runs).
   void StartSweep();
   // Stops a running sweep; the finished points stay.
   void CancelSweep();
   bool Running() const { return FSweep != nullptr; }
-  // Shows the progress; takes the results once every worker has finished.
+  // Shows the progress and the points finished so far; takes the results
+  // once every worker has finished.
   void PollSweep();
   // Waits for a running sweep to finish and takes its results (for tests and
   // scripts; the window itself never blocks).
   void FinishSweep();
 
-  // The measured points of the last sweep, in frequency order.
-  const std::vector<TResonancePoint>& Points() const { return FPoints; }
+  // The measured points of the last sweep that are finished, in frequency
+  // order (while a sweep runs, those finished so far).
+  const std::vector<TResonancePoint>& Points() const { return FResult.Points; }
+  // The parameters the points were measured with (those of the sweep's
+  // start); the model's while there are none.
+  const TOscillatorParameters& MeasuredParameters() const { return FResult.Parameters; }
+  // Whether the points shown belong to parameters other than the model's
+  // (w aside): they are drawn grey, under a caption naming them.
+  bool ShowsEarlierParameters() const;
 
   // The curve as CSV (see ResonanceCsv), with the parameters it was
   // measured under.
   QString CsvText() const;
+  // The parameters of the curve shown, as a picture's title line names them.
+  QString ParametersTitle() const;
+
+  // The status line's message for a refused sweep (None: empty).
+  QString RefusalMessage(TSweepRefusal refusal) const;
+  // The workers a sweep started now would run on (fewer while the motion
+  // runs, so that the animation keeps pace).
+  unsigned SweepThreads() const;
 
   QCustomPlot* Plot() const { return FPlot; }
   QDoubleSpinBox* FromBox() const { return FFromBox; }
@@ -69,6 +99,13 @@ class TResonanceForm : public TPlotWindow {
   QPushButton* StartButton() const { return FStartButton; }
   QPushButton* CancelButton() const { return FCancelButton; }
   QProgressBar* Progress() const { return FProgress; }
+  QLabel* Status() const { return FStatus; }
+  // The measured points (settled, and not settled) and the textbook curve
+  // in the amplitude plot, and the caption over the plots.
+  QCPGraph* AmplitudeGraph() const { return FAmplitude; }
+  QCPGraph* AmplitudeUnsettledGraph() const { return FAmplitudeUnsettled; }
+  QCPGraph* AmplitudeTextbookGraph() const { return FAmplitudeTextbook; }
+  QCPTextElement* Caption() const { return FCaption; }
 
   // Axis coordinates of a measured point in the amplitude plot, in pixels of
   // the plot widget.
@@ -78,27 +115,49 @@ class TResonanceForm : public TPlotWindow {
   // CsvText in UTF-8.
   QByteArray DataBytes() const override;
   QCustomPlot& PlotInView() override;
-  // "rezonans.csv" for the data, "rezonans.png" for a picture.
+  // "rezonans_<tag>.csv" for the data, "rezonans_<tag>.png" for a picture,
+  // the tag naming the main parameters of the curve (ParametersFileTag).
   QString ProposedFileName(TSaveKind kind) const override;
 
   void closeEvent(QCloseEvent* event) override;
+  // Fits the legend to the plot's width when the plot is resized.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A measured curve and the parameters it was measured with.
+  struct TMeasuredCurve {
+    TOscillatorParameters Parameters;
+    double From = 0, To = 0;              // the range asked for, rad/s
+    std::vector<TResonancePoint> Points;  // the finished ones, in frequency order
+  };
+
   // The model's parameters changed: they are the start of the next sweep,
-  // and a new natural frequency puts the range back to its default, 0.2 to 2
-  // times it; the drive frequency w is marked.
+  // and, when no sweep runs, a new natural frequency puts the range back to
+  // its default, 0.2 to 2 times it; the drive frequency w is marked.
   void ParametersChanged();
+  // Puts the range to its default when the natural frequency changed.
+  void FollowNaturalFrequency();
+  // Takes the points finished since the last call; true when there were any.
+  bool TakeFinishedPoints();
   void BuildPlot();
   void ShowCurves();
   void ShowMarks();
-  void ShowIdle();
+  void ShowCaption();
+  // As many legend entries side by side as the plot's width holds.
+  void FitLegend();
+  void ShowStatus();
+  void ShowControls();
+  // Whether the model's parameters differ from the curve's (w aside).
+  bool ParametersDiffer() const;
 
   TMotionEvents& FEvents;
-  const TSweepOptions FOptions;            // how every sweep measures
-  TOscillatorParameters FShownParameters;  // those of the curves shown
-  double FNaturalW = -1;  // of the panel's parameters; 0 when undefined, -1 before any
-  std::vector<TResonancePoint> FPoints;
+  const TSweepOptions FOptions;  // how every sweep measures
+  TMeasuredCurve FResult;        // the curve shown
+  double FNaturalW = -1;         // of the range's default; 0 when undefined, -1 before any
   std::unique_ptr<TResonanceSweep> FSweep;
+  std::vector<bool> FTaken;  // the running sweep's points already in FResult
+  unsigned FSweepThreads = 0;
+  QString FRefusal;  // why the last request was refused, until the next change
 
   QDoubleSpinBox* FFromBox = nullptr;
   QDoubleSpinBox* FToBox = nullptr;
@@ -120,4 +179,6 @@ class TResonanceForm : public TPlotWindow {
   QCPItemStraightLine* FCurrentLines[2] = {};
   QCPItemText* FNaturalLabel = nullptr;
   QCPItemText* FCurrentLabel = nullptr;
+  QCPLayoutGrid* FHeader = nullptr;    // above the plots: the legend, then the caption
+  QCPTextElement* FCaption = nullptr;  // in the header while the points are stale
 };

@@ -56,7 +56,7 @@ const TWindowKind WindowKinds[] = {
      help::Graphs, "ruch.csv", "wykres.png"},
     {"Resonance",
      [](TMotionEvents& events) { return std::make_unique<TResonanceForm>(events, nullptr); },
-     help::Resonance, "rezonans.csv", "rezonans.png"},
+     help::Resonance, "rezonans_m0.5_k10_f0_F0.csv", "rezonans_m0.5_k10_f0_F0.png"},
 };
 
 const QString DataFilters = QStringLiteral("Dane CSV (*.csv)");

@@ -4,7 +4,9 @@
 #include <qcustomplot.h>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
@@ -16,18 +18,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "ModelSetup.h"
+#include "NaturalFrequency.h"
+#include "ParameterText.h"
 #include "ResonanceCsv.h"
 #include "TMotionEvents.h"
 #include "TResonanceForm.h"
+#include "TextbookResponse.h"
 
 namespace {
 
 // A viscous oscillator (m = 0.5 kg, k = 10 N/m, f = 2 N*s/m, F = 1 N) that
 // settles within a few seconds at every frequency.
 constexpr TOscillatorParameters Viscous{.FViscousCoeff = 2.0, .FForceAmplitude = 1.0};
+// Undamped and driven: every point runs long, so a sweep of it is still
+// running when a test looks at the window.
+constexpr TOscillatorParameters Undamped{.FForceAmplitude = 1.0};
 
 class ResonanceFormTest : public ::testing::Test {
  protected:
@@ -63,6 +73,35 @@ class ResonanceFormTest : public ::testing::Test {
   void SetParameters(const TOscillatorParameters& p) {
     Model.SetParameters(p);
     emit Events.ParametersChanged();
+  }
+
+  // Polls the running sweep as its timer would until `done` holds or the
+  // sweep ends; false when it ended first.
+  bool PollUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (Form->Running() && clock.elapsed() < 120'000) {
+      QTest::qWait(TResonanceForm::PollInterval / 5);
+      if (done()) return true;
+      Form->PollSweep();
+    }
+    return done();
+  }
+
+  // Stops a running sweep and waits for it.
+  void StopSweep() {
+    Form->CancelSweep();
+    Form->FinishSweep();
+    ASSERT_FALSE(Form->Running());
+  }
+
+  // The text item of the mark whose label starts with `start`.
+  QCPItemText* MarkLabel(const QString& start) const {
+    for (int i = 0; i < Form->Plot()->itemCount(); ++i) {
+      auto* text = qobject_cast<QCPItemText*>(Form->Plot()->item(i));
+      if (text != nullptr && text->text().startsWith(start)) return text;
+    }
+    return nullptr;
   }
 
   TOscillatorModel Model = StartedModel(Viscous);
@@ -104,8 +143,8 @@ TEST_F(ResonanceFormTest, SweepFillsThePointsInFrequencyOrder) {
 }
 
 TEST_F(ResonanceFormTest, ProgressAndCancelWhileRunning) {
-  // Undamped, so every point would run to the 300 s limit.
-  SetParameters({.FForceAmplitude = 1.0});
+  // Undamped, so every point would run long.
+  SetParameters(Undamped);
   Form->PointsBox()->setValue(40);
   Form->StartSweep();
   ASSERT_TRUE(Form->Running());
@@ -123,7 +162,7 @@ TEST_F(ResonanceFormTest, ProgressAndCancelWhileRunning) {
 }
 
 TEST_F(ResonanceFormTest, ClosingTheWindowStopsTheSweep) {
-  SetParameters({.FForceAmplitude = 1.0});
+  SetParameters(Undamped);
   Form->StartSweep();
   Form->close();
   EXPECT_FALSE(Form->Running());
@@ -245,13 +284,7 @@ TEST_F(ResonanceFormTest, F1AsksForTheExplorersHelp) {
 // The marks' labels: none for a frequency outside the plotted range (it would
 // be cut at the plot's edge), and one that stays inside the plot otherwise.
 TEST_F(ResonanceFormTest, MarkLabelsShowOnlyWhereTheirLineIsInView) {
-  const auto label = [this](const QString& start) -> QCPItemText* {
-    for (int i = 0; i < Form->Plot()->itemCount(); ++i) {
-      auto* text = qobject_cast<QCPItemText*>(Form->Plot()->item(i));
-      if (text != nullptr && text->text().startsWith(start)) return text;
-    }
-    return nullptr;
-  };
+  const auto label = [this](const QString& start) { return MarkLabel(start); };
   const struct {
     const char* name;
     double w;
@@ -278,6 +311,267 @@ TEST_F(ResonanceFormTest, MarkLabelsShowOnlyWhereTheirLineIsInView) {
   QCPItemText* natural = label(QStringLiteral("ω₀ = "));
   ASSERT_NE(natural, nullptr);
   EXPECT_TRUE(natural->visible());
+}
+
+// After a sweep the model's parameters change: a change of anything but w
+// leaves the points as those of earlier parameters (grey, under a caption
+// naming them), while the textbook curve and the ω₀ mark follow the model at
+// once; w alone, or going back, leaves the points current.
+TEST_F(ResonanceFormTest, PointsOfEarlierParametersAreGreyAndTheTextbookFollows) {
+  SweepFivePoints();
+  const TOscillatorParameters measured = Model.Parameters();
+  const QColor current = Form->AmplitudeGraph()->scatterStyle().pen().color();
+  const auto with = [&measured](const std::function<void(TOscillatorParameters&)>& change) {
+    TOscillatorParameters p = measured;
+    change(p);
+    return p;
+  };
+  const struct {
+    const char* Name;
+    TOscillatorParameters Parameters;
+    bool Earlier;
+  } cases[] = {
+      {"Spring", with([](auto& p) { p.FSpringCoeff = 12.0; }), true},
+      {"Damping", with([](auto& p) { p.FViscousCoeff = 1.0; }), true},
+      {"Force", with([](auto& p) { p.FForceAmplitude = 2.0; }), true},
+      {"Mass", with([](auto& p) { p.FMass = 0.8; }), true},
+      {"StartPosition", with([](auto& p) { p.FX0 = 1.0; }), true},
+      {"DriveFrequencyAlone", with([](auto& p) { p.FForceFrequency = 3.0; }), false},
+      {"BackToTheMeasured", measured, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetParameters(c.Parameters);
+    EXPECT_EQ(Form->ShowsEarlierParameters(), c.Earlier);
+    EXPECT_TRUE(Form->MeasuredParameters().SameAs(measured));
+    ASSERT_EQ(Form->AmplitudeGraph()->data()->size(), 5);
+    const QColor drawn = Form->AmplitudeGraph()->scatterStyle().pen().color();
+    EXPECT_EQ(drawn == current, !c.Earlier);
+    if (c.Earlier) {
+      EXPECT_EQ(drawn.saturation(), 0) << drawn.name().toStdString();
+    }
+    // The caption stands over the plots and names the earlier parameters.
+    EXPECT_EQ(Form->Caption()->layout() != nullptr, c.Earlier);
+    if (c.Earlier) {
+      EXPECT_TRUE(Form->Caption()->text().contains(ParametersLine(measured)))
+          << Form->Caption()->text().toStdString();
+      EXPECT_TRUE(Form->Status()->text().contains(QStringLiteral("wcześniejszych parametrów")))
+          << Form->Status()->text().toStdString();
+    }
+    // The textbook curve and the natural frequency are the model's.
+    const QCPGraphDataContainer& textbook = *Form->AmplitudeTextbookGraph()->data();
+    ASSERT_GT(textbook.size(), 2);
+    for (const int i : {0, textbook.size() / 2, textbook.size() - 1}) {
+      const double w = textbook.at(i)->key;
+      EXPECT_EQ(textbook.at(i)->value, static_cast<double>(TextbookAmplitude(c.Parameters, w)))
+          << "w = " << w;
+    }
+    const double w0 = static_cast<double>(*NaturalFrequency(c.Parameters));
+    QCPItemText* natural = MarkLabel(QStringLiteral("ω₀ = "));
+    ASSERT_NE(natural, nullptr);
+    EXPECT_EQ(natural->text(), QStringLiteral("ω₀ = %1").arg(w0, 0, 'f', 3));
+  }
+}
+
+// A sweep measures the parameters of its start: a change while it runs
+// moves neither its range fields nor its parameters, and its points come out
+// as those of earlier parameters; the range follows the new natural
+// frequency once the sweep has ended.
+TEST_F(ResonanceFormTest, ASweepKeepsItsRangeAndParametersWhileItRuns) {
+  SetParameters(Undamped);
+  Form->PointsBox()->setValue(6);
+  const double from = Form->FromBox()->value();
+  const double to = Form->ToBox()->value();
+  Form->StartSweep();
+  ASSERT_TRUE(Form->Running());
+  SetParameters({.FSpringCoeff = 40.0, .FForceAmplitude = 1.0});
+  Form->PollSweep();
+  EXPECT_EQ(Form->FromBox()->value(), from);
+  EXPECT_EQ(Form->ToBox()->value(), to);
+  EXPECT_TRUE(Form->MeasuredParameters().SameAs(Undamped));
+  EXPECT_TRUE(Form->ShowsEarlierParameters());
+  StopSweep();
+  EXPECT_TRUE(Form->MeasuredParameters().SameAs(Undamped));
+  EXPECT_TRUE(Form->ShowsEarlierParameters());
+  // ω₀ = sqrt(40 / 0.5): the default range is 0.2 to 2 times it.
+  EXPECT_DOUBLE_EQ(Form->FromBox()->value(), std::round(200 * std::sqrt(80.0)) / 1000);
+  EXPECT_DOUBLE_EQ(Form->ToBox()->value(), std::round(2000 * std::sqrt(80.0)) / 1000);
+  // A sweep now measures the new parameters.
+  Form->StartSweep();
+  EXPECT_TRUE(Form->MeasuredParameters().SameAs(Model.Parameters()));
+  EXPECT_FALSE(Form->ShowsEarlierParameters());
+  StopSweep();
+}
+
+// Points are drawn as they are finished, before the sweep ends.
+TEST_F(ResonanceFormTest, PointsAppearWhileTheSweepRuns) {
+  // Lightly damped: each point takes a while to settle.
+  SetParameters({.FViscousCoeff = 0.05, .FForceAmplitude = 1.0});
+  Form->PointsBox()->setValue(12);
+  Form->StartSweep();
+  const auto drawn = [this] {
+    return Form->AmplitudeGraph()->data()->size() + Form->AmplitudeUnsettledGraph()->data()->size();
+  };
+  ASSERT_TRUE(PollUntil([&drawn] { return drawn() > 0; }))
+      << "no point was drawn before the sweep ended";
+  EXPECT_TRUE(Form->Running());
+  EXPECT_LT(Form->Points().size(), 12u);
+  EXPECT_EQ(static_cast<std::size_t>(drawn()), Form->Points().size());
+  for (std::size_t i = 1; i < Form->Points().size(); ++i)
+    EXPECT_LT(Form->Points()[i - 1].W, Form->Points()[i].W);
+  StopSweep();
+  EXPECT_EQ(Form->Points().size(), 12u);
+}
+
+// A sweep that cannot be made is not started; the status line says why.
+TEST_F(ResonanceFormTest, ARefusedSweepIsExplainedAndNotStarted) {
+  const struct {
+    const char* Name;
+    TOscillatorParameters Parameters;
+    TSweepRefusal Refusal;
+  } cases[] = {
+      {"NoDrivingForce", {.FViscousCoeff = 1.0}, TSweepRefusal::NoDrive},
+      {"NegativeMass", {.FMass = -0.5, .FForceAmplitude = 1.0}, TSweepRefusal::NoMass},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetParameters(c.Parameters);
+    QTest::mouseClick(Form->StartButton(), Qt::LeftButton);
+    EXPECT_FALSE(Form->Running());
+    EXPECT_TRUE(Form->Points().empty());
+    EXPECT_TRUE(Form->StartButton()->isEnabled());
+    EXPECT_TRUE(Form->Status()->text().contains(Form->RefusalMessage(c.Refusal)))
+        << Form->Status()->text().toStdString();
+    StopSweep();
+  }
+}
+
+// Each refusal's message names what is wrong.
+TEST_F(ResonanceFormTest, RefusalMessagesNameWhatIsWrong) {
+  const struct {
+    TSweepRefusal Refusal;
+    const char* Named;
+  } cases[] = {{TSweepRefusal::NoDrive, "F = 0"},
+               {TSweepRefusal::NoMass, "Masa m"},
+               {TSweepRefusal::RangeNotPositive, "„w od”"},
+               // 2π/(20·0.1 ms), the highest frequency allowed.
+               {TSweepRefusal::TooFewStepsPerPeriod, "3141.593 rad/s"}};
+  for (const auto& c : cases) {
+    const QString message = Form->RefusalMessage(c.Refusal);
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.Named))) << message.toStdString();
+  }
+  EXPECT_TRUE(Form->RefusalMessage(TSweepRefusal::None).isEmpty());
+}
+
+// Without damping there is no steady state, and the status says so from the
+// start of the sweep.
+TEST_F(ResonanceFormTest, WithoutDampingTheStatusSaysThereIsNoSteadyState) {
+  SetParameters(Undamped);
+  Form->PointsBox()->setValue(4);
+  Form->StartSweep();
+  const QString text = QStringLiteral("ruch ustalony nie istnieje");
+  EXPECT_TRUE(Form->Status()->text().contains(text)) << Form->Status()->text().toStdString();
+  StopSweep();
+  EXPECT_TRUE(Form->Status()->text().contains(text)) << Form->Status()->text().toStdString();
+}
+
+// The save dialog proposes names with the main parameters of the curve
+// shown, and the picture's title line names all of them: those it was
+// measured with, even after the model's have changed.
+TEST_F(ResonanceFormTest, ExportsNameTheParametersOfTheCurve) {
+  SweepFivePoints();
+  const TOscillatorParameters measured = Model.Parameters();
+  SetParameters({.FSpringCoeff = 12.0, .FForceAmplitude = 3.0});
+  const struct {
+    QAction* Action;
+    const char* Name;
+  } cases[] = {{Form->ActionSaveData, "rezonans_m0.5_k10_f2_F1.csv"},
+               {Form->ActionSaveImage, "rezonans_m0.5_k10_f2_F1.png"}};
+  for (const auto& c : cases) {
+    QString proposed;
+    Form->SetFileNameAsker(
+        [&proposed](QWidget*, const QString&, const QString& name, const QString&, QString*) {
+          proposed = name;
+          return QString();
+        });
+    c.Action->trigger();
+    EXPECT_EQ(QFileInfo(proposed).fileName(), QString::fromLatin1(c.Name));
+  }
+  EXPECT_EQ(Form->ParametersTitle(), ParametersLine(measured));
+}
+
+// The controls row keeps its widths when a sweep starts and ends: the
+// progress and the cancel button have their room while hidden.
+TEST_F(ResonanceFormTest, ControlsKeepTheirPlacesDuringASweep) {
+  SetParameters(Undamped);
+  const QWidget* controls[] = {Form->FromBox(),     Form->ToBox(),    Form->PointsBox(),
+                               Form->StartButton(), Form->Progress(), Form->CancelButton()};
+  const auto places = [&controls] {
+    QApplication::processEvents();
+    QList<QRect> list;
+    for (const QWidget* w : controls) list << w->geometry();
+    return list;
+  };
+  const QList<QRect> idle = places();
+  Form->StartSweep();
+  ASSERT_TRUE(Form->Progress()->isVisible());
+  EXPECT_EQ(places(), idle);
+  StopSweep();
+  EXPECT_EQ(places(), idle);
+}
+
+// Nothing is written over the points: the legend and the caption stand above
+// the plots, and the marks' labels in rows of their own above the amplitude
+// plot, ω₀ over w, so that they never cover each other wherever w is.
+TEST_F(ResonanceFormTest, LegendAndLabelsStayOffThePointsAndEachOther) {
+  SweepFivePoints();
+  const double w0 = std::sqrt(20.0);
+  const struct {
+    const char* Name;
+    double W;
+  } cases[] = {{"AtTheNaturalFrequency", w0},
+               {"JustBelow", w0 - 0.2},
+               {"JustAbove", w0 + 0.2},
+               {"FarBelow", 1.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TOscillatorParameters p = Model.Parameters();
+    p.FForceFrequency = c.W;
+    p.FSpringCoeff = 10.5;  // the points become those of earlier parameters: a caption shows
+    SetParameters(p);
+    Form->Plot()->replot();
+    QCPItemText* natural = MarkLabel(QStringLiteral("ω₀ = "));
+    QCPItemText* current = MarkLabel(QStringLiteral("w = "));
+    ASSERT_NE(natural, nullptr);
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(natural->visible() && current->visible());
+    const auto box = [](QCPItemText* text) {
+      return QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+    };
+    EXPECT_FALSE(box(natural).intersects(box(current)));
+    QList<QRectF> above{box(natural), box(current), Form->Plot()->legend->outerRect()};
+    ASSERT_NE(Form->Caption()->layout(), nullptr);
+    above << Form->Caption()->outerRect();
+    for (int i = 0; i < 2; ++i) {
+      const QRectF data = Form->Plot()->axisRect(i)->rect();
+      for (const QRectF& r : above)
+        EXPECT_FALSE(r.intersects(data)) << "axis rect " << i << " at " << r.y();
+    }
+  }
+}
+
+// While the motion runs, a sweep leaves a hardware thread to the animation.
+TEST_F(ResonanceFormTest, FewerWorkersWhileTheMotionRuns) {
+  const unsigned hardware = std::thread::hardware_concurrency();
+  const struct {
+    bool Running;
+    unsigned Threads;
+  } cases[] = {{false, 0u}, {true, hardware > 1 ? hardware - 1 : 1u}};
+  for (const auto& c : cases) {
+    Events.SetRunning(c.Running);
+    EXPECT_EQ(Form->SweepThreads(), c.Threads) << "running " << c.Running;
+  }
+  Events.SetRunning(false);
 }
 
 }  // namespace
