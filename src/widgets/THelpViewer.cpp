@@ -38,6 +38,8 @@ THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
   setOpenLinks(true);
   setOpenExternalLinks(false);
   resize(640, 520);
+  // Narrower, the tables of the help no longer read well.
+  setMinimumSize(480, 360);
 }
 
 void THelpViewer::ShowContext(int context) {

@@ -40,7 +40,8 @@ QRect Inside(QRect rect, const QRect& area) {
 
 }  // namespace
 
-QRect TWindowPlaces::Beside(const QRect& main, const QSize& size, const QRect& screen) {
+QRect TWindowPlaces::Beside(const QRect& main, const QSize& size, const QSize& minimum,
+                            const QRect& screen) {
   constexpr int Gap = 8;
   const QRect candidates[] = {
       QRect(QPoint(main.right() + 1 + Gap, main.top()), size),            // right
@@ -49,6 +50,19 @@ QRect TWindowPlaces::Beside(const QRect& main, const QSize& size, const QRect& s
   };
   for (const QRect& place : candidates)
     if (screen.contains(place)) return place;
+  // The room on each side, and the window made smaller to fit it.
+  const QRect rooms[] = {
+      QRect(QPoint(main.right() + 1 + Gap, screen.top()), screen.bottomRight()),
+      QRect(screen.topLeft(), QPoint(main.left() - 1 - Gap, screen.bottom())),
+      QRect(QPoint(screen.left(), main.bottom() + 1 + Gap), screen.bottomRight()),
+  };
+  for (int i = 0; i < 3; ++i) {
+    const QRect& room = rooms[i];
+    if (room.width() < minimum.width() || room.height() < minimum.height()) continue;
+    QRect place(candidates[i].topLeft(), size.boundedTo(room.size()));
+    if (i == 1) place.moveRight(room.right());
+    return Inside(place, room);
+  }
   // No side has room: the place on the screen that covers least of `main`.
   QRect best;
   long long bestCover = -1;
@@ -76,10 +90,11 @@ void TWindowPlaces::Place(QWidget* window, const QWidget* main) {
   if (!placed && !available.isEmpty()) {
     // The frame's size before the window is shown: the window's size and the
     // frame's margins as the main window has them.
-    const QSize frame = window->size() + (main->frameGeometry().size() - main->geometry().size());
-    QSize size = frame.boundedTo(available.size());
-    window->resize(size - (main->frameGeometry().size() - main->geometry().size()));
-    const QRect place = Beside(main->frameGeometry(), size, available);
+    const QSize margins = main->frameGeometry().size() - main->geometry().size();
+    const QSize size = (window->size() + margins).boundedTo(available.size());
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize()) + margins;
+    const QRect place = Beside(main->frameGeometry(), size, minimum, available);
+    window->resize(place.size() - margins);
     window->move(place.topLeft());
   }
   const char* const kept = "wavorinGeometryKept";

@@ -20,9 +20,13 @@ class TWindowPlaces {
   // each time it is hidden.
   static void Place(QWidget* window, const QWidget* main);
 
-  // The frame rectangle of a window of `size` (frame included) beside
-  // `main` (frame rectangle) within `screen` (available area).
-  static QRect Beside(const QRect& main, const QSize& size, const QRect& screen);
+  // The frame rectangle of a window of `size` (frame included, at least
+  // `minimum`) beside `main` (frame rectangle) within `screen` (available
+  // area): right of it, left of it or below it at full size where there is
+  // room, else on the side with room for it made smaller, down to `minimum`;
+  // else fully on the screen, over as little of `main` as can be.
+  static QRect Beside(const QRect& main, const QSize& size, const QSize& minimum,
+                      const QRect& screen);
 
   // The folder of the last file saved, or the user's documents folder.
   static QString LastFolder();
