@@ -2,13 +2,18 @@
 #include "TGraphsForm.h"
 
 #include <qcustomplot.h>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "HelpContexts.h"
 #include "MotionCsv.h"
+#include "ParameterText.h"
+#include "SharedZeroRanges.h"
 #include "TMotionEvents.h"
 
 namespace {
@@ -91,6 +96,18 @@ bool FitAxis(QCPAxis* axis, double low, double high) {
   return true;
 }
 
+// Fits value axes that share one plot to `extents`, with their zeros at one
+// height, but keeps their ranges while those hold the values with some room
+// to spare, as FitAxis does. Returns whether a range changed.
+bool FitSharedZero(const std::vector<QCPAxis*>& axes, const std::vector<TExtent>& extents) {
+  std::vector<QCPRange> shown;
+  for (const QCPAxis* axis : axes) shown.push_back(axis->range());
+  if (SharedZeroRangesHold(shown, SharedZeroRanges(extents, 0), 2.5)) return false;
+  const std::vector<QCPRange> ranges = SharedZeroRanges(extents, 0.08);
+  for (std::size_t i = 0; i < axes.size(); ++i) axes[i]->setRange(ranges[i]);
+  return true;
+}
+
 // The time axis moves on in steps of this many seconds, so that it changes
 // only now and then; it spans Span plus one step and always holds the last
 // Span seconds.
@@ -135,6 +152,7 @@ void FeedTimeGraphs(const std::array<QCPGraph*, 3>& graphs, TSampleExtents<3>::T
 
 TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
     : TPlotWindow(help::Graphs, owner),
+      FEvents(events),
       FRecord(events.Record()),
       FMotionExtents(FRecord, MotionValues),
       FPhaseExtents(FRecord, PhaseValues),
@@ -178,6 +196,19 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
       NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("potencjalna ½·k·x²"), PotentialColor);
   GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
   Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
+
+  // Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round
+  // the end, wherever the focus is in the window.
+  const auto stepTab = [this](int step) {
+    Guarded([this, step] {
+      const int count = Tabs->count();
+      Tabs->setCurrentIndex((Tabs->currentIndex() + step + count) % count);
+    });
+  };
+  auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+  connect(nextTab, &QShortcut::activated, this, [stepTab] { stepTab(1); });
+  auto* previousTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+  connect(previousTab, &QShortcut::activated, this, [stepTab] { stepTab(-1); });
 
   const auto motionChanged = [this] { Guarded([this] { MotionChanged(); }); };
   connect(&events, &TMotionEvents::Ticked, this, motionChanged);
@@ -267,9 +298,8 @@ bool TGraphsForm::FillMotion() {
   const double start = PlotMotion->xAxis->range().lower;
   const std::size_t first = FirstSampleFrom(start);
   const auto [xs, vs, fs] = FMotionExtents.From(first);
-  changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
-  changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
-  changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+  changed |=
+      FitSharedZero({PlotMotion->yAxis, PlotMotion->yAxis2, GraphDrive->valueAxis()}, {xs, vs, fs});
 
   bool rebuilt = false;
   const std::size_t from = FirstNewSample(0, first, false, rebuilt);
@@ -362,6 +392,9 @@ QString TGraphsForm::PictureTitle() const {
   return windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex());
 }
 
+QString TGraphsForm::PictureTitleLine() const { return ParametersLine(FEvents.Parameters()); }
+
 QString TGraphsForm::ProposedFileName(TSaveKind kind) const {
-  return kind == TSaveKind::Data ? QStringLiteral("ruch.csv") : QStringLiteral("wykres.png");
+  const QString tag = ParametersFileTag(FEvents.Parameters());
+  return kind == TSaveKind::Data ? tr("ruch_%1.csv").arg(tag) : tr("wykres_%1.png").arg(tag);
 }

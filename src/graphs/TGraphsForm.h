@@ -16,9 +16,13 @@ class TMotionEvents;
 // The graphs window: the last Span seconds of the recorded motion in three
 // tabs, "x(t)" (position, velocity and driving force against time, with the
 // detected peaks), "Portret fazowy" (velocity against position) and
-// "Energia" (kinetic, potential and total energy against time). Its "Plik"
-// menu (TPlotWindow) saves the recorded samples as comma-separated values or
-// the graph in view as a PNG or PDF picture.
+// "Energia" (kinetic, potential and total energy against time); Ctrl+PgDown
+// and Ctrl+PgUp go to the next and the previous tab. The x(t) tab's three
+// value axes have their zeros at the same height, so that the phases of x, v
+// and the drive can be compared by eye. The legends lie in a row of their
+// own under the plots and hide no data. Its "Plik" menu (TPlotWindow) saves
+// the recorded samples as comma-separated values or the graph in view as a
+// PNG or PDF picture headed by the model's current parameters.
 //
 // The time axes span Span seconds and one step more, and move on by whole
 // steps, so that they always show the last Span seconds but change only now
@@ -63,7 +67,10 @@ class TGraphsForm : public TPlotWindow {
   QCustomPlot& PlotInView() override;
   // "Wykresy: " and the tab's caption.
   QString PictureTitle() const override;
-  // "ruch.csv" for the data, "wykres.png" for a picture.
+  // The model's current parameters (ParametersLine).
+  QString PictureTitleLine() const override;
+  // "ruch_<tag>.csv" for the data, "wykres_<tag>.png" for a picture, the tag
+  // naming the model's current parameters (ParametersFileTag).
   QString ProposedFileName(TSaveKind kind) const override;
 
   void showEvent(QShowEvent* event) override;
@@ -83,6 +90,7 @@ class TGraphsForm : public TPlotWindow {
   double LastTime() const;
   bool Showing() const;
 
+  const TMotionEvents& FEvents;
   const TMotionRecord& FRecord;
   // The extents that fit each tab's value axes, kept block by block.
   TSampleExtents<3> FMotionExtents;

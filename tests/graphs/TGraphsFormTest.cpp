@@ -10,13 +10,16 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "ModelSetup.h"
+#include "ParameterText.h"
 #include "TGraphsForm.h"
 #include "TMotionEvents.h"
 #include "TMotionRecord.h"
@@ -321,6 +324,156 @@ TEST_F(GraphsFormTest, FailedSaveKeepsTheEarlierFileAndIsReported) {
   const int redraws = Form->Redraws();
   Run(1);
   EXPECT_EQ(Form->Redraws(), redraws + 1);
+}
+
+// The x(t) tab's three value axes put 0 at the same height on every redraw,
+// hold their lines, and keep their ranges while the motion stays alike.
+TEST_F(GraphsFormTest, MotionAxesShareTheHeightOfTheirZero) {
+  ShowForm();
+  const std::array<QCPAxis*, 3> axes{Form->PlotMotion->yAxis, Form->PlotMotion->yAxis2,
+                                     Form->GraphDrive->valueAxis()};
+  const std::array<QCPGraph*, 3> lines{Form->GraphX, Form->GraphV, Form->GraphDrive};
+  const auto check = [&] {
+    const double zero = axes[0]->coordToPixel(0);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(axes[i]->coordToPixel(0), zero, 0.5);
+      bool found = false;
+      const QCPRange values = lines[i]->data()->valueRange(found);
+      ASSERT_TRUE(found);
+      EXPECT_TRUE(axes[i]->range().contains(values.lower));
+      EXPECT_TRUE(axes[i]->range().contains(values.upper));
+    }
+  };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    Run(10);
+    check();
+  }
+  // Once the motion has settled into its swing (strong damping, 30 s), the
+  // ranges stay.
+  Model.FViscousCoeff = 2;
+  Run(400);
+  std::array<QCPRange, 3> before;
+  for (std::size_t i = 0; i < 3; ++i) before[i] = axes[i]->range();
+  Run(40);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(axes[i]->range().lower, before[i].lower) << i;
+    EXPECT_EQ(axes[i]->range().upper, before[i].upper) << i;
+  }
+  check();
+}
+
+// The legends stand in a row of their own under the plots: none covers the
+// area where the lines are drawn.
+TEST_F(GraphsFormTest, LegendsHideNoData) {
+  ShowForm();
+  Run(20);
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    plot->replot();
+    const QRect lines = plot->axisRect()->rect();
+    const QRect legend = plot->legend->outerRect();
+    EXPECT_FALSE(legend.intersects(lines));
+    EXPECT_GE(legend.top(), lines.bottom());
+    EXPECT_TRUE(plot->rect().contains(legend));
+  }
+}
+
+// Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round the
+// ends, wherever the focus is.
+TEST_F(GraphsFormTest, CtrlPageKeysSwitchTabs) {
+  ShowForm();
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  const struct {
+    Qt::Key Key;
+    int Tab;
+  } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 0},
+               {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 0}};
+  Form->Tabs->setCurrentIndex(0);
+  for (const auto& step : steps) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : Form.get(), step.Key, Qt::ControlModifier);
+    EXPECT_EQ(Form->Tabs->currentIndex(), step.Tab);
+  }
+}
+
+// The save dialog proposes names that carry the model's parameters as they
+// are when it opens.
+TEST_F(GraphsFormTest, ProposedNamesCarryTheParameters) {
+  const struct {
+    const char* Case;
+    TOscillatorParameters Parameters;
+    QString Data, Image;
+  } cases[] = {
+      {"Defaults", {}, "ruch_m0.5_k10_f0_F0.csv", "wykres_m0.5_k10_f0_F0.png"},
+      {"Resonance",
+       {.FMass = 0.5,
+        .FSpringCoeff = 8,
+        .FViscousCoeff = 0.1,
+        .FForceAmplitude = 1,
+        .FForceFrequency = 4},
+       "ruch_m0.5_k8_f0.1_F1.csv",
+       "wykres_m0.5_k8_f0.1_F1.png"},
+      {"Friction",
+       {.FFrictionCoeff = 0.1},
+       "ruch_m0.5_k10_f0_u0.1_F0.csv",
+       "wykres_m0.5_k10_f0_u0.1_F0.png"},
+  };
+  QStringList proposed;
+  Form->SetFileNameAsker(
+      [&](QWidget*, const QString&, const QString& name, const QString&, QString*) {
+        proposed.append(name);
+        return QString();
+      });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    Model.SetParameters(c.Parameters);
+    proposed.clear();
+    Form->ActionSaveData->trigger();
+    Form->ActionSaveImage->trigger();
+    EXPECT_EQ(proposed, (QStringList{c.Data, c.Image}));
+  }
+}
+
+// A picture is headed by the parameters in force when it is saved; the PDF
+// carries them as text.
+TEST_F(GraphsFormTest, PicturesNameTheirParameters) {
+  ShowForm();
+  Run(10);
+  Model.FSpringCoeff = 12;
+  const QString line = ParametersLine(Model.Parameters());
+  ASSERT_TRUE(line.contains(QStringLiteral("k = 12 N/m")));
+  Form->PlotMotion->replot();
+  const QRect onScreen = Form->PlotMotion->axisRect()->rect();
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("x.png"));
+  ASSERT_TRUE(Form->SaveImage(png));
+  EXPECT_EQ(QImage(png).text(QStringLiteral("Description")), line);
+  const QString pdf = dir.filePath(QStringLiteral("x.pdf"));
+  ASSERT_TRUE(Form->SaveImage(pdf));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_GT(file.size(), 1000);
+  // The plot on the screen is laid out for the screen again, not for the
+  // picture's lower room.
+  EXPECT_EQ(Form->PlotMotion->axisRect()->rect(), onScreen);
+}
+
+// The help tells the peak marks as they are drawn.
+TEST_F(GraphsFormTest, HelpDescribesThePeakMarksAsDrawn) {
+  EXPECT_EQ(Form->GraphPeaks->scatterStyle().shape(), QCPScatterStyle::ssTriangle);
+  QFile help(QStringLiteral(":/help/index.html"));
+  ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(help.readAll());
+  const qsizetype start = html.indexOf(QStringLiteral("id=\"ctx-110\""));
+  ASSERT_GE(start, 0);
+  const QString section = html.mid(start, html.indexOf(QStringLiteral("<h2"), start) - start);
+  EXPECT_TRUE(section.contains(QStringLiteral("trójkąty oznaczają wykryte")));
+  EXPECT_FALSE(section.contains(QRegularExpression(QStringLiteral("(?<!\\p{L})k[oó]ł"))));
 }
 
 TEST_F(GraphsFormTest, F1AsksForTheGraphsHelp) {
