@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include "TMotionRecord.h"
@@ -29,7 +30,9 @@ class TMotionEvents;
 // and then. The window reads the record and never changes it. When the
 // record has changed (MotionChanged) it redraws the tab in view, once;
 // while the window is hidden or minimized it only notes that it is behind
-// and catches up when it is shown again.
+// and catches up when it is shown again. While the axes stay, a tick adds
+// its pieces of the lines against time to what is drawn, and only the part
+// of the plot that changed goes to the screen again.
 class TGraphsForm : public TPlotWindow {
   Q_OBJECT
 
@@ -78,6 +81,13 @@ class TGraphsForm : public TPlotWindow {
 
  private:
   void Redraw();
+  // The time of the newest point the lines of `tab` against time hold, or
+  // -infinity (also for the phase portrait).
+  double LastDrawnTime(const QWidget* tab) const;
+  // The two ways of drawing only what changed; each returns false when it
+  // cannot, and the whole plot is drawn instead.
+  bool DrawNewPieces(QCustomPlot& plot, double drawnUntil);
+  bool RedrawLines(QCustomPlot& plot);
   // Each fills the graphs of its tab and returns whether an axis changed.
   bool FillMotion();
   bool FillPhase();
@@ -96,7 +106,9 @@ class TGraphsForm : public TPlotWindow {
   TSampleExtents<3> FMotionExtents;
   TSampleExtents<2> FPhaseExtents;
   TSampleExtents<3> FEnergyExtents;
-  bool FBehind = true;  // the tab in view missed changes: draw all of it again
+  bool FBehind = true;    // the tab in view missed changes: draw all of it again
+  bool FRebuilt = false;  // this redraw's lines were filled anew: draw all of them
+  QRectF FChanged;        // where this redraw changed the phase portrait, pixels
   // What each tab's graphs hold: the record's generation and SamplesAdded
   // when they were last filled.
   struct TShown {

@@ -10,12 +10,16 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ModelSetup.h"
@@ -461,6 +465,85 @@ TEST_F(GraphsFormTest, PicturesNameTheirParameters) {
   // The plot on the screen is laid out for the screen again, not for the
   // picture's lower room.
   EXPECT_EQ(Form->PlotMotion->axisRect()->rect(), onScreen);
+}
+
+// The plot on the screen, as painted from what the window has drawn.
+QImage OnScreen(QCustomPlot* plot) { return plot->grab().toImage(); }
+
+// The share of the pixels of the lines' area in which two pictures differ.
+double Differing(const QImage& a, const QImage& b, const QRect& area) {
+  int differing = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  return double(differing) / (area.width() * area.height());
+}
+
+// While the axes stay, a tick draws only what changed and repaints only
+// that part of the plot; what is on the screen is what drawing the whole
+// plot anew gives (but for the odd pixel where a line is drawn point by
+// point instead of thinned out per pixel column).
+TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
+  Model.FViscousCoeff = 2;  // settles quickly: the value axes stay
+  ShowForm();
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    Run(300);
+    // Three ticks within one step of the time axis (2 s).
+    const double now = static_cast<double>(Model.FTime);
+    const int before = static_cast<int>((std::ceil(now / 2.0) * 2.0 - now) / 0.075);
+    if (before < 5) Run(before + 2);
+    QApplication::processEvents();  // the whole plot, drawn once the axes moved
+
+    struct TPaints : QObject {
+      QRegion Painted;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+      }
+    } paints;
+    plot->installEventFilter(&paints);
+    Run(3);
+    QApplication::processEvents();
+    plot->removeEventFilter(&paints);
+    const QRect area = plot->axisRect()->rect();
+    EXPECT_FALSE(paints.Painted.isEmpty());
+    EXPECT_LT(paints.Painted.boundingRect().width() * paints.Painted.boundingRect().height(),
+              area.width() * area.height() / (tab == 1 ? 1 : 4))
+        << "only the changed part is painted";
+
+    const QImage kept = OnScreen(plot);
+    // The newest 200 ms of each line are on the screen in its colour.
+    const double from = static_cast<double>(Model.FTime) - 0.2;
+    std::vector<std::pair<QPointF, QColor>> newest;
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+      QCPAbstractPlottable* line = plot->plottable(i);
+      if (line == Form->GraphPeaks) continue;
+      if (auto* graph = qobject_cast<QCPGraph*>(line)) {
+        for (auto it = graph->data()->findBegin(from, false); it != graph->data()->constEnd(); ++it)
+          newest.emplace_back(graph->coordsToPixels(it->key, it->value), graph->pen().color());
+      } else if (auto* curve = qobject_cast<QCPCurve*>(line)) {
+        for (const QCPCurveData& d : *curve->data())
+          if (d.t >= from)
+            newest.emplace_back(curve->coordsToPixels(d.key, d.value), curve->pen().color());
+      }
+    }
+    ASSERT_GT(newest.size(), 10u);
+    std::size_t shown = 0;
+    for (const auto& [at, color] : newest) {
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx)
+          found = kept.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy) == color;
+      shown += found;
+    }
+    EXPECT_GT(shown, newest.size() * 9 / 10) << shown << " of " << newest.size();
+
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+    const QImage whole = OnScreen(plot);
+    EXPECT_LT(Differing(kept, whole, area), 0.002);
+  }
 }
 
 // The help tells the peak marks as they are drawn.
