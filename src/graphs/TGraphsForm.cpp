@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "HelpContexts.h"
@@ -308,10 +309,7 @@ void TGraphsForm::Redraw() {
     plot->replot(QCustomPlot::rpQueuedReplot);
   } else {
     bool drawn = false;
-    if (tab == PlotPhase)
-      drawn = RedrawLines(*plot);
-    else if (!FRebuilt)
-      drawn = DrawNewPieces(*plot, drawnUntil);
+    if (!FRebuilt) drawn = tab == PlotPhase ? RedrawLines(*plot) : DrawNewPieces(*plot, drawnUntil);
     if (!drawn) plot->layer(QStringLiteral("main"))->replot();
   }
   FBehind = false;
@@ -334,9 +332,9 @@ bool TGraphsForm::DrawNewPieces(QCustomPlot& plot, double drawnUntil) {
       &plot == PlotMotion ? std::vector<QCPGraph*>{GraphX, GraphV, GraphDrive}
                           : std::vector<QCPGraph*>{GraphKinetic, GraphPotential, GraphTotal};
   QCPAxisRect* rect = plot.axisRect();
-  QCPPainter* painter = buffer->startPainting();
+  std::unique_ptr<QCPPainter> painter(buffer->startPainting());
   if (painter == nullptr) return false;
-  bool drawn = painter->isActive();
+  const bool drawn = painter->isActive();
   if (drawn) {
     painter->setClipRect(rect->rect());
     // Smoothed or not as the plot draws the same elements.
@@ -357,14 +355,14 @@ bool TGraphsForm::DrawNewPieces(QCustomPlot& plot, double drawnUntil) {
     if (&plot == PlotMotion) {
       const QCPScatterStyle& marks = GraphPeaks->scatterStyle();
       painter->setAntialiasing(smooth(QCP::aeScatters, GraphPeaks->antialiasedScatters()));
-      marks.applyTo(painter, GraphPeaks->pen());
+      marks.applyTo(painter.get(), GraphPeaks->pen());
       const QCPGraphDataContainer& peaks = *GraphPeaks->data();
       for (auto it = peaks.findBegin(drawnUntil, false); it != peaks.constEnd(); ++it)
         if (it->key > drawnUntil)
-          marks.drawShape(painter, GraphPeaks->coordsToPixels(it->key, it->value));
+          marks.drawShape(painter.get(), GraphPeaks->coordsToPixels(it->key, it->value));
     }
   }
-  delete painter;
+  painter.reset();
   buffer->donePainting();
   if (!drawn) return false;
   const QCPAxis* time = plot.xAxis;

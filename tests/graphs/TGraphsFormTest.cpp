@@ -546,6 +546,29 @@ TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
   }
 }
 
+// A reset starts each tab again from the initial state; what the screen
+// shows then is the new start alone, also where the axes stay as they were.
+TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
+  Model = StartedModel({});  // the same ranges after the reset
+  Model.FRecord = &Record;
+  Model.ResetState();
+  ShowForm();
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    Run(60);
+    QApplication::processEvents();
+    Model.ResetState();
+    emit Events.Reset();
+    Run(2);
+    QApplication::processEvents();
+    const QImage kept = OnScreen(plot);
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_LT(Differing(kept, OnScreen(plot), plot->axisRect()->rect()), 0.0005);
+  }
+}
+
 // The help tells the peak marks as they are drawn.
 TEST_F(GraphsFormTest, HelpDescribesThePeakMarksAsDrawn) {
   EXPECT_EQ(Form->GraphPeaks->scatterStyle().shape(), QCPScatterStyle::ssTriangle);
