@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one redraw of the graphs window with a full 20 s span, for each
-// tab, as after a tick: the graphs filled from the record and the window
+// tab, after a tick: the graphs filled from the record and the window
 // painted. "full": everything drawn again, as when an axis has changed;
-// "lines": only the lines, as on most ticks, when the axes stay. Runs on Qt's
-// offscreen platform unless another one is chosen.
+// "full=0": as on most ticks, when the axes stay: the new pieces of the lines
+// against time, or the phase portrait's lines, and the part of the plot that
+// changed painted. Runs on Qt's offscreen platform unless another one is
+// chosen.
 #include <benchmark/benchmark.h>
 
 #include <qcustomplot.h>
@@ -19,25 +21,21 @@
 
 namespace {
 
-// A record with 30 s of a damped, driven, rubbing run: more than the span.
-const TMotionRecord& FullRecord() {
-  static TMotionRecord record = [] {
-    TMotionRecord r;
-    TOscillatorModel model = StartedModel({.FViscousCoeff = 0.05,
-                                           .FFrictionCoeff = 0.01,
-                                           .FForceAmplitude = 3,
-                                           .FForceFrequency = 4});
-    model.FRecord = &r;
-    model.ResetState();
-    while (model.FTime < 30) (void)model.Tick(nullptr);
-    return r;
-  }();
-  return record;
-}
+// A damped, driven, rubbing run with its record, 30 s in: more than the span.
+struct TRun {
+  TMotionRecord Record;
+  TOscillatorModel Model = StartedModel(
+      {.FViscousCoeff = 0.05, .FFrictionCoeff = 0.01, .FForceAmplitude = 3, .FForceFrequency = 4});
+  TRun() {
+    Model.FRecord = &Record;
+    Model.ResetState();
+    while (Model.FTime < 30) (void)Model.Tick(nullptr);
+  }
+};
 
 void Redraw(benchmark::State& state) {
-  const TOscillatorModel model;
-  TMotionEvents events(model, FullRecord(), nullptr);
+  TRun run;
+  TMotionEvents events(run.Model, run.Record, nullptr);
   TGraphsForm form(events, nullptr);
   form.resize(560, 520);
   form.Tabs->setCurrentIndex(static_cast<int>(state.range(0)));
@@ -46,6 +44,10 @@ void Redraw(benchmark::State& state) {
   auto* plot = static_cast<QCustomPlot*>(form.Tabs->currentWidget());
   const bool full = state.range(1) != 0;
   for (auto _ : state) {
+    // The motion goes on by a tick (not timed), then the window follows it.
+    state.PauseTiming();
+    (void)run.Model.Tick(nullptr);
+    state.ResumeTiming();
     form.MotionChanged();
     if (full) plot->replot(QCustomPlot::rpImmediateRefresh);
     QApplication::processEvents();

@@ -2,13 +2,21 @@
 #include "TGraphsForm.h"
 
 #include <qcustomplot.h>
+#include <QKeySequence>
+#include <QPolygonF>
+#include <QSharedPointer>
+#include <QShortcut>
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "HelpContexts.h"
 #include "MotionCsv.h"
+#include "ParameterText.h"
+#include "SharedZeroRanges.h"
 #include "TMotionEvents.h"
 
 namespace {
@@ -70,6 +78,36 @@ QCPGraph* NewGraph(QCustomPlot* plot, QCPAxis* valueAxis, const QString& name,
   return graph;
 }
 
+// QCPLayer::replot() draws a whole layer again and then asks for the whole
+// plot widget to be painted and put on the screen. The graphs change by a few
+// points a tick, so they draw what changed onto the layer's buffer and
+// repaint the part of the widget it lies in. QCustomPlot keeps the buffer,
+// the layer's own drawing and its check that every buffer is current to
+// itself and its layers; these reach them through its classes.
+struct TLayerAccess : QCPLayer {
+  static QSharedPointer<QCPAbstractPaintBuffer> Buffer(QCPLayer& layer) {
+    return (layer.*(&TLayerAccess::mPaintBuffer)).toStrongRef();
+  }
+  static void DrawAll(QCPLayer& layer) { (layer.*(&TLayerAccess::drawToPaintBuffer))(); }
+};
+
+struct TPlotAccess : QCustomPlot {
+  static bool BuffersCurrent(QCustomPlot& plot) {
+    return !(plot.*(&TPlotAccess::hasInvalidatedPaintBuffers))();
+  }
+};
+
+// The buffer of the lines' layer of `plot`, when the other buffers are
+// current so that the lines' alone may be drawn; null otherwise.
+QSharedPointer<QCPAbstractPaintBuffer> LinesBuffer(QCustomPlot& plot) {
+  if (!TPlotAccess::BuffersCurrent(plot)) return {};
+  return TLayerAccess::Buffer(*plot.layer(QStringLiteral("main")));
+}
+
+// Pixels around a changed piece of line that are painted again: the pen and
+// the peak marks' half size, with some to spare.
+constexpr int PieceMargin = 6;
+
 // Fits the axis to the values low..high, but keeps its range while that holds
 // them with some room to spare: unchanged axes let a redraw draw the lines
 // alone. A flat or empty range gets a span of its own. Returns whether the
@@ -88,6 +126,18 @@ bool FitAxis(QCPAxis* axis, double low, double high) {
     return false;
   const double pad = (high - low) * 0.08;
   axis->setRange(low - pad, high + pad);
+  return true;
+}
+
+// Fits value axes that share one plot to `extents`, with their zeros at one
+// height, but keeps their ranges while those hold the values with some room
+// to spare, as FitAxis does. Returns whether a range changed.
+bool FitSharedZero(const std::vector<QCPAxis*>& axes, const std::vector<TExtent>& extents) {
+  std::vector<QCPRange> shown;
+  for (const QCPAxis* axis : axes) shown.push_back(axis->range());
+  if (SharedZeroRangesHold(shown, SharedZeroRanges(extents, 0), 2.5)) return false;
+  const std::vector<QCPRange> ranges = SharedZeroRanges(extents, 0.08);
+  for (std::size_t i = 0; i < axes.size(); ++i) axes[i]->setRange(ranges[i]);
   return true;
 }
 
@@ -135,6 +185,7 @@ void FeedTimeGraphs(const std::array<QCPGraph*, 3>& graphs, TSampleExtents<3>::T
 
 TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
     : TPlotWindow(help::Graphs, owner),
+      FEvents(events),
       FRecord(events.Record()),
       FMotionExtents(FRecord, MotionValues),
       FPhaseExtents(FRecord, PhaseValues),
@@ -178,6 +229,19 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
       NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("potencjalna ½·k·x²"), PotentialColor);
   GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
   Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
+
+  // Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round
+  // the end, wherever the focus is in the window.
+  const auto stepTab = [this](int step) {
+    Guarded([this, step] {
+      const int count = Tabs->count();
+      Tabs->setCurrentIndex((Tabs->currentIndex() + step + count) % count);
+    });
+  };
+  auto* nextTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+  connect(nextTab, &QShortcut::activated, this, [stepTab] { stepTab(1); });
+  auto* previousTab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+  connect(previousTab, &QShortcut::activated, this, [stepTab] { stepTab(-1); });
 
   const auto motionChanged = [this] { Guarded([this] { MotionChanged(); }); };
   connect(&events, &TMotionEvents::Ticked, this, motionChanged);
@@ -227,20 +291,101 @@ std::size_t TGraphsForm::FirstSampleFrom(double from) const {
 }
 
 // The tab in view from the record. When no axis had to change, only the
-// layer of the lines is drawn again.
+// layer of the lines is drawn: if the lines against time only grew, just
+// their new pieces onto what is there; the phase portrait's lines all again.
+// Either way only the part of the plot that changed is put on the screen
+// again.
 void TGraphsForm::Redraw() {
   QWidget* tab = Tabs->currentWidget();
+  auto* plot = static_cast<QCustomPlot*>(tab);
+  FRebuilt = false;
+  FChanged = QRectF();
+  const double drawnUntil = LastDrawnTime(tab);
   bool axesChanged = false;
   if (tab == PlotMotion) axesChanged = FillMotion();
   if (tab == PlotPhase) axesChanged = FillPhase();
   if (tab == PlotEnergy) axesChanged = FillEnergy();
-  auto* plot = static_cast<QCustomPlot*>(tab);
-  if (axesChanged || FBehind)
+  if (axesChanged || FBehind) {
     plot->replot(QCustomPlot::rpQueuedReplot);
-  else
-    plot->layer(QStringLiteral("main"))->replot();
+  } else {
+    bool drawn = false;
+    if (!FRebuilt) drawn = tab == PlotPhase ? RedrawLines(*plot) : DrawNewPieces(*plot, drawnUntil);
+    if (!drawn) plot->layer(QStringLiteral("main"))->replot();
+  }
   FBehind = false;
   ++FRedraws;
+}
+
+double TGraphsForm::LastDrawnTime(const QWidget* tab) const {
+  const QCPGraph* graph = tab == PlotMotion ? GraphX : tab == PlotEnergy ? GraphKinetic : nullptr;
+  if (graph == nullptr || graph->data()->isEmpty()) return -INFINITY;
+  return (graph->data()->constEnd() - 1)->key;
+}
+
+// Draws the tab's lines from their points at `drawnUntil` on, and the peak
+// marks after it, onto the lines' buffer, and repaints the strip they lie
+// in.
+bool TGraphsForm::DrawNewPieces(QCustomPlot& plot, double drawnUntil) {
+  const QSharedPointer<QCPAbstractPaintBuffer> buffer = LinesBuffer(plot);
+  if (buffer.isNull() || !std::isfinite(drawnUntil)) return false;
+  const std::vector<QCPGraph*> lines =
+      &plot == PlotMotion ? std::vector<QCPGraph*>{GraphX, GraphV, GraphDrive}
+                          : std::vector<QCPGraph*>{GraphKinetic, GraphPotential, GraphTotal};
+  QCPAxisRect* rect = plot.axisRect();
+  std::unique_ptr<QCPPainter> painter(buffer->startPainting());
+  if (painter == nullptr) return false;
+  const bool drawn = painter->isActive();
+  if (drawn) {
+    painter->setClipRect(rect->rect());
+    // Smoothed or not as the plot draws the same elements.
+    const auto smooth = [&plot](QCP::AntialiasedElement element, bool own) {
+      if (plot.notAntialiasedElements().testFlag(element)) return false;
+      return plot.antialiasedElements().testFlag(element) || own;
+    };
+    QPolygonF points;
+    for (QCPGraph* graph : lines) {
+      const QCPGraphDataContainer& data = *graph->data();
+      points.clear();
+      for (auto it = data.findBegin(drawnUntil, false); it != data.constEnd(); ++it)
+        points.append(graph->coordsToPixels(it->key, it->value));
+      painter->setAntialiasing(smooth(QCP::aePlottables, graph->antialiased()));
+      painter->setPen(graph->pen());
+      painter->drawPolyline(points);
+    }
+    if (&plot == PlotMotion) {
+      const QCPScatterStyle& marks = GraphPeaks->scatterStyle();
+      painter->setAntialiasing(smooth(QCP::aeScatters, GraphPeaks->antialiasedScatters()));
+      marks.applyTo(painter.get(), GraphPeaks->pen());
+      const QCPGraphDataContainer& peaks = *GraphPeaks->data();
+      for (auto it = peaks.findBegin(drawnUntil, false); it != peaks.constEnd(); ++it)
+        if (it->key > drawnUntil)
+          marks.drawShape(painter.get(), GraphPeaks->coordsToPixels(it->key, it->value));
+    }
+  }
+  painter.reset();
+  buffer->donePainting();
+  if (!drawn) return false;
+  const QCPAxis* time = plot.xAxis;
+  const int left = static_cast<int>(std::floor(time->coordToPixel(drawnUntil))) - PieceMargin;
+  const int right = static_cast<int>(std::ceil(time->coordToPixel(LastTime()))) + PieceMargin;
+  plot.update(QRect(left, rect->top(), right - left + 1, rect->height()).intersected(rect->rect()));
+  return true;
+}
+
+// Draws the lines' layer again and repaints the part of the plot where the
+// lines changed (FChanged, in pixels).
+bool TGraphsForm::RedrawLines(QCustomPlot& plot) {
+  const QSharedPointer<QCPAbstractPaintBuffer> buffer = LinesBuffer(plot);
+  if (buffer.isNull()) return false;
+  buffer->clear(Qt::transparent);
+  TLayerAccess::DrawAll(*plot.layer(QStringLiteral("main")));
+  buffer->setInvalidated(false);
+  if (FChanged.isValid()) {
+    const QRect changed =
+        FChanged.toAlignedRect().adjusted(-PieceMargin, -PieceMargin, PieceMargin, PieceMargin);
+    plot.update(changed.intersected(plot.axisRect()->rect()));
+  }
+  return true;
 }
 
 double TGraphsForm::LastTime() const {
@@ -254,6 +399,7 @@ std::size_t TGraphsForm::FirstNewSample(int tab, std::size_t first, bool axesCha
   const std::uint64_t added = FRecord.SamplesAdded();
   rebuilt = axesChanged || shown.Generation != FRecord.Generation() || shown.Samples > added ||
             added - shown.Samples > size;
+  FRebuilt |= rebuilt;
   const std::uint64_t before = shown.Samples;
   shown = {FRecord.Generation(), added};
   if (rebuilt) return first;
@@ -267,9 +413,8 @@ bool TGraphsForm::FillMotion() {
   const double start = PlotMotion->xAxis->range().lower;
   const std::size_t first = FirstSampleFrom(start);
   const auto [xs, vs, fs] = FMotionExtents.From(first);
-  changed |= FitAxis(PlotMotion->yAxis, xs.Low, xs.High);
-  changed |= FitAxis(PlotMotion->yAxis2, vs.Low, vs.High);
-  changed |= FitAxis(GraphDrive->valueAxis(), fs.Low, fs.High);
+  changed |=
+      FitSharedZero({PlotMotion->yAxis, PlotMotion->yAxis2, GraphDrive->valueAxis()}, {xs, vs, fs});
 
   bool rebuilt = false;
   const std::size_t from = FirstNewSample(0, first, false, rebuilt);
@@ -279,6 +424,8 @@ bool TGraphsForm::FillMotion() {
   const std::size_t count = FRecord.PeakCount();
   std::size_t firstPeak = count;
   while (firstPeak > 0 && FRecord.Peak(firstPeak - 1).T >= start) --firstPeak;
+  // Thinned marks move as the span moves on: draw them all again.
+  if (count - firstPeak > MaxPeakMarks) FRebuilt = true;
   const double gap = Span / MaxPeakMarks;
   double last = -INFINITY;
   for (std::size_t i = firstPeak; i < count; ++i) {
@@ -309,10 +456,18 @@ bool TGraphsForm::FillPhase() {
   const QCPAxis* xAxis = PlotPhase->xAxis;
   const QCPAxis* yAxis = PlotPhase->yAxis;
   double lastX = INFINITY, lastY = INFINITY;
+  // Where the trace changes: the points it drops (and the first it keeps)
+  // and the points it gains (and the one they go on from).
+  const auto changedAt = [this](double x, double y) { FChanged |= QRectF(x, y, 1, 1); };
   if (!data.isEmpty()) {
     const QCPCurveData& kept = *(data.constEnd() - 1);
     lastX = xAxis->coordToPixel(kept.key);
     lastY = yAxis->coordToPixel(kept.value);
+    changedAt(lastX, lastY);
+  }
+  for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+    changedAt(xAxis->coordToPixel(it->key), yAxis->coordToPixel(it->value));
+    if (it->t >= start) break;
   }
   QVector<QCPCurveData> points;
   std::size_t index = from;
@@ -324,6 +479,7 @@ bool TGraphsForm::FillPhase() {
       points.append({s.T, s.X, s.V});
       lastX = px;
       lastY = py;
+      changedAt(px, py);
     }
   });
   data.add(points, true);
@@ -362,6 +518,9 @@ QString TGraphsForm::PictureTitle() const {
   return windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex());
 }
 
+QString TGraphsForm::PictureTitleLine() const { return ParametersLine(FEvents.Parameters()); }
+
 QString TGraphsForm::ProposedFileName(TSaveKind kind) const {
-  return kind == TSaveKind::Data ? QStringLiteral("ruch.csv") : QStringLiteral("wykres.png");
+  const QString tag = ParametersFileTag(FEvents.Parameters());
+  return kind == TSaveKind::Data ? tr("ruch_%1.csv").arg(tag) : tr("wykres_%1.png").arg(tag);
 }

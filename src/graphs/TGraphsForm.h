@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 #include "TMotionRecord.h"
@@ -16,16 +17,22 @@ class TMotionEvents;
 // The graphs window: the last Span seconds of the recorded motion in three
 // tabs, "x(t)" (position, velocity and driving force against time, with the
 // detected peaks), "Portret fazowy" (velocity against position) and
-// "Energia" (kinetic, potential and total energy against time). Its "Plik"
-// menu (TPlotWindow) saves the recorded samples as comma-separated values or
-// the graph in view as a PNG or PDF picture.
+// "Energia" (kinetic, potential and total energy against time); Ctrl+PgDown
+// and Ctrl+PgUp go to the next and the previous tab. The x(t) tab's three
+// value axes have their zeros at the same height, so that the phases of x, v
+// and the drive can be compared by eye. The legends lie in a row of their
+// own under the plots and hide no data. Its "Plik" menu (TPlotWindow) saves
+// the recorded samples as comma-separated values or the graph in view as a
+// PNG or PDF picture headed by the model's current parameters.
 //
 // The time axes span Span seconds and one step more, and move on by whole
 // steps, so that they always show the last Span seconds but change only now
 // and then. The window reads the record and never changes it. When the
 // record has changed (MotionChanged) it redraws the tab in view, once;
 // while the window is hidden or minimized it only notes that it is behind
-// and catches up when it is shown again.
+// and catches up when it is shown again. While the axes stay, a tick adds
+// its pieces of the lines against time to what is drawn, and only the part
+// of the plot that changed goes to the screen again.
 class TGraphsForm : public TPlotWindow {
   Q_OBJECT
 
@@ -63,7 +70,10 @@ class TGraphsForm : public TPlotWindow {
   QCustomPlot& PlotInView() override;
   // "Wykresy: " and the tab's caption.
   QString PictureTitle() const override;
-  // "ruch.csv" for the data, "wykres.png" for a picture.
+  // The model's current parameters (ParametersLine).
+  QString PictureTitleLine() const override;
+  // "ruch_<tag>.csv" for the data, "wykres_<tag>.png" for a picture, the tag
+  // naming the model's current parameters (ParametersFileTag).
   QString ProposedFileName(TSaveKind kind) const override;
 
   void showEvent(QShowEvent* event) override;
@@ -71,6 +81,13 @@ class TGraphsForm : public TPlotWindow {
 
  private:
   void Redraw();
+  // The time of the newest point the lines of `tab` against time hold, or
+  // -infinity (also for the phase portrait).
+  double LastDrawnTime(const QWidget* tab) const;
+  // The two ways of drawing only what changed; each returns false when it
+  // cannot, and the whole plot is drawn instead.
+  bool DrawNewPieces(QCustomPlot& plot, double drawnUntil);
+  bool RedrawLines(QCustomPlot& plot);
   // Each fills the graphs of its tab and returns whether an axis changed.
   bool FillMotion();
   bool FillPhase();
@@ -83,12 +100,15 @@ class TGraphsForm : public TPlotWindow {
   double LastTime() const;
   bool Showing() const;
 
+  const TMotionEvents& FEvents;
   const TMotionRecord& FRecord;
   // The extents that fit each tab's value axes, kept block by block.
   TSampleExtents<3> FMotionExtents;
   TSampleExtents<2> FPhaseExtents;
   TSampleExtents<3> FEnergyExtents;
-  bool FBehind = true;  // the tab in view missed changes: draw all of it again
+  bool FBehind = true;    // the tab in view missed changes: draw all of it again
+  bool FRebuilt = false;  // this redraw's lines were filled anew: draw all of them
+  QRectF FChanged;        // where this redraw changed the phase portrait, pixels
   // What each tab's graphs hold: the record's generation and SamplesAdded
   // when they were last filled.
   struct TShown {

@@ -14,9 +14,14 @@ class TPlotFile {
   // Writes `bytes` to `path`. Returns an empty string, or why it failed.
   static QString WriteBytes(const QString& path, const QByteArray& bytes);
 
-  // Writes `plot` at its size on the screen to `path`: a PDF page of that
-  // size in points when the name ends in ".pdf" (any case), with `title` as
-  // the document's title, or else a PNG. Returns an empty string, or why it
-  // failed.
-  static QString WritePicture(QCustomPlot& plot, const QString& path, const QString& title);
+  // Writes `plot` at its size on the screen to `path`, with `titleLine` (when
+  // not empty) centred above the plot in the plot's font, wrapped if it is
+  // wider than the picture; the plot takes the rest of the height. A name
+  // ending in ".pdf" (any case) gives a PDF page drawn in vectors at the
+  // screen's resolution, so that texts and lines keep their size relative to
+  // the plot, with `title` as the document's title; any other name a PNG of
+  // the screen's pixels, with `title` and `titleLine` as its "Title" and
+  // "Description" texts. Returns an empty string, or why it failed.
+  static QString WritePicture(QCustomPlot& plot, const QString& path, const QString& title,
+                              const QString& titleLine);
 };

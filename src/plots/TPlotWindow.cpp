@@ -84,6 +84,8 @@ void TPlotWindow::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(as
 
 QString TPlotWindow::PictureTitle() const { return windowTitle(); }
 
+QString TPlotWindow::PictureTitleLine() const { return {}; }
+
 void TPlotWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     event->accept();
@@ -127,7 +129,7 @@ bool TPlotWindow::SaveData(const QString& path) {
 
 bool TPlotWindow::SaveImage(const QString& path) {
   QCustomPlot& plot = PlotInView();
-  const QString failure = TPlotFile::WritePicture(plot, path, PictureTitle());
+  const QString failure = TPlotFile::WritePicture(plot, path, PictureTitle(), PictureTitleLine());
   if (!failure.isEmpty()) ReportFailure(path, failure);
   return failure.isEmpty();
 }

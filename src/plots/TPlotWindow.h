@@ -25,8 +25,9 @@ class QMenu;
 // error that leaves it goes to the program's error box.
 //
 // A window built on it gives its data (DataBytes), the plot in view
-// (PlotInView), the picture's title (PictureTitle) and the names it proposes
-// (ProposedFileName).
+// (PlotInView), the picture's title (PictureTitle), the line naming the
+// parameters drawn above the plot in a picture (PictureTitleLine) and the
+// names it proposes (ProposedFileName).
 class TPlotWindow : public QMainWindow {
   Q_OBJECT
 
@@ -86,6 +87,9 @@ class TPlotWindow : public QMainWindow {
   virtual QCustomPlot& PlotInView() = 0;
   // The title of a PDF picture; the window's title unless a window says more.
   virtual QString PictureTitle() const;
+  // The line above the plot in a picture, naming the parameters the plot
+  // belongs to; none unless a window gives one.
+  virtual QString PictureTitleLine() const;
   // The name the save dialog proposes.
   virtual QString ProposedFileName(TSaveKind kind) const = 0;
 

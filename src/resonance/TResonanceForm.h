@@ -118,6 +118,8 @@ class TResonanceForm : public TPlotWindow {
   // "rezonans_<tag>.csv" for the data, "rezonans_<tag>.png" for a picture,
   // the tag naming the main parameters of the curve (ParametersFileTag).
   QString ProposedFileName(TSaveKind kind) const override;
+  // ParametersTitle: the parameters of the curve shown.
+  QString PictureTitleLine() const override { return ParametersTitle(); }
 
   void closeEvent(QCloseEvent* event) override;
   // Fits the legend to the plot's width when the plot is resized.

@@ -8,15 +8,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
+#include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ModelSetup.h"
+#include "ParameterText.h"
 #include "TGraphsForm.h"
 #include "TMotionEvents.h"
 #include "TMotionRecord.h"
@@ -321,6 +329,258 @@ TEST_F(GraphsFormTest, FailedSaveKeepsTheEarlierFileAndIsReported) {
   const int redraws = Form->Redraws();
   Run(1);
   EXPECT_EQ(Form->Redraws(), redraws + 1);
+}
+
+// The x(t) tab's three value axes put 0 at the same height on every redraw,
+// hold their lines, and keep their ranges while the motion stays alike.
+TEST_F(GraphsFormTest, MotionAxesShareTheHeightOfTheirZero) {
+  ShowForm();
+  const std::array<QCPAxis*, 3> axes{Form->PlotMotion->yAxis, Form->PlotMotion->yAxis2,
+                                     Form->GraphDrive->valueAxis()};
+  const std::array<QCPGraph*, 3> lines{Form->GraphX, Form->GraphV, Form->GraphDrive};
+  const auto check = [&] {
+    const double zero = axes[0]->coordToPixel(0);
+    for (std::size_t i = 0; i < 3; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_NEAR(axes[i]->coordToPixel(0), zero, 0.5);
+      bool found = false;
+      const QCPRange values = lines[i]->data()->valueRange(found);
+      ASSERT_TRUE(found);
+      EXPECT_TRUE(axes[i]->range().contains(values.lower));
+      EXPECT_TRUE(axes[i]->range().contains(values.upper));
+    }
+  };
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    Run(10);
+    check();
+  }
+  // Once the motion has settled into its swing (strong damping, 30 s), the
+  // ranges stay.
+  Model.FViscousCoeff = 2;
+  Run(400);
+  std::array<QCPRange, 3> before;
+  for (std::size_t i = 0; i < 3; ++i) before[i] = axes[i]->range();
+  Run(40);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(axes[i]->range().lower, before[i].lower) << i;
+    EXPECT_EQ(axes[i]->range().upper, before[i].upper) << i;
+  }
+  check();
+}
+
+// The legends stand in a row of their own under the plots: none covers the
+// area where the lines are drawn.
+TEST_F(GraphsFormTest, LegendsHideNoData) {
+  ShowForm();
+  Run(20);
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    plot->replot();
+    const QRect lines = plot->axisRect()->rect();
+    const QRect legend = plot->legend->outerRect();
+    EXPECT_FALSE(legend.intersects(lines));
+    EXPECT_GE(legend.top(), lines.bottom());
+    EXPECT_TRUE(plot->rect().contains(legend));
+  }
+}
+
+// Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round the
+// ends, wherever the focus is.
+TEST_F(GraphsFormTest, CtrlPageKeysSwitchTabs) {
+  ShowForm();
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  const struct {
+    Qt::Key Key;
+    int Tab;
+  } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 0},
+               {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 0}};
+  Form->Tabs->setCurrentIndex(0);
+  for (const auto& step : steps) {
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : Form.get(), step.Key, Qt::ControlModifier);
+    EXPECT_EQ(Form->Tabs->currentIndex(), step.Tab);
+  }
+}
+
+// The save dialog proposes names that carry the model's parameters as they
+// are when it opens.
+TEST_F(GraphsFormTest, ProposedNamesCarryTheParameters) {
+  const struct {
+    const char* Case;
+    TOscillatorParameters Parameters;
+    QString Data, Image;
+  } cases[] = {
+      {"Defaults", {}, "ruch_m0.5_k10_f0_F0.csv", "wykres_m0.5_k10_f0_F0.png"},
+      {"Resonance",
+       {.FMass = 0.5,
+        .FSpringCoeff = 8,
+        .FViscousCoeff = 0.1,
+        .FForceAmplitude = 1,
+        .FForceFrequency = 4},
+       "ruch_m0.5_k8_f0.1_F1.csv",
+       "wykres_m0.5_k8_f0.1_F1.png"},
+      {"Friction",
+       {.FFrictionCoeff = 0.1},
+       "ruch_m0.5_k10_f0_u0.1_F0.csv",
+       "wykres_m0.5_k10_f0_u0.1_F0.png"},
+  };
+  QStringList proposed;
+  Form->SetFileNameAsker(
+      [&](QWidget*, const QString&, const QString& name, const QString&, QString*) {
+        proposed.append(QFileInfo(name).fileName());
+        return QString();
+      });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    Model.SetParameters(c.Parameters);
+    proposed.clear();
+    Form->ActionSaveData->trigger();
+    Form->ActionSaveImage->trigger();
+    EXPECT_EQ(proposed, (QStringList{c.Data, c.Image}));
+  }
+}
+
+// A picture is headed by the parameters in force when it is saved; the PDF
+// carries them as text.
+TEST_F(GraphsFormTest, PicturesNameTheirParameters) {
+  ShowForm();
+  Run(10);
+  Model.FSpringCoeff = 12;
+  const QString line = ParametersLine(Model.Parameters());
+  ASSERT_TRUE(line.contains(QStringLiteral("k = 12 N/m")));
+  Form->PlotMotion->replot();
+  const QRect onScreen = Form->PlotMotion->axisRect()->rect();
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("x.png"));
+  ASSERT_TRUE(Form->SaveImage(png));
+  EXPECT_EQ(QImage(png).text(QStringLiteral("Description")), line);
+  const QString pdf = dir.filePath(QStringLiteral("x.pdf"));
+  ASSERT_TRUE(Form->SaveImage(pdf));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_GT(file.size(), 1000);
+  // The plot on the screen is laid out for the screen again, not for the
+  // picture's lower room.
+  EXPECT_EQ(Form->PlotMotion->axisRect()->rect(), onScreen);
+}
+
+// The plot on the screen, as painted from what the window has drawn.
+QImage OnScreen(QCustomPlot* plot) { return plot->grab().toImage(); }
+
+// The share of the pixels of the lines' area in which two pictures differ.
+double Differing(const QImage& a, const QImage& b, const QRect& area) {
+  int differing = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+  return double(differing) / (area.width() * area.height());
+}
+
+// While the axes stay, a tick draws only what changed and repaints only
+// that part of the plot; what is on the screen is what drawing the whole
+// plot anew gives (but for the odd pixel where a line is drawn point by
+// point instead of thinned out per pixel column).
+TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
+  Model.FViscousCoeff = 2;  // settles quickly: the value axes stay
+  ShowForm();
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    Run(300);
+    // Three ticks within one step of the time axis (2 s).
+    const double now = static_cast<double>(Model.FTime);
+    const int before = static_cast<int>((std::ceil(now / 2.0) * 2.0 - now) / 0.075);
+    if (before < 5) Run(before + 2);
+    QApplication::processEvents();  // the whole plot, drawn once the axes moved
+
+    struct TPaints : QObject {
+      QRegion Painted;
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+      }
+    } paints;
+    plot->installEventFilter(&paints);
+    Run(3);
+    QApplication::processEvents();
+    plot->removeEventFilter(&paints);
+    const QRect area = plot->axisRect()->rect();
+    EXPECT_FALSE(paints.Painted.isEmpty());
+    EXPECT_LT(paints.Painted.boundingRect().width() * paints.Painted.boundingRect().height(),
+              area.width() * area.height() / (tab == 1 ? 1 : 4))
+        << "only the changed part is painted";
+
+    const QImage kept = OnScreen(plot);
+    // The newest 200 ms of each line are on the screen in its colour.
+    const double from = static_cast<double>(Model.FTime) - 0.2;
+    std::vector<std::pair<QPointF, QColor>> newest;
+    for (int i = 0; i < plot->plottableCount(); ++i) {
+      QCPAbstractPlottable* line = plot->plottable(i);
+      if (line == Form->GraphPeaks) continue;
+      if (auto* graph = qobject_cast<QCPGraph*>(line)) {
+        for (auto it = graph->data()->findBegin(from, false); it != graph->data()->constEnd(); ++it)
+          newest.emplace_back(graph->coordsToPixels(it->key, it->value), graph->pen().color());
+      } else if (auto* curve = qobject_cast<QCPCurve*>(line)) {
+        for (const QCPCurveData& d : *curve->data())
+          if (d.t >= from)
+            newest.emplace_back(curve->coordsToPixels(d.key, d.value), curve->pen().color());
+      }
+    }
+    ASSERT_GT(newest.size(), 10u);
+    std::size_t shown = 0;
+    for (const auto& [at, color] : newest) {
+      bool found = false;
+      for (int dy = -1; dy <= 1 && !found; ++dy)
+        for (int dx = -1; dx <= 1 && !found; ++dx)
+          found = kept.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy) == color;
+      shown += found;
+    }
+    EXPECT_GT(shown, newest.size() * 9 / 10) << shown << " of " << newest.size();
+
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+    const QImage whole = OnScreen(plot);
+    EXPECT_LT(Differing(kept, whole, area), 0.002);
+  }
+}
+
+// A reset starts each tab again from the initial state; what the screen
+// shows then is the new start alone, also where the axes stay as they were.
+TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
+  Model = StartedModel({});  // the same ranges after the reset
+  Model.FRecord = &Record;
+  Model.ResetState();
+  ShowForm();
+  for (int tab = 0; tab < 3; ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    Run(60);
+    QApplication::processEvents();
+    Model.ResetState();
+    emit Events.Reset();
+    Run(2);
+    QApplication::processEvents();
+    const QImage kept = OnScreen(plot);
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_LT(Differing(kept, OnScreen(plot), plot->axisRect()->rect()), 0.0005);
+  }
+}
+
+// The help tells the peak marks as they are drawn.
+TEST_F(GraphsFormTest, HelpDescribesThePeakMarksAsDrawn) {
+  EXPECT_EQ(Form->GraphPeaks->scatterStyle().shape(), QCPScatterStyle::ssTriangle);
+  QFile help(QStringLiteral(":/help/index.html"));
+  ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+  const QString html = QString::fromUtf8(help.readAll());
+  const qsizetype start = html.indexOf(QStringLiteral("id=\"ctx-110\""));
+  ASSERT_GE(start, 0);
+  const QString section = html.mid(start, html.indexOf(QStringLiteral("<h2"), start) - start);
+  EXPECT_TRUE(section.contains(QStringLiteral("trójkąty oznaczają wykryte")));
+  EXPECT_FALSE(section.contains(QRegularExpression(QStringLiteral("(?<!\\p{L})k[oó]ł"))));
 }
 
 TEST_F(GraphsFormTest, F1AsksForTheGraphsHelp) {

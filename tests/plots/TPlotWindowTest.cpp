@@ -53,7 +53,7 @@ void PrintTo(const TWindowKind& kind, std::ostream* os) { *os << kind.Name; }
 
 const TWindowKind WindowKinds[] = {
     {"Graphs", [](TMotionEvents& events) { return std::make_unique<TGraphsForm>(events, nullptr); },
-     help::Graphs, "ruch.csv", "wykres.png"},
+     help::Graphs, "ruch_m0.5_k10_f0_F0.csv", "wykres_m0.5_k10_f0_F0.png"},
     {"Resonance",
      [](TMotionEvents& events) { return std::make_unique<TResonanceForm>(events, nullptr); },
      help::Resonance, "rezonans_m0.5_k10_f0_F0.csv", "rezonans_m0.5_k10_f0_F0.png"},
