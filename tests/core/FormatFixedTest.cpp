@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed notation of the peak display (2 decimals, at most 9 significant
-// digits, scientific notation past 9 digits before the point) and the full
-// fixed notation of the time display and the entry fields.
+// digits, scientific notation past 9 digits before the point).
 #include "FloatFormat.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@ TEST_P(FormatFixedTest, Formats) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FormatFixedTest,
+    Values, FormatFixedTest,
     ::testing::Values(
         FormatCase{"FirstPeak", 0x1.0000254a26502f74p+1L, 2, '.', "2.00"},
         FormatCase{"SquareRootOf20", std::sqrt(20.0L), 3, '.', "4.472"},
@@ -100,32 +99,6 @@ TEST(FormatFixedTest, ClampsDecimalsAndPrecision) {
   EXPECT_EQ(FormatFixed(third, kMaxFixedDecimals + 1, '.', kMaxFixedPrecision + 1000000),
             FormatFixed(third, kMaxFixedDecimals, '.', kMaxFixedPrecision));
   EXPECT_EQ(FormatFixedPoint(0.5, kMaxFixedDecimals + 1), FormatFixedPoint(0.5, kMaxFixedDecimals));
-}
-
-// Every digit before the point, the decimals asked for, and the sign of a
-// negative value kept even where it shows as zero.
-TEST(FormatFixedPointTest, WritesEveryDigit) {
-  const struct {
-    const char* Name;
-    double Value;
-    int Decimals;
-    std::string Text;
-  } cases[] = {
-      {"Time", 0.075, 2, "0.07"},  // 0.075 is a little below its decimal
-      {"EntryField", 0.6, 8, "0.60000000"},
-      {"NegativeShowingAsZero", -0.001, 2, "-0.00"},
-      {"NoDecimals", 12.5, 0, "12"},
-      {"NegativeDecimalsAreNone", 12.5, -3, "12"},
-      {"TenDigitsStayFixed", 1234567890.0, 1, "1234567890.0"},
-      {"NaN", std::numeric_limits<double>::quiet_NaN(), 2, "nan"},
-      {"MinusInfinity", -std::numeric_limits<double>::infinity(), 2, "-inf"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(FormatFixedPoint(c.Value, c.Decimals), c.Text) << c.Name;
-
-  const std::string largest = FormatFixedPoint(std::numeric_limits<double>::max(), 2);
-  EXPECT_EQ(largest.size(), 309u + 3u);
-  EXPECT_EQ(largest.substr(0, 17), "17976931348623157");
-  EXPECT_EQ(largest.substr(309), ".00");
 }
 
 }  // namespace

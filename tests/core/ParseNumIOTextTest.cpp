@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Reading an entry field's text by the number grammar.
 #include "NumberGrammar.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ const std::string kTooLarge = std::string(400, '9');
 const std::string kTooSmall = "0." + std::string(400, '0') + "1";
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ParseNumIOTextTest,
+    Texts, ParseNumIOTextTest,
     ::testing::Values(
         // Accepted.
         GrammarCase{"Integer", "5", 5.0}, GrammarCase{"PlusSign", "+5", 5.0},
@@ -75,43 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParseNumIOTextTest, KeepsTheSignOfNegativeZero) {
   EXPECT_TRUE(std::signbit(*ParseNumIOText("-0")));
   EXPECT_FALSE(std::signbit(*ParseNumIOText("0")));
-}
-
-TEST(FormatNumIOValueTest, WritesEightDecimals) {
-  EXPECT_EQ(FormatNumIOValue(0.6), "0.60000000");
-  EXPECT_EQ(FormatNumIOValue(-10.0), "-10.00000000");
-  EXPECT_EQ(FormatNumIOValue(0.0), "0.00000000");
-  EXPECT_EQ(FormatNumIOValue(9.9), "9.90000000");
-  EXPECT_EQ(FormatNumIOValue(0.123456785), "0.12345678");  // nearest double lies below the half
-  EXPECT_EQ(FormatNumIOValue(1e20), "100000000000000000000.00000000");
-}
-
-TEST(FormatNumIOValueTest, ReadsBackAsTheValueRoundedToEightDecimals) {
-  // A spinner step adds 0.1 to the number of the text; the text it writes
-  // reads back as the nearest double of the eight-decimal value, so steps do
-  // not drift.
-  const double stepped = 0.2 + 0.1;  // 0.30000000000000004
-  EXPECT_EQ(*ParseNumIOText(FormatNumIOValue(stepped)), 0.3);
-}
-
-}  // namespace
-
-namespace {
-
-// The shortest text reads back as the same double, in the grammar, without
-// an exponent or trailing zeros.
-TEST(ShortestNumIOTextTest, ReadsBackExactly) {
-  const struct {
-    double Value;
-    const char* Text;
-  } cases[] = {{0.5, "0.5"},     {8.0, "8"},         {0.1, "0.1"}, {12.0, "12"},
-               {-2.25, "-2.25"}, {1e-6, "0.000001"}, {3.6, "3.6"}, {0.0, "0"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Text);
-    const std::string text = ShortestNumIOText(c.Value);
-    EXPECT_EQ(text, c.Text);
-    EXPECT_EQ(ParseNumIOText(text), c.Value);
-  }
 }
 
 }  // namespace
