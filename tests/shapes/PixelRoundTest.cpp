@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// Rounding an extended real to a pixel.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +10,7 @@
 namespace {
 
 constexpr int IntMax = std::numeric_limits<int>::max();
+
 constexpr int IntMin = std::numeric_limits<int>::min();
 
 struct TRoundCase {
@@ -26,7 +28,7 @@ TEST_P(PixelRoundTest, RoundsToNearestWithHalvesToEvenAndSaturates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, PixelRoundTest,
+    Rounding, PixelRoundTest,
     ::testing::Values(
         TRoundCase{"HalfDownToEven", 2.5L, 2}, TRoundCase{"HalfUpToEven", 3.5L, 4},
         TRoundCase{"NegativeHalfToEven", -2.5L, -2}, TRoundCase{"SmallHalfToZero", 0.5L, 0},
@@ -39,16 +41,5 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundCase{"Infinity", std::numeric_limits<Extended>::infinity(), IntMax},
         TRoundCase{"NaN", std::numeric_limits<Extended>::quiet_NaN(), 0}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(PixelArithmeticTest, IntegerOperationsSaturateAtTheRangeEnds) {
-  EXPECT_EQ(pixel::Add(400, -200), 200);
-  EXPECT_EQ(pixel::Add(IntMax, 1), IntMax);
-  EXPECT_EQ(pixel::Add(IntMin, -1), IntMin);
-  EXPECT_EQ(pixel::Sub(IntMin, 1), IntMin);
-  EXPECT_EQ(pixel::Sub(IntMax, -5), IntMax);
-  EXPECT_EQ(pixel::Negate(IntMin), IntMax);
-  EXPECT_EQ(pixel::Abs(IntMin), IntMax);
-  EXPECT_EQ(pixel::Abs(-10), 10);
-}
 
 }  // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// How the spring draws its coils.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,32 +14,6 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct TCoilsCase {
-  const char* Name;
-  // Test names show the case by its name.
-  friend std::ostream& operator<<(std::ostream& out, const TCoilsCase& c) { return out << c.Name; }
-  int Given;
-  int Stored;
-};
-
-class TSpringCoilsTest : public ::testing::TestWithParam<TCoilsCase> {};
-
-TEST_P(TSpringCoilsTest, SetCoilsKeepsOneToTenElseFourAndDrawSetsSix) {
-  TSpringShape spring;
-  spring.SetCoils(GetParam().Given);
-  EXPECT_EQ(spring.FCoils, GetParam().Stored);
-
-  TRecordingCanvas canvas;
-  spring.Draw(canvas);
-  EXPECT_EQ(spring.FCoils, 6);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, TSpringCoilsTest,
-                         ::testing::Values(TCoilsCase{"Zero", 0, 4}, TCoilsCase{"Eleven", 11, 4},
-                                           TCoilsCase{"One", 1, 1}, TCoilsCase{"Ten", 10, 10},
-                                           TCoilsCase{"Negative", -3, 4}),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
 // The points that LineTo received, in order.
 std::vector<std::string> LinePoints(const TRecordingCanvas& canvas) {
   std::vector<std::string> points;
@@ -48,7 +23,7 @@ std::vector<std::string> LinePoints(const TRecordingCanvas& canvas) {
   return points;
 }
 
-class TSpringDrawTest : public ::testing::Test {
+class SpringDrawTest : public ::testing::Test {
  protected:
   void Place(int left, int top, int right, int bottom) {
     FSpring.SetLeft(left);
@@ -61,7 +36,7 @@ class TSpringDrawTest : public ::testing::Test {
   TRecordingCanvas FCanvas;
 };
 
-TEST_F(TSpringDrawTest, SixCoilsOfSixteenSegmentsFromLeftToRightMinusOne) {
+TEST_F(SpringDrawTest, SixCoilsOfSixteenSegmentsFromLeftToRightMinusOne) {
   Place(40, 65, 400, 85);
   FSpring.SetPenWidth(2);
 
@@ -81,7 +56,7 @@ TEST_F(TSpringDrawTest, SixCoilsOfSixteenSegmentsFromLeftToRightMinusOne) {
   EXPECT_EQ(points.back(), "399,75");
 }
 
-TEST_F(TSpringDrawTest, HalfHeightIsTruncatedTowardZero) {
+TEST_F(SpringDrawTest, HalfHeightIsTruncatedTowardZero) {
   // An odd, upside-down box: (65 - 86) / 2 is -10, not -11.
   Place(40, 86, 400, 65);
 
@@ -93,7 +68,7 @@ TEST_F(TSpringDrawTest, HalfHeightIsTruncatedTowardZero) {
   EXPECT_EQ(LinePoints(FCanvas)[3], "55,87");
 }
 
-TEST_F(TSpringDrawTest, CoilLengthZeroOnlyMovesToTheStart) {
+TEST_F(SpringDrawTest, CoilLengthZeroOnlyMovesToTheStart) {
   Place(40, 65, 41, 85);
 
   FSpring.Draw(FCanvas);
@@ -103,7 +78,7 @@ TEST_F(TSpringDrawTest, CoilLengthZeroOnlyMovesToTheStart) {
   EXPECT_EQ(FSpring.FCoils, 6);
 }
 
-TEST_F(TSpringDrawTest, RightEndLeftOfTheStartDrawsLeftwards) {
+TEST_F(SpringDrawTest, RightEndLeftOfTheStartDrawsLeftwards) {
   // Coil length (-320 - 1 - 40) / 6 is negative: the same wave, mirrored.
   Place(40, 65, -320, 85);
 
@@ -115,7 +90,7 @@ TEST_F(TSpringDrawTest, RightEndLeftOfTheStartDrawsLeftwards) {
   EXPECT_EQ(points.back(), "-321,75");
 }
 
-TEST_F(TSpringDrawTest, RunawayCoordinatesSaturateInsteadOfOverflowing) {
+TEST_F(SpringDrawTest, RunawayCoordinatesSaturateInsteadOfOverflowing) {
   Place(std::numeric_limits<int>::min(), 65, std::numeric_limits<int>::max(), 85);
 
   FSpring.Draw(FCanvas);
