@@ -24,7 +24,7 @@ void Drag(QWidget* target, QPoint from, QPoint to) {
   Send(target, QEvent::MouseButtonRelease, to, Qt::NoButton);
 }
 
-class TControlBarTest : public ::testing::Test {
+class ControlBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Bar.setGeometry(0, 0, 200, 60);
@@ -38,19 +38,19 @@ class TControlBarTest : public ::testing::Test {
   QWidget* Band = nullptr;  // owned by Bar
 };
 
-TEST_F(TControlBarTest, DraggingTheGripMovesTheBand) {
+TEST_F(ControlBarTest, DraggingTheGripMovesTheBand) {
   Drag(&Bar, QPoint(6, 10), QPoint(56, 30));
   EXPECT_EQ(Band->pos(), QPoint(61, 22));
 }
 
-TEST_F(TControlBarTest, TheBandStaysInsideTheBar) {
+TEST_F(ControlBarTest, TheBandStaysInsideTheBar) {
   Drag(&Bar, QPoint(6, 10), QPoint(500, -100));
   EXPECT_EQ(Band->pos(), QPoint(200 - 71, 0));
   Drag(&Bar, QPoint(Band->x() - 2, 5), QPoint(-300, 300));
   EXPECT_EQ(Band->pos(), QPoint(TControlBar::GripWidth, 60 - 27));
 }
 
-TEST_F(TControlBarTest, APressOutsideAGripMovesNothing) {
+TEST_F(ControlBarTest, APressOutsideAGripMovesNothing) {
   Drag(&Bar, QPoint(150, 40), QPoint(10, 10));
   EXPECT_EQ(Band->pos(), QPoint(11, 2));
 }

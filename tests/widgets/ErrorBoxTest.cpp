@@ -17,7 +17,7 @@ namespace {
 
 // The box leaves the keyboard where the user types: it is not modal, it is
 // shown without activation, and Show returns at once.
-TEST(TErrorBoxTest, ShowsAStopBoxThatLeavesTheKeyboardWithTheField) {
+TEST(ErrorBoxTest, ShowsAStopBoxThatLeavesTheKeyboardWithTheField) {
   QLineEdit field;
   field.show();
   field.activateWindow();
@@ -42,7 +42,7 @@ TEST(TErrorBoxTest, ShowsAStopBoxThatLeavesTheKeyboardWithTheField) {
   QTRY_VERIFY(closed.isNull());
 }
 
-TEST(TErrorBoxTest, ShowAndWaitShowsAModalBox) {
+TEST(ErrorBoxTest, ShowAndWaitShowsAModalBox) {
   QString title, text;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -56,7 +56,7 @@ TEST(TErrorBoxTest, ShowAndWaitShowsAModalBox) {
   EXPECT_EQ(text, "Not enough memory");
 }
 
-TEST(TErrorBoxTest, AReporterReplacesTheBoxUntilRestored) {
+TEST(ErrorBoxTest, AReporterReplacesTheBoxUntilRestored) {
   std::vector<QString> seen;
   const TErrorBox::TReporter previous =
       TErrorBox::SetReporter([&](const QString& message) { seen.push_back(message); });

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The entry field: what typing, pasting and program writes leave in it.
 #include "TNumIO.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 // A shown field with the given bounds and text; the spy counts OnChange from
 // the moment the setup is done.
-class TNumIOTest : public ::testing::Test {
+class NumIOTest : public ::testing::Test {
  protected:
   void Make(double low, double high, const QString& text) {
     Field = std::make_unique<TNumIO>();
@@ -38,7 +39,7 @@ class TNumIOTest : public ::testing::Test {
   std::unique_ptr<QSignalSpy> Spy;
 };
 
-TEST_F(TNumIOTest, TypedTextOutOfRangeGivesWayToTheLastAcceptedOne) {
+TEST_F(NumIOTest, TypedTextOutOfRangeGivesWayToTheLastAcceptedOne) {
   Make(0, 10, "0.5");
   Field->selectAll();
 
@@ -61,7 +62,7 @@ TEST_F(TNumIOTest, TypedTextOutOfRangeGivesWayToTheLastAcceptedOne) {
   ExpectSenderIsField();
 }
 
-TEST_F(TNumIOTest, LoneSignIsRefusedButASignBeforeDigitsIsAccepted) {
+TEST_F(NumIOTest, LoneSignIsRefusedButASignBeforeDigitsIsAccepted) {
   Make(-10, 10, "");
 
   QTest::keyClick(Field.get(), Qt::Key_Minus);
@@ -77,7 +78,7 @@ TEST_F(TNumIOTest, LoneSignIsRefusedButASignBeforeDigitsIsAccepted) {
   EXPECT_EQ(Spy->count(), 3);
 }
 
-TEST_F(TNumIOTest, TypingOutsideTheGrammarIsRefused) {
+TEST_F(NumIOTest, TypingOutsideTheGrammarIsRefused) {
   Make(-1000, 1000, "");
   QTest::keyClicks(Field.get(), "1e3");
   EXPECT_EQ(Field->text(), "13");  // "e" was put back to "1", then "3" typed
@@ -86,7 +87,7 @@ TEST_F(TNumIOTest, TypingOutsideTheGrammarIsRefused) {
   EXPECT_EQ(Field->Value(), 135.0);
 }
 
-TEST_F(TNumIOTest, DeletingIsCheckedToo) {
+TEST_F(NumIOTest, DeletingIsCheckedToo) {
   Make(5, 10, "7");
   QTest::keyClick(Field.get(), Qt::Key_End);
   QTest::keyClick(Field.get(), Qt::Key_Backspace);  // the empty text counts as 0
@@ -104,7 +105,7 @@ TEST_F(TNumIOTest, DeletingIsCheckedToo) {
   EXPECT_EQ(Spy->count(), 3);
 }
 
-TEST_F(TNumIOTest, PastingIsChecked) {
+TEST_F(NumIOTest, PastingIsChecked) {
   Make(0, 10, "0.5");
   QClipboard* clipboard = QApplication::clipboard();
 
@@ -122,7 +123,7 @@ TEST_F(TNumIOTest, PastingIsChecked) {
   EXPECT_EQ(Spy->count(), 2);
 }
 
-TEST_F(TNumIOTest, RefusedProgramWriteRestoresTheLastAcceptedText) {
+TEST_F(NumIOTest, RefusedProgramWriteRestoresTheLastAcceptedText) {
   Make(0, 10, "0.5");
   Field->SetValue(10.05);
   EXPECT_EQ(Field->text(), "0.5");
@@ -132,7 +133,7 @@ TEST_F(TNumIOTest, RefusedProgramWriteRestoresTheLastAcceptedText) {
   EXPECT_EQ(Spy->count(), 2);  // one put-back each
 }
 
-TEST_F(TNumIOTest, WritingTheCurrentTextFiresNothing) {
+TEST_F(NumIOTest, WritingTheCurrentTextFiresNothing) {
   Make(0, 10, "0.5");
   Field->setText("0.5");
   EXPECT_EQ(Spy->count(), 0);
@@ -141,7 +142,7 @@ TEST_F(TNumIOTest, WritingTheCurrentTextFiresNothing) {
   EXPECT_EQ(Spy->count(), 1);
 }
 
-TEST_F(TNumIOTest, SetValueWritesEightDecimals) {
+TEST_F(NumIOTest, SetValueWritesEightDecimals) {
   Make(-100, 100, "");
   Field->SetValue(0.6);
   EXPECT_EQ(Field->text(), "0.60000000");
@@ -154,7 +155,7 @@ TEST_F(TNumIOTest, SetValueWritesEightDecimals) {
 
 // What the program writes is shown from its first character; what the user
 // types keeps the caret where typing left it.
-TEST_F(TNumIOTest, ProgramWritesPutTheCaretAtTheStart) {
+TEST_F(NumIOTest, ProgramWritesPutTheCaretAtTheStart) {
   Make(0, 10, "0.5");
   Field->setFocus();
   Field->SetValue(0.6);
@@ -169,80 +170,6 @@ TEST_F(TNumIOTest, ProgramWritesPutTheCaretAtTheStart) {
   QTest::keyClick(Field.get(), Qt::Key_1);
   EXPECT_EQ(Field->text(), "0.600000001");
   EXPECT_EQ(Field->cursorPosition(), 11);
-}
-
-TEST(TNumIODefaultsTest, NewFieldIsEmptyAndTakesAnyNumber) {
-  TNumIO field;
-  EXPECT_EQ(field.text(), "");
-  EXPECT_EQ(field.RangeLow(), -1.7e308);
-  EXPECT_EQ(field.RangeHigh(), 1.7e308);
-  QSignalSpy spy(&field, &TNumIO::OnChange);
-  field.setText("-123456789.5");
-  EXPECT_EQ(field.Value(), -123456789.5);
-  EXPECT_EQ(spy.count(), 1);
-}
-
-// Bound writes: crossing bounds swap, and the current text is checked again.
-struct BoundCase {
-  const char* name;
-  double low, high;  // bounds before the write
-  const char* text;  // text before the write
-  bool writeLow;     // SetRangeLow, else SetRangeHigh
-  double written;    // the bound written
-  double wantLow, wantHigh;
-  const char* wantText;
-  int wantChanges;  // OnChange count of the write
-};
-
-void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
-
-class TNumIOBoundTest : public ::testing::TestWithParam<BoundCase> {};
-
-TEST_P(TNumIOBoundTest, StoresOrSwapsAndRechecks) {
-  const BoundCase& c = GetParam();
-  TNumIO field;
-  field.SetRangeHigh(c.high);
-  field.SetRangeLow(c.low);
-  field.setText(c.text);
-  ASSERT_EQ(field.text().toStdString(), c.text);
-  QSignalSpy spy(&field, &TNumIO::OnChange);
-
-  if (c.writeLow) {
-    field.SetRangeLow(c.written);
-  } else {
-    field.SetRangeHigh(c.written);
-  }
-  EXPECT_EQ(field.RangeLow(), c.wantLow);
-  EXPECT_EQ(field.RangeHigh(), c.wantHigh);
-  EXPECT_EQ(field.text().toStdString(), c.wantText);
-  EXPECT_EQ(spy.count(), c.wantChanges);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, TNumIOBoundTest,
-    ::testing::Values(BoundCase{"HigherUpperBound", 2, 10, "5", false, 20, 2, 20, "5", 1},
-                      BoundCase{"LowerLowerBound", 2, 10, "5", true, -5, -5, 10, "5", 1},
-                      BoundCase{"UpperBelowLowerSwaps", 2, 10, "2", false, 1, 1, 2, "2", 1},
-                      BoundCase{"UpperAtLowerSwaps", 2, 10, "2", false, 2, 2, 2, "2", 1},
-                      BoundCase{"LowerAboveUpperSwaps", 2, 10, "10", true, 12, 10, 12, "10", 1},
-                      BoundCase{"LowerAtUpperSwaps", 2, 10, "10", true, 10, 10, 10, "10", 1},
-                      // The text no longer fits: it gives way to the empty text, which is
-                      // accepted (and fires) when 0 lies in the new range...
-                      BoundCase{"TextOutOfRangeGivesWayToEmpty", 0, 10, "5", false, 4, 0, 4, "", 1},
-                      // ...and stays, unaccepted, when it does not.
-                      BoundCase{"EmptyTextOutOfRangeToo", 2, 10, "5", true, 12, 10, 12, "", 0}),
-    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
-
-TEST(TNumIOBoundForgetTest, BoundWriteForgetsTheLastAcceptedText) {
-  TNumIO field;
-  field.SetRangeHigh(10);
-  field.SetRangeLow(0);
-  field.setText("5");
-  field.SetRangeLow(6);  // "5" falls out; nothing accepted is left to put back
-  EXPECT_EQ(field.text(), "");
-  field.setText("7");
-  field.setText("3");  // refused: back to "7", not to the forgotten "5"
-  EXPECT_EQ(field.text(), "7");
 }
 
 }  // namespace

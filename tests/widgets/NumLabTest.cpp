@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The number display: its start value, its width, its font and repaints.
 #include "TNumLab.h"
 
 #include <gtest/gtest.h>
@@ -20,46 +21,26 @@ QFont DisplayFont() {
   return font;
 }
 
-struct TextCase {
-  const char* name;
-  int precision;
-  double value;
-  const char* text;
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+ public:
+  int Count = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++Count;
+    return QObject::eventFilter(watched, event);
+  }
 };
 
-void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-
-class TNumLabTextTest : public ::testing::TestWithParam<TextCase> {};
-
-TEST_P(TNumLabTextTest, ShowsFixedPointOrTheOverflowIndicator) {
-  const TextCase& c = GetParam();
-  TNumLab label;
-  label.setFont(DisplayFont());
-  label.SetPrecision(c.precision);
-  label.SetValue(c.value);
-  EXPECT_EQ(label.ValueText().toStdString(), c.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, TNumLabTextTest,
-    ::testing::Values(TextCase{"RoundsToTwoDecimals", 2, 12.3456, "12.35"},
-                      TextCase{"Zero", 2, 0.0, "0.00"},
-                      TextCase{"NegativeHasAMinusSign", 2, -1.5, "-1.50"},
-                      TextCase{"PositiveHasNoPlusSign", 2, 7.0, "7.00"},
-                      // 2.675 is stored as 2.67499999...; rounding goes by the stored value.
-                      TextCase{"RoundsTheStoredBinaryValue", 2, 2.675, "2.67"},
-                      TextCase{"NoDecimals", 0, 12.5, "12"},
-                      TextCase{"HugeValueOverflows", 2, 1e300, "*********"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
-
-TEST(TNumLabTest, StartsAtZero) {
+TEST(NumLabTest, StartsAtZero) {
   TNumLab label;
   EXPECT_EQ(label.Value(), 0.0);
   EXPECT_EQ(label.ValueText(), "0.00");
   EXPECT_EQ(label.sizeHint(), QSize(120, 24));
 }
 
-TEST(TNumLabTest, TextExactlySixPixelsNarrowerThanTheFieldStillShows) {
+TEST(NumLabTest, TextExactlySixPixelsNarrowerThanTheFieldStillShows) {
   TNumLab label;
   label.setFont(DisplayFont());
   const int width = QFontMetrics(DisplayFont()).horizontalAdvance(QStringLiteral("12.35"));
@@ -73,7 +54,7 @@ TEST(TNumLabTest, TextExactlySixPixelsNarrowerThanTheFieldStillShows) {
   EXPECT_EQ(label.ValueText(), "#");
 }
 
-TEST(TNumLabTest, FontChangeMeasuresTheTextAgain) {
+TEST(NumLabTest, FontChangeMeasuresTheTextAgain) {
   TNumLab label;
   label.setFont(DisplayFont());
   label.SetValue(1234.5);
@@ -87,19 +68,7 @@ TEST(TNumLabTest, FontChangeMeasuresTheTextAgain) {
   EXPECT_EQ(label.ValueText(), "1234.50");
 }
 
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
- public:
-  int Count = 0;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++Count;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-TEST(TNumLabTest, EqualValueDoesNotRepaint) {
+TEST(NumLabTest, EqualValueDoesNotRepaint) {
   TNumLab label;
   label.setFont(DisplayFont());
   label.show();
@@ -119,7 +88,7 @@ TEST(TNumLabTest, EqualValueDoesNotRepaint) {
 }
 
 // Only a changed text repaints: a new value with the same text does not.
-TEST(TNumLabTest, ANewValueWithTheSameTextDoesNotRepaint) {
+TEST(NumLabTest, ANewValueWithTheSameTextDoesNotRepaint) {
   TNumLab label;
   label.setFont(DisplayFont());
   label.show();

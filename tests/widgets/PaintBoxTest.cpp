@@ -10,7 +10,7 @@
 namespace {
 
 // A silver window with a paint box in it, as the main window has.
-class TPaintBoxTest : public ::testing::Test {
+class PaintBoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QPalette palette = FWindow.palette();
@@ -27,7 +27,7 @@ class TPaintBoxTest : public ::testing::Test {
   TPaintBox* FBox = nullptr;  // owned by FWindow
 };
 
-TEST_F(TPaintBoxTest, AreaIsFilledWithTheWindowsBackgroundBeforeThePaintHandler) {
+TEST_F(PaintBoxTest, AreaIsFilledWithTheWindowsBackgroundBeforeThePaintHandler) {
   bool handled = false;
   QObject::connect(FBox, &TPaintBox::OnPaint, FBox, [&](TCanvas& canvas) {
     // The handler draws only a line and no background of its own.
@@ -46,7 +46,7 @@ TEST_F(TPaintBoxTest, AreaIsFilledWithTheWindowsBackgroundBeforeThePaintHandler)
   EXPECT_EQ(image.pixel(20, 10), TQtCanvas::ToQColor(clBlack).rgb());
 }
 
-TEST_F(TPaintBoxTest, OnPaintRunsWithTheCanvasAttachedAndKeepsItsState) {
+TEST_F(PaintBoxTest, OnPaintRunsWithTheCanvasAttachedAndKeepsItsState) {
   int paints = 0;
   bool boxCanvas = true;
   QObject::connect(FBox, &TPaintBox::OnPaint, FBox, [&](TCanvas& canvas) {

@@ -17,58 +17,10 @@
 #include <vector>
 
 #include "../shapes/TRecordingCanvas.h"
+#include "QtCanvasTestSupport.h"
 #include "TQtCanvas.h"
 
 namespace {
-
-using ::testing::ElementsAre;
-
-constexpr TColor clBackground = 0x00FF00;  // green: neither white, black, red nor silver
-constexpr TColor clWhite = 0xFFFFFF;
-
-QImage MakeImage(int width = 480, int height = 110) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(TQtCanvas::ToQColor(clBackground));
-  return image;
-}
-
-void DrawOn(QImage& image, TQtCanvas& canvas, const std::function<void(TCanvas&)>& draw) {
-  QPainter painter(&image);
-  canvas.Attach(&painter);
-  draw(canvas);
-  canvas.Attach(nullptr);
-}
-
-// An area of one colour: columns Left .. Right - 1, rows Top .. Bottom - 1.
-struct TRegion {
-  int Left, Top, Right, Bottom;
-  TColor Color;
-};
-
-// The differing pixels of image against regions painted in order on the
-// background, as text: "" when they agree.
-std::string Differences(const QImage& image, const std::vector<TRegion>& regions) {
-  QImage expected = MakeImage(image.width(), image.height());
-  for (const auto& r : regions) {
-    for (int y = r.Top; y < r.Bottom; ++y) {
-      for (int x = r.Left; x < r.Right; ++x) {
-        expected.setPixel(x, y, TQtCanvas::ToQColor(r.Color).rgb());
-      }
-    }
-  }
-  std::ostringstream out;
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != expected.pixel(x, y) && count++ < 12) {
-        out << " (" << x << "," << y << ") is " << std::hex << (image.pixel(x, y) & 0xFFFFFF)
-            << " not " << (expected.pixel(x, y) & 0xFFFFFF) << std::dec;
-      }
-    }
-  }
-  if (count == 0) return "";
-  return std::to_string(count) + " pixels differ:" + out.str();
-}
 
 TRegion Pixel(int x, int y, TColor color = clBlack) { return {x, y, x + 1, y + 1, color}; }
 
@@ -81,9 +33,9 @@ struct TPixelCase {
   std::vector<TRegion> Pixels;        // what TQtCanvas paints; the rest keeps the background
 };
 
-class TQtCanvasPixelTest : public ::testing::TestWithParam<TPixelCase> {};
+class QtCanvasPixelTest : public ::testing::TestWithParam<TPixelCase> {};
 
-TEST_P(TQtCanvasPixelTest, PaintsExactlyThesePixels) {
+TEST_P(QtCanvasPixelTest, PaintsExactlyThesePixels) {
   QImage image = MakeImage();
   TQtCanvas canvas;
   DrawOn(image, canvas, GetParam().Draw);
@@ -94,7 +46,7 @@ TEST_P(TQtCanvasPixelTest, PaintsExactlyThesePixels) {
 // the table becomes a 2 x 2 block of one colour, and no colour is blended.
 // Slanted and round-ended lines are drawn as bands there, so for them only
 // the colours are checked.
-TEST_P(TQtCanvasPixelTest, KeepsTheLayoutAtDoubleDensity) {
+TEST_P(QtCanvasPixelTest, KeepsTheLayoutAtDoubleDensity) {
   const std::string name = GetParam().Name;
   const bool blockExact =
       name.find("Diagonal") == std::string::npos && name.find("WidthTwo") == std::string::npos;
@@ -126,7 +78,7 @@ TEST_P(TQtCanvasPixelTest, KeepsTheLayoutAtDoubleDensity) {
   }
 }
 
-TEST_P(TQtCanvasPixelTest, RecordsTheSameDrawing) {
+TEST_P(QtCanvasPixelTest, RecordsTheSameDrawing) {
   TRecordingCanvas canvas;
   GetParam().Draw(canvas);
   EXPECT_EQ(canvas.Drawn(), GetParam().Recorded);
@@ -141,7 +93,7 @@ void InsideFrame(TCanvas& c, int width, TBrushStyle brush) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, TQtCanvasPixelTest,
+    Outlines, QtCanvasPixelTest,
     ::testing::Values(
         TPixelCase{"OnePixelLineLeavesOutItsEndPixel",
                    [](TCanvas& c) {
@@ -272,102 +224,5 @@ INSTANTIATE_TEST_SUITE_P(
                     "ffffff solid"},
                    {}}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(TQtCanvasTest, StateAndPositionSurviveBetweenPaints) {
-  TQtCanvas canvas;
-  EXPECT_EQ(canvas.PenWidth(), 1);
-  canvas.SetPenWidth(4);
-  canvas.SetPenWidth(-1);  // a negative width leaves the pen as it was
-  EXPECT_EQ(canvas.PenWidth(), 4);
-  canvas.SetPenWidth(0);
-  canvas.SetPenColor(clRed);
-
-  // Detached: the line draws nothing but moves the position.
-  canvas.MoveTo(2, 2);
-  canvas.LineTo(10, 2);
-  canvas.Rectangle(0, 0, 40, 40);
-
-  QImage image = MakeImage(40, 20);
-  DrawOn(image, canvas, [](TCanvas& c) { c.LineTo(10, 8); });
-  EXPECT_EQ(Differences(image, {{10, 2, 11, 8, clRed}}), "");
-}
-
-// Long wide polylines (a spring's coils) are drawn from a stored mask: the
-// pixels are those of each segment stroked on its own with round ends, the
-// first time and every time after, wherever the polyline lies.
-TEST(TQtCanvasTest, LongWidePolylinesDrawTheSamePixelsAsSingleSegments) {
-  struct TPolylineCase {
-    const char* Name;
-    int Width;
-    TColor Color;
-    int Right;  // the coils end here
-    int Coils;
-  };
-  const TPolylineCase cases[] = {{"SpringOfTheScene", 2, clBlack, 401, 6},
-                                 {"ShortSpring", 2, clBlack, 120, 6},
-                                 {"WideRedZigzag", 3, clRed, 300, 9},
-                                 {"FewSegments", 2, clBlack, 300, 0}};
-  for (const TPolylineCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    std::vector<QPoint> points{{49, 75}};
-    const int segments = c.Coils == 0 ? 5 : c.Coils * 16;
-    for (int i = 1; i <= segments; ++i) {
-      const double e = (c.Right - 49.0) * i / segments;
-      points.emplace_back(
-          49 + static_cast<int>(std::lround(e)),
-          75 - static_cast<int>(std::lround(14 * std::sin(6.283185307 * i * 6 / segments))));
-    }
-    QImage expected = MakeImage();
-    {
-      QPainter painter(&expected);
-      QPen pen(TQtCanvas::ToQColor(c.Color));
-      pen.setWidth(c.Width);
-      pen.setCapStyle(Qt::RoundCap);
-      for (std::size_t i = 1; i < points.size(); ++i) {
-        painter.setPen(pen);
-        painter.drawLine(points[i - 1], points[i]);
-      }
-    }
-    TQtCanvas canvas;
-    const auto draw = [&](TCanvas& on) {
-      on.SetPenWidth(c.Width);
-      on.SetPenColor(c.Color);
-      on.MoveTo(points[0].x(), points[0].y());
-      for (std::size_t i = 1; i < points.size(); ++i) on.LineTo(points[i].x(), points[i].y());
-    };
-    for (int time = 1; time <= 2; ++time) {
-      QImage image = MakeImage();
-      DrawOn(image, canvas, draw);
-      EXPECT_TRUE(image == expected) << "drawing " << time;
-    }
-  }
-}
-
-TEST(TQtCanvasTest, ColoursHaveRedInTheLowByte) {
-  EXPECT_EQ(TQtCanvas::ToQColor(clRed), QColor(255, 0, 0));
-  EXPECT_EQ(TQtCanvas::ToQColor(clSilver), QColor(192, 192, 192));
-  EXPECT_EQ(TQtCanvas::ToQColor(0x123456), QColor(0x56, 0x34, 0x12));
-  EXPECT_EQ(TQtCanvas::ToQColor(0xFF0000FFu), QColor(255, 0, 0));
-}
-
-TEST(TQtCanvasTest, CoordinatesAtTheEndsOfTheRangeAreClipped) {
-  QImage image = MakeImage(40, 20);
-  TQtCanvas canvas;
-  DrawOn(image, canvas, [](TCanvas& c) {
-    c.SetPenWidth(2);
-    // Solid style, width 2: the bottom border band is rows 8 and 9.
-    c.Rectangle(INT_MIN, INT_MIN, INT_MAX, 10);
-    c.MoveTo(INT_MIN, 15);
-    c.LineTo(INT_MAX, 15);
-    c.SetPenWidth(1);
-    c.MoveTo(INT_MIN, 5);
-    c.LineTo(INT_MAX, 5);
-  });
-  EXPECT_EQ(Differences(image, {{0, 0, 40, 8, clWhite},
-                                {0, 8, 40, 10, clBlack},
-                                {0, 5, 40, 6, clBlack},
-                                {0, 14, 40, 16, clBlack}}),
-            "");
-}
 
 }  // namespace

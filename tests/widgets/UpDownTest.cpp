@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The spinner's arrows: steps, limits, repeat and focus.
 #include "TUpDown.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 namespace {
 
 // A window with a line edit holding the focus and a spinner 16 x 24.
-class TUpDownTest : public ::testing::Test {
+class UpDownTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Window = std::make_unique<QWidget>();
@@ -41,7 +42,7 @@ class TUpDownTest : public ::testing::Test {
   std::unique_ptr<QSignalSpy> Spy;
 };
 
-TEST_F(TUpDownTest, ArrowsStepThePositionAndReportTheDirection) {
+TEST_F(UpDownTest, ArrowsStepThePositionAndReportTheDirection) {
   Spinner->SetPosition(6);
   Click(Spinner->NextButton());
   EXPECT_EQ(Spinner->Position(), 7);
@@ -56,7 +57,7 @@ TEST_F(TUpDownTest, ArrowsStepThePositionAndReportTheDirection) {
   EXPECT_EQ(ButtonOf(2), TUDBtnType::btPrev);
 }
 
-TEST_F(TUpDownTest, PositionMovesOnThePressNotOnTheRelease) {
+TEST_F(UpDownTest, PositionMovesOnThePressNotOnTheRelease) {
   QTest::mousePress(Spinner->NextButton(), Qt::LeftButton);
   EXPECT_EQ(Spinner->Position(), 1);
   EXPECT_EQ(Spy->count(), 1);
@@ -65,7 +66,7 @@ TEST_F(TUpDownTest, PositionMovesOnThePressNotOnTheRelease) {
   EXPECT_EQ(Spy->count(), 1);
 }
 
-TEST_F(TUpDownTest, ArrowTowardsALimitItStandsAtDoesNothing) {
+TEST_F(UpDownTest, ArrowTowardsALimitItStandsAtDoesNothing) {
   Spinner->SetMin(-1);
   Spinner->SetMax(1);
   Spinner->SetPosition(1);
@@ -79,7 +80,7 @@ TEST_F(TUpDownTest, ArrowTowardsALimitItStandsAtDoesNothing) {
   EXPECT_EQ(Spy->count(), 0);
 }
 
-TEST_F(TUpDownTest, ProgramWritesFireNothing) {
+TEST_F(UpDownTest, ProgramWritesFireNothing) {
   Spinner->SetMin(-1000);
   Spinner->SetMax(1000);
   Spinner->SetPosition(21);
@@ -87,7 +88,7 @@ TEST_F(TUpDownTest, ProgramWritesFireNothing) {
   EXPECT_EQ(Spy->count(), 0);
 }
 
-TEST_F(TUpDownTest, ArrowsRepeatWhileHeldAndLeaveTheFocusAlone) {
+TEST_F(UpDownTest, ArrowsRepeatWhileHeldAndLeaveTheFocusAlone) {
   for (QToolButton* arrow : {Spinner->NextButton(), Spinner->PrevButton()}) {
     EXPECT_TRUE(arrow->autoRepeat());
     EXPECT_EQ(arrow->focusPolicy(), Qt::NoFocus);
@@ -100,25 +101,6 @@ TEST_F(TUpDownTest, ArrowsRepeatWhileHeldAndLeaveTheFocusAlone) {
   QWidget* focused = QApplication::focusWidget();
   Click(Spinner->NextButton());
   EXPECT_EQ(QApplication::focusWidget(), focused);
-}
-
-TEST(TUpDownRangeTest, DefaultsAndSixteenBitLimits) {
-  TUpDown spinner;
-  EXPECT_EQ(spinner.Min(), 0);
-  EXPECT_EQ(spinner.Max(), 100);
-  EXPECT_EQ(spinner.Position(), 0);
-
-  spinner.SetMin(-40000);
-  spinner.SetMax(40000);
-  EXPECT_EQ(spinner.Min(), -32768);
-  EXPECT_EQ(spinner.Max(), 32767);
-
-  spinner.SetMax(10);
-  spinner.SetPosition(50);  // clamped into the range
-  EXPECT_EQ(spinner.Position(), 10);
-  spinner.SetMin(20);  // Max follows; the position is pushed into the range
-  EXPECT_EQ(spinner.Max(), 20);
-  EXPECT_EQ(spinner.Position(), 20);
 }
 
 }  // namespace
