@@ -53,7 +53,7 @@ QImage PaintStartUpScene() {
   return image;
 }
 
-TEST(TSceneImageTest, StartUpSceneMatchesTheGoldenImage) {
+TEST(SceneImageTest, StartUpSceneMatchesTheGoldenImage) {
   const QImage image = PaintStartUpScene();
   if (std::getenv("WAVORIN_REGENERATE_GOLDEN") != nullptr) {
     ASSERT_TRUE(image.save(GoldenPath, "PNG"));
@@ -83,7 +83,7 @@ struct TPixelCase {
   TColor Color;
 };
 
-TEST(TSceneImageTest, StartUpSceneGeometry) {
+TEST(SceneImageTest, StartUpSceneGeometry) {
   const QImage image = PaintStartUpScene();
   const TPixelCase cases[] = {
       {"wall top", 40, 4, clBlack},

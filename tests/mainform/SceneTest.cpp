@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The scene on the recording surface: scales, layout, paint order, the
+// driving arrow and arithmetic faults.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneFixture.h"
 #include "TArithmeticError.h"
 #include "TOscillatorModel.h"
 #include "TRecordingCanvas.h"
@@ -31,49 +34,19 @@ TBox BoxOf(const TBaseShape& shape) {
   return {shape.FLeft, shape.FTop, shape.FRight, shape.FBottom};
 }
 
-// The start-up state: a 681 x 113 drawing area, x = x0 = 2, k = 10, F = 0.
-class TSceneTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    FModel.SetConstants();
-    FModel.FSpringCoeff = 10.0L;
-    FModel.FX0 = 2.0L;
-    FModel.ResetState();
-    FScene.SetConstants();
-    FScene.CreateShapes(681, 113, FModel.FRestLength);
-    FScene.UpdateScene(FModel);
-  }
-  void TearDown() override { VectorScale = 0; }
-
-  void MoveTo(Extended x) {
-    FModel.FX = x;
-    FScene.UpdateScene(FModel);
-  }
-
-  std::vector<std::string> Paint() {
-    FCanvas.Clear();
-    FScene.Paint(FCanvas);
-    return FCanvas.Drawn();
-  }
-
-  TOscillatorModel FModel;
-  TScene FScene;
-  TRecordingCanvas FCanvas;
-};
-
-TEST_F(TSceneTest, ConstantsSetTheScales) {
+TEST_F(SceneTest, ConstantsSetTheScales) {
   EXPECT_EQ(FScene.FScale, 40.0L);
   EXPECT_EQ(VectorScale, 10.0L);
 }
 
-TEST_F(TSceneTest, PrepareCanvasSetsStylesWidthAndColoursInOrder) {
+TEST_F(SceneTest, PrepareCanvasSetsStylesWidthAndColoursInOrder) {
   TScene::PrepareCanvas(FCanvas);
   EXPECT_THAT(FCanvas.Texts(),
               ElementsAre("SetPenStyle(psInsideFrame)", "SetPenWidth(1)", "SetPenColor(000000)",
                           "SetBrushColor(000000)", "SetBrushStyle(bsSolid)"));
 }
 
-TEST_F(TSceneTest, SixShapesInDrawingOrder) {
+TEST_F(SceneTest, SixShapesInDrawingOrder) {
   ASSERT_EQ(FScene.FShapes.size(), 6u);
   EXPECT_EQ(FScene.FShapes[0].get(), FScene.FFrame);
   EXPECT_EQ(FScene.FShapes[1].get(), FScene.FTick);
@@ -83,7 +56,7 @@ TEST_F(TSceneTest, SixShapesInDrawingOrder) {
   EXPECT_EQ(FScene.FShapes[5].get(), FScene.FDriveVector);
 }
 
-TEST_F(TSceneTest, StartUpLayoutColoursAndValues) {
+TEST_F(SceneTest, StartUpLayoutColoursAndValues) {
   EXPECT_EQ(BoxOf(*FScene.FFrame), (TBox{40, 4, 673, 105}));
   EXPECT_EQ(BoxOf(*FScene.FTick), (TBox{320, 105, 320, 109}));
   EXPECT_EQ(BoxOf(*FScene.FSpring), (TBox{40, 65, 400, 85}));
@@ -109,7 +82,7 @@ TEST_F(TSceneTest, StartUpLayoutColoursAndValues) {
   }
 }
 
-TEST_F(TSceneTest, LayoutFollowsTheAreaSize) {
+TEST_F(SceneTest, LayoutFollowsTheAreaSize) {
   FScene.CreateShapes(800, 300, 7.0L);
 
   ASSERT_EQ(FScene.FShapes.size(), 6u);
@@ -126,7 +99,7 @@ TEST_F(TSceneTest, LayoutFollowsTheAreaSize) {
   EXPECT_EQ(FScene.FDriveVector->FBottom, 267);
 }
 
-TEST_F(TSceneTest, StartUpPaintDrawsTheShapesInListOrder) {
+TEST_F(SceneTest, StartUpPaintDrawsTheShapesInListOrder) {
   TScene::PrepareCanvas(FCanvas);
   const auto drawn = Paint();
 
@@ -146,77 +119,7 @@ TEST_F(TSceneTest, StartUpPaintDrawsTheShapesInListOrder) {
   EXPECT_EQ(FScene.FDriveVector->FRight, 460);
 }
 
-struct TPositionCase {
-  const char* Name;
-  // Test names show the case by its name.
-  friend std::ostream& operator<<(std::ostream& out, const TPositionCase& c) {
-    return out << c.Name;
-  }
-  Extended X;
-  int SpringRight;
-  int BlockLeft;
-  int BlockRight;
-  Extended SpringForce;
-  int ArrowRight;  // after drawing
-  // The drawn spring (first and last line), or "" when only the move is made.
-  const char* FirstSpringLine;
-  const char* LastSpringLine;
-};
-
-class TScenePositionTest : public TSceneTest,
-                           public ::testing::WithParamInterface<TPositionCase> {};
-
-TEST_P(TScenePositionTest, UpdateSceneMovesSpringEndBlockAndArrows) {
-  const TPositionCase& c = GetParam();
-  MoveTo(c.X);
-
-  EXPECT_EQ(FScene.FSpring->FRight, c.SpringRight);
-  EXPECT_EQ(FScene.FBlock->FLeft, c.BlockLeft);
-  EXPECT_EQ(FScene.FBlock->FRight, c.BlockRight);
-  EXPECT_EQ(FScene.FBlock->FTop, 46);
-  EXPECT_EQ(FScene.FBlock->FBottom, 104);
-  EXPECT_EQ(FScene.FSpringVector->FLeft, c.SpringRight);
-  EXPECT_EQ(FScene.FSpringVector->FValue, c.SpringForce);
-  EXPECT_EQ(FScene.FDriveVector->FLeft, c.BlockRight + 1);
-
-  const auto drawn = Paint();
-  EXPECT_EQ(FScene.FSpringVector->FRight, c.ArrowRight);
-  std::vector<std::string> springLines;
-  for (const auto& line : drawn) {
-    if (line.find("pen 000000 w2") != std::string::npos) springLines.push_back(line);
-  }
-  const std::size_t arrowLines = c.SpringForce == 0 ? 0 : 3;
-  if (*c.FirstSpringLine == '\0') {
-    EXPECT_EQ(springLines.size(), arrowLines);
-  } else {
-    ASSERT_EQ(springLines.size(), 96u + arrowLines);
-    EXPECT_EQ(springLines.front(), c.FirstSpringLine);
-    EXPECT_EQ(springLines[95], c.LastSpringLine);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, TScenePositionTest,
-    ::testing::Values(
-        // The spring's end stands right above the tick and no force is drawn.
-        TPositionCase{"AtRest", 0.0L, 320, 321, 379, 0.0L, 320,
-                      "line (40,75)-(43,72) pen 000000 w2", "line (316,78)-(319,75) pen 000000 w2"},
-        TPositionCase{"Compressed", -1.0L, 280, 281, 339, 10.0L, 380,
-                      "line (40,75)-(42,72) pen 000000 w2", "line (277,78)-(279,75) pen 000000 w2"},
-        // One pixel right of the wall: coil length 0, the spring is not drawn.
-        TPositionCase{"SpringEndOnePastTheWall", -6.975L, 41, 42, 100, 69.75L, 739, "", ""},
-        // At the wall and beyond it the wave runs leftwards from the wall.
-        TPositionCase{"SpringEndAtTheWall", -7.0L, 40, 41, 99, 70.0L, 740,
-                      "line (40,75)-(40,72) pen 000000 w2", "line (39,78)-(39,75) pen 000000 w2"},
-        TPositionCase{"SpringEndLeftOfTheWall", -8.0L, 0, 1, 59, 80.0L, 800,
-                      "line (40,75)-(40,72) pen 000000 w2", "line (-1,78)-(-1,75) pen 000000 w2"},
-        // Beyond the area's right edge nothing limits the positions.
-        TPositionCase{"PastTheRightEdge", 10.0L, 720, 721, 779, -100.0L, -280,
-                      "line (40,75)-(47,72) pen 000000 w2",
-                      "line (712,78)-(719,75) pen 000000 w2"}),
-    [](const auto& info) { return std::string(info.param.Name); });
-
-TEST_F(TSceneTest, DrivingArrowShowsTheModelsDrivingForce) {
+TEST_F(SceneTest, DrivingArrowShowsTheModelsDrivingForce) {
   FModel.FForceAmplitude = 2.0L;
   FModel.FForceFrequency = 2.0L;
   FModel.FTime = 0.5L;
@@ -226,7 +129,7 @@ TEST_F(TSceneTest, DrivingArrowShowsTheModelsDrivingForce) {
   EXPECT_NEAR(static_cast<double>(FScene.FDriveVector->FValue), 2.0 * std::cos(1.0), 1e-15);
 }
 
-TEST_F(TSceneTest, ArithmeticFaultsPropagateAndKeepWhatWasSet) {
+TEST_F(SceneTest, ArithmeticFaultsPropagateAndKeepWhatWasSet) {
   // The driving force overflows in (t + dt) * w: the places are already set.
   FModel.FX = -1.0L;
   FModel.FTime = 2.0L;
@@ -243,48 +146,12 @@ TEST_F(TSceneTest, ArithmeticFaultsPropagateAndKeepWhatWasSet) {
   EXPECT_EQ(FScene.FSpring->FRight, 280);
 }
 
-TEST_F(TSceneTest, PositionsBeyondTheCoordinateRangeSaturate) {
+TEST_F(SceneTest, PositionsBeyondTheCoordinateRangeSaturate) {
   MoveTo(1e12L);
 
   EXPECT_EQ(FScene.FSpring->FRight, std::numeric_limits<int>::max());
   EXPECT_EQ(FScene.FBlock->FLeft, std::numeric_limits<int>::max());
   Paint();  // draws without overflowing
-}
-
-TEST(TSceneLifetimeTest, UpdateSceneBeforeTheShapesExistDoesNothing) {
-  TScene scene;
-  TOscillatorModel model;
-  scene.UpdateScene(model);
-  EXPECT_TRUE(scene.FShapes.empty());
-}
-
-// A shape that notes its destruction.
-class TLoggedShape : public TBaseShape {
- public:
-  TLoggedShape(std::vector<int>& log, int id) : FLog(log), FId(id) {}
-  ~TLoggedShape() override { FLog.push_back(FId); }
-
- private:
-  std::vector<int>& FLog;
-  int FId;
-};
-
-TEST(TSceneLifetimeTest, FreeReleasesTheShapesFromTheLastToTheFirst) {
-  std::vector<int> log;
-  TScene scene;
-  scene.SetConstants();
-  scene.CreateShapes(681, 113, 7.0L);
-  for (int id = 0; id < 3; ++id) scene.FShapes.push_back(std::make_unique<TLoggedShape>(log, id));
-
-  scene.Free();
-
-  EXPECT_THAT(log, ElementsAre(2, 1, 0));
-  EXPECT_TRUE(scene.FShapes.empty());
-  EXPECT_EQ(scene.FFrame, nullptr);
-  EXPECT_EQ(scene.FDriveVector, nullptr);
-  scene.Free();  // a second call finds nothing to free
-  EXPECT_THAT(log, ElementsAre(2, 1, 0));
-  VectorScale = 0;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window on Qt's offscreen platform: start-up state, run control,
-// ticks, help contexts, hints, access keys, resizing, shut-down and errors.
+// The main window on Qt's offscreen platform: start-up state, ticks, help
+// contexts, hints, access keys, resizing, shut-down and errors.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -28,6 +28,7 @@
 #include "TErrorBox.h"
 #include "TMotionEvents.h"
 
+#include "ShapesFormFixture.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TNumIO.h"
@@ -38,19 +39,6 @@
 #include "WavorinVersion.h"
 
 namespace {
-
-class ShapesFormTest : public ShownFormFixture {
- protected:
-  // The enabled flags of Start, Stop, Reset and whether the timer runs.
-  std::string State() const {
-    std::string s;
-    s += Find<QAction>("ActionStart")->isEnabled() ? 'S' : '-';
-    s += Find<QAction>("ActionStop")->isEnabled() ? 'Z' : '-';
-    s += Find<QAction>("ActionReset")->isEnabled() ? 'R' : '-';
-    s += Find<QTimer>("Timer1")->isActive() ? " running" : " stopped";
-    return s;
-  }
-};
 
 TEST_F(ShapesFormTest, StartsIdleWithTheDefaultScene) {
   EXPECT_EQ(Form->windowTitle(), "Falora");
@@ -78,44 +66,6 @@ TEST_F(ShapesFormTest, EveryLabelFitsItsDesignedWidth) {
   }
   EXPECT_EQ(Find<QLabel>("Label20")->text(), QString::fromUtf8("\u03c9"));
 }
-
-// Command sequences and the run state they leave.
-struct TStateCase {
-  const char* Name;
-  // Test names show the case by its name.
-  friend std::ostream& operator<<(std::ostream& out, const TStateCase& c) { return out << c.Name; }
-  std::vector<const char*> Commands;
-  const char* Expected;
-};
-
-class RunStateTest : public ShapesFormTest, public ::testing::WithParamInterface<TStateCase> {};
-
-TEST_P(RunStateTest, CommandsMoveBetweenRunStates) {
-  for (const char* command : GetParam().Commands) {
-    QAction* action = Form->findChild<QAction*>(command);
-    ASSERT_NE(action, nullptr) << command;
-    ASSERT_TRUE(action->isEnabled()) << command << " is disabled";
-    action->trigger();
-  }
-  EXPECT_EQ(State(), GetParam().Expected);
-  // The menu items follow their commands.
-  EXPECT_EQ(Find<QAction>("Start1")->isEnabled(), Find<QAction>("ActionStart")->isEnabled());
-  EXPECT_EQ(Find<QAction>("Suspend1")->isEnabled(), Find<QAction>("ActionStop")->isEnabled());
-  EXPECT_EQ(Find<QAction>("Reset1")->isEnabled(), Find<QAction>("ActionReset")->isEnabled());
-  EXPECT_EQ(Find<QToolButton>("ToolButton2")->isEnabled(),
-            Find<QAction>("ActionStop")->isEnabled());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Commands, RunStateTest,
-    ::testing::Values(
-        TStateCase{"Start", {"ActionStart"}, "-ZR running"},
-        TStateCase{"StartStop", {"ActionStart", "ActionStop"}, "S-R stopped"},
-        TStateCase{"StartStopStart", {"ActionStart", "ActionStop", "ActionStart"}, "-ZR running"},
-        TStateCase{"StartReset", {"ActionStart", "ActionReset"}, "S-R stopped"},
-        TStateCase{"ResetWhileIdle", {"ActionReset", "ActionReset"}, "S-R stopped"},
-        TStateCase{"HelpAndAboutKeepState", {"ActionStart", "ActionHelp"}, "-ZR running"}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ShapesFormTest, TicksMoveTheBlockTheTimeAndThePeak) {
   Find<QAction>("ActionStart")->trigger();
@@ -391,52 +341,6 @@ TEST_F(ShapesFormTest, AboutShowsTheStandardInformationBox) {
       << help.left(600).toStdString();
   EXPECT_TRUE(help.contains("GPL-3.0-or-later"));
 }
-
-// The window under another locale's decimal separator: the peak readout
-// takes it as the locale gives it, the frequency readout turns a comma into a
-// point, the time display always shows a point.
-struct TLocaleCase {
-  const char* Name;
-  QLocale Locale;
-  QString Peak;
-  QString Readout;
-};
-
-void PrintTo(const TLocaleCase& c, std::ostream* os) { *os << c.Name; }
-
-class LocaleFormTest : public ShownFormFixture, public ::testing::WithParamInterface<TLocaleCase> {
- protected:
-  void SetUp() override {
-    QLocale::setDefault(GetParam().Locale);
-    ShownFormFixture::SetUp();
-  }
-  void TearDown() override {
-    ShownFormFixture::TearDown();
-    QLocale::setDefault(FPrevious);
-  }
-
- private:
-  QLocale FPrevious;
-};
-
-TEST_P(LocaleFormTest, ReadoutsUseTheUsersSeparator) {
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), GetParam().Readout);
-  Find<QAction>("ActionStart")->trigger();
-  for (int tick = 1; tick <= 19; ++tick) Form->Timer1Timer();
-  EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), GetParam().Peak);
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), GetParam().Readout);
-  EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "1.43");
-  EXPECT_TRUE(Errors.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Separators, LocaleFormTest,
-    ::testing::Values(
-        TLocaleCase{"Polish", QLocale(QLocale::Polish, QLocale::Poland), "2,00", "4.472"},
-        TLocaleCase{"Arabic", QLocale(QLocale::Arabic, QLocale::Egypt), QStringLiteral("2\u066B00"),
-                    QStringLiteral("4\u066B472")},
-        TLocaleCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "2.00", "4.472"}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 // The graphs window: opened by Alt+W, W as a user would, one instance owned
 // by the main window, drawn after each tick and from the initial state again
