@@ -21,6 +21,9 @@
 // The eight panel values; the defaults are the fields' initial texts.
 using OscillatorParams = TOscillatorParameters;
 
+// dt, the extended real nearest to 0.0001.
+constexpr Extended DefaultTimeStep = 0xd.1b71758e219652cp-17L;
+
 // A model set up in the window's creation order.
 inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) {
   return StartedModel(p, kTickIntervalMs);

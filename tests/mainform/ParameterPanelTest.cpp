@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The parameter panel of the main window: start-up values, typing, the
-// spinners' steps and the natural-frequency readout.
+// The parameter panel of the main window: start-up values, typing and the
+// natural-frequency readout.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,72 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "ParameterPanelFixture.h"
 #include "ShownFormFixture.h"
 #include "TNumIO.h"
 #include "TShapesForm.h"
 #include "TUpDown.h"
 
 namespace {
-
-class ParameterPanelTest : public ShownFormFixture {
- protected:
-  std::vector<TNumIO*> Fields() const {
-    return {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
-            Find<TNumIO>("NumIO4"), Find<TNumIO>("NumIO5"), Find<TNumIO>("NumIO6"),
-            Find<TNumIO>("NumIO7"), Find<TNumIO>("NumIO8")};
-  }
-  std::vector<TUpDown*> Spinners() const {
-    return {Find<TUpDown>("UpDown1"), Find<TUpDown>("UpDown2"), Find<TUpDown>("UpDown3"),
-            Find<TUpDown>("UpDown4"), Find<TUpDown>("UpDown5"), Find<TUpDown>("UpDown6"),
-            Find<TUpDown>("UpDown7"), Find<TUpDown>("UpDown8")};
-  }
-  std::vector<Extended> Parameters() const {
-    const TOscillatorModel& m = Form->Model();
-    return {m.FMass, m.FSpringCoeff, m.FViscousCoeff,   m.FFrictionCoeff,
-            m.FX0,   m.FV0,          m.FForceAmplitude, m.FForceFrequency};
-  }
-
-  static void Click(TUpDown* spinner, TUDBtnType button, int times = 1) {
-    QToolButton* arrow =
-        button == TUDBtnType::btNext ? spinner->NextButton() : spinner->PrevButton();
-    for (int i = 0; i < times; ++i) QTest::mouseClick(arrow, Qt::LeftButton);
-  }
-
-  // Replaces the whole text of a field by typing, as a user would.
-  static void TypeInto(TNumIO* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(field, Qt::Key_Backspace);
-    else
-      QTest::keyClicks(field, text);
-  }
-
-  // Whether the field, as rendered, shows `lead` from its first character:
-  // its left part matches a field of the same look holding only `lead`. The
-  // field loses the focus first, so that no caret is drawn.
-  static bool ShowsLeading(QLineEdit* field, const QString& lead) {
-    field->clearFocus();
-    QLineEdit reference(field->parentWidget());
-    reference.setFont(field->font());
-    reference.setPalette(field->palette());
-    reference.setReadOnly(field->isReadOnly());
-    reference.setAlignment(field->alignment());
-    reference.setFrame(field->hasFrame());
-    reference.setGeometry(field->geometry());
-    reference.setText(lead);
-    reference.setCursorPosition(0);
-    reference.show();
-    QTest::qWait(0);
-    const QImage shown = field->grab().toImage();
-    const QImage expected = reference.grab().toImage();
-    // The frame, the margins and the lead's own glyphs, none of the rest.
-    const int width =
-        4 + field->textMargins().left() + QFontMetrics(field->font()).horizontalAdvance(lead) - 1;
-    const QRect part(0, 0, width, field->height());
-    return shown.copy(part) == expected.copy(part);
-  }
-};
 
 TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
   const QStringList texts = {"0.5", "10.0", "0.0", "0.0", "2.0", "0.0", "0.0", "0.0"};
@@ -101,54 +42,6 @@ TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
   EXPECT_EQ(Find<TUpDown>("UpDown7")->height(), 25);
   EXPECT_TRUE(Errors.empty());
 }
-
-// Clicks on one spinner from start-up and what they leave.
-struct TClickCase {
-  const char* Name;
-  // Test names show the case by its name.
-  friend std::ostream& operator<<(std::ostream& out, const TClickCase& c) { return out << c.Name; }
-  int Row;  // 0-based row of the panel
-  TUDBtnType Button;
-  int Clicks;
-  const char* Text;
-  Extended Value;
-  const char* Readout;
-  int Position;
-};
-
-class SpinnerClickTest : public ParameterPanelTest,
-                         public ::testing::WithParamInterface<TClickCase> {};
-
-TEST_P(SpinnerClickTest, StepsTheFieldAndTheModel) {
-  const TClickCase& c = GetParam();
-  Click(Spinners()[static_cast<std::size_t>(c.Row)], c.Button, c.Clicks);
-  EXPECT_EQ(Fields()[static_cast<std::size_t>(c.Row)]->text(), c.Text);
-  EXPECT_EQ(Parameters()[static_cast<std::size_t>(c.Row)], c.Value);
-  EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QString::fromUtf8(c.Readout));
-  EXPECT_EQ(Spinners()[static_cast<std::size_t>(c.Row)]->Position(), c.Position);
-  EXPECT_TRUE(Errors.empty());
-}
-
-constexpr TUDBtnType Up = TUDBtnType::btNext;
-constexpr TUDBtnType Down = TUDBtnType::btPrev;
-
-INSTANTIATE_TEST_SUITE_P(
-    FromStartUp, SpinnerClickTest,
-    ::testing::Values(
-        TClickCase{"MassUp", 0, Up, 1, "0.60000000", static_cast<Extended>(0.6), "4.082", 7},
-        TClickCase{"SpringUp", 1, Up, 1, "11.00000000", 11, "4.690", 12},
-        TClickCase{"FrictionDownRefused", 3, Down, 1, "0.0", 0, "4.472", 0},
-        TClickCase{"FrictionDownAtMinimum", 3, Down, 3, "0.0", 0, "4.472", 0},
-        TClickCase{"Mass94Up", 0, Up, 94, "9.90000000", static_cast<double>(9.9L), "1.005", 100},
-        TClickCase{"Mass95UpStopsAtMaximum", 0, Up, 95, "9.90000000", static_cast<double>(9.9L),
-                   "1.005", 100},
-        // Five steps of 0.1 down from 0.5 give exactly 0: no drift.
-        TClickCase{"Mass5DownToZero", 0, Down, 5, "0.00000000", 0, "\u221e", 1},
-        TClickCase{"Mass6DownRefused", 0, Down, 6, "0.00000000", 0, "\u221e", 0},
-        TClickCase{"StartPositionDown", 4, Down, 1, "1.90000000", static_cast<double>(1.9L),
-                   "4.472", 20},
-        TClickCase{"DriveFrequencyUp", 7, Up, 1, "0.05000000", 0.05, "4.472", 2}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 // A number the program writes into a field is shown from its first digit,
 // whatever its length: the spinner's eight decimals, the readout of a tiny

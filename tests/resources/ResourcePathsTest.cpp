@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(ResourcePaths, ImageListHoldsSixPicturesOf16By16) {
+TEST(ResourcePathsTest, ImageListHoldsSixPicturesOf16By16) {
   for (int index = 0; index < kActionImageCount; ++index) {
     const char* path = ActionImagePath(index);
     ASSERT_NE(path, nullptr) << index;
@@ -21,7 +21,7 @@ TEST(ResourcePaths, ImageListHoldsSixPicturesOf16By16) {
   EXPECT_EQ(ActionImagePath(kActionImageCount), nullptr);
 }
 
-TEST(ResourcePaths, ApplicationIconHasAPictureOfEachSize) {
+TEST(ResourcePathsTest, ApplicationIconHasAPictureOfEachSize) {
   for (const int size : kApplicationIconSizes) {
     const char* path = ApplicationIconPath(size);
     ASSERT_NE(path, nullptr) << size;

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Each experiment's parameters show what its name promises.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+
+#include "TExperiments.h"
+
+namespace {
+
+const TExperiment& Named(const std::string& key) {
+  for (const TExperiment& e : Experiments()) {
+    if (key == e.Key) return e;
+  }
+  throw std::out_of_range(key);
+}
+
+double NaturalFrequency(const TOscillatorParameters& p) {
+  return std::sqrt(p.FSpringCoeff / p.FMass);
+}
+
+// Viscous damping against the critical 2*sqrt(k*m).
+double DampingRatio(const TOscillatorParameters& p) {
+  return p.FViscousCoeff / (2 * std::sqrt(p.FSpringCoeff * p.FMass));
+}
+
+// Each experiment shows what its name promises.
+struct PromiseCase {
+  const char* Key;
+  std::function<void(const TOscillatorParameters&)> Check;
+};
+
+void PrintTo(const PromiseCase& c, std::ostream* os) { *os << c.Key; }
+
+class ExperimentPromiseTest : public ::testing::TestWithParam<PromiseCase> {};
+
+TEST_P(ExperimentPromiseTest, ParametersShowIt) {
+  const TExperiment& e = Named(GetParam().Key);
+  EXPECT_GT(e.Parameters.FMass, 0.0);
+  EXPECT_GT(e.Parameters.FSpringCoeff, 0.0);
+  GetParam().Check(e.Parameters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presets, ExperimentPromiseTest,
+    ::testing::Values(PromiseCase{"Undamped",
+                                  [](const TOscillatorParameters& p) {
+                                    EXPECT_EQ(p.FViscousCoeff, 0.0);
+                                    EXPECT_EQ(p.FFrictionCoeff, 0.0);
+                                    EXPECT_EQ(p.FForceAmplitude, 0.0);
+                                    EXPECT_NE(p.FX0, 0.0);
+                                  }},
+                      PromiseCase{"WeakDamping",
+                                  [](const TOscillatorParameters& p) {
+                                    EXPECT_GT(DampingRatio(p), 0.0);
+                                    EXPECT_LT(DampingRatio(p), 0.1);
+                                    EXPECT_EQ(p.FFrictionCoeff, 0.0);
+                                    EXPECT_EQ(p.FForceAmplitude, 0.0);
+                                  }},
+                      PromiseCase{"CriticalDamping",
+                                  [](const TOscillatorParameters& p) {
+                                    // f^2 = 4km exactly.
+                                    EXPECT_EQ(p.FViscousCoeff * p.FViscousCoeff,
+                                              4 * p.FSpringCoeff * p.FMass);
+                                    EXPECT_EQ(p.FFrictionCoeff, 0.0);
+                                    EXPECT_EQ(p.FForceAmplitude, 0.0);
+                                  }},
+                      PromiseCase{"StrongDamping",
+                                  [](const TOscillatorParameters& p) {
+                                    EXPECT_GT(DampingRatio(p), 1.5);
+                                    EXPECT_EQ(p.FForceAmplitude, 0.0);
+                                  }},
+                      PromiseCase{"DryFriction",
+                                  [](const TOscillatorParameters& p) {
+                                    EXPECT_EQ(p.FViscousCoeff, 0.0);
+                                    EXPECT_GT(p.FFrictionCoeff, 0.0);
+                                    EXPECT_EQ(p.FForceAmplitude, 0.0);
+                                    // Several swings before the spring loses
+                                    // to friction.
+                                    const double deadZone =
+                                        p.FFrictionCoeff * p.FMass * 9.81 / p.FSpringCoeff;
+                                    EXPECT_GT(std::fabs(p.FX0), 10 * deadZone);
+                                  }},
+                      PromiseCase{"Resonance",
+                                  [](const TOscillatorParameters& p) {
+                                    EXPECT_EQ(p.FForceFrequency, NaturalFrequency(p));
+                                    EXPECT_GT(p.FForceAmplitude, 0.0);
+                                    EXPECT_GT(p.FViscousCoeff, 0.0);
+                                    EXPECT_EQ(p.FFrictionCoeff, 0.0);
+                                  }},
+                      PromiseCase{"Beats",
+                                  [](const TOscillatorParameters& p) {
+                                    const double w0 = NaturalFrequency(p);
+                                    EXPECT_EQ(p.FViscousCoeff, 0.0);
+                                    EXPECT_EQ(p.FFrictionCoeff, 0.0);
+                                    EXPECT_GT(p.FForceAmplitude, 0.0);
+                                    EXPECT_NE(p.FForceFrequency, w0);
+                                    EXPECT_LT(std::fabs(p.FForceFrequency - w0), 0.15 * w0);
+                                  }}),
+    [](const ::testing::TestParamInfo<PromiseCase>& info) { return info.param.Key; });
+
+}  // namespace

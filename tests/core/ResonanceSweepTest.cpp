@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The resonance sweep: faults, dry friction, the frequency list,
+// cancelling and the points done.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <numbers>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ResonanceSweepTestSupport.h"
+#include "SweepRefusal.h"
+#include "TResonanceSweep.h"
+#include "TextbookResponse.h"
+
+namespace {
+
+// Threads of this process, from /proc.
+int ThreadsOfProcess() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+    ++count;
+  return count;
+}
+
+TEST(ResonanceSweepTest, ArithmeticFaultIsReported) {
+  const TResonancePoint point = TResonanceSweep::Measure({.FMass = 0.0}, 2.0, {});
+  EXPECT_EQ(point.Status, TPointStatus::Fault);
+  ASSERT_TRUE(point.Fault.has_value());
+  EXPECT_EQ(*point.Fault, TArithmeticFault::DivisionByZero);
+}
+
+TEST(ResonanceSweepTest, DryFrictionLowersTheAmplitudeAndDelaysTheResponse) {
+  // Dry friction adds a drag of constant size against the motion: the
+  // amplitude falls below the viscous one and the lag grows.
+  const TOscillatorParameters viscous{.FViscousCoeff = 1.0, .FForceAmplitude = 5.0};
+  TOscillatorParameters both = viscous;
+  both.FFrictionCoeff = 0.1;
+  const TResonancePoint plain = TResonanceSweep::Measure(viscous, 3.0, {});
+  const TResonancePoint rough = TResonanceSweep::Measure(both, 3.0, {});
+  ASSERT_EQ(rough.Status, TPointStatus::Settled);
+  EXPECT_LT(rough.Amplitude, plain.Amplitude);
+  EXPECT_GT(rough.Phase, plain.Phase);
+}
+
+TEST(ResonanceSweepTest, FrequencyListSpansBothEnds) {
+  const std::vector<double> list = TResonanceSweep::Frequencies(1.0, 2.0, 5);
+  EXPECT_EQ(list, (std::vector<double>{1.0, 1.25, 1.5, 1.75, 2.0}));
+  EXPECT_EQ(TResonanceSweep::Frequencies(3.0, 9.0, 1), std::vector<double>{3.0});
+  const std::vector<double> sixty = TResonanceSweep::Frequencies(0.2, 2.0, 60);
+  EXPECT_EQ(sixty.size(), 60u);
+  EXPECT_EQ(sixty.front(), 0.2);
+  EXPECT_EQ(sixty.back(), 2.0);
+  EXPECT_THROW(TResonanceSweep::Frequencies(1.0, 2.0, 0), std::invalid_argument);
+}
+
+TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
+  // Undamped points run to the time limit, so a cancel after the first
+  // finished point catches the other worker in the middle of its run.
+  const int before = ThreadsOfProcess();
+  std::vector<TResonancePoint> results;
+  {
+    TSweepOptions options;
+    options.TimeLimit = 60.0L;
+    TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 8),
+                          options);
+    sweep.Start(2);
+    while (sweep.PointsDone() == 0) std::this_thread::yield();
+    sweep.Cancel();
+    sweep.Wait();
+    EXPECT_TRUE(sweep.Finished());
+    EXPECT_EQ(ThreadsOfProcess(), before);
+    EXPECT_EQ(sweep.PointsDone(), 8);
+    results = sweep.Results();
+  }
+  int cancelled = 0;
+  for (const TResonancePoint& point : results) {
+    if (point.Status == TPointStatus::Cancelled) ++cancelled;
+  }
+  EXPECT_GE(cancelled, 6);
+}
+
+TEST(ResonanceSweepTest, DestroyingARunningSweepCancelsAndJoins) {
+  const int before = ThreadsOfProcess();
+  {
+    TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 4));
+    sweep.Start(2);
+    EXPECT_GT(ThreadsOfProcess(), before);
+  }
+  EXPECT_EQ(ThreadsOfProcess(), before);
+}
+
+TEST(ResonanceSweepTest, MeasureRefusesFrequenciesItCannotMeasure) {
+  for (const double w : {0.0, -1.0, Inf, NaN, 3142.0, 2e17}) {
+    EXPECT_THROW(TResonanceSweep::Measure(Driven, w, {}), std::invalid_argument) << w;
+  }
+}
+
+// PointDone(i) turns true once point i's result is written, and not before:
+// none before the start, the first one while later ones still wait, every
+// one (measured or cancelled) at the end; never for an index out of range.
+TEST(ResonanceSweepTest, PointDoneExactlyForFinishedPoints) {
+  // Undamped points run to the time limit, a few million steps each.
+  TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 8));
+  for (int i = -1; i <= 8; ++i) EXPECT_FALSE(sweep.PointDone(i)) << i;
+  sweep.Start(1);
+  while (!sweep.PointDone(0)) std::this_thread::yield();
+  EXPECT_FALSE(sweep.PointDone(7));
+  const TResonancePoint& first = sweep.Results()[0];
+  EXPECT_EQ(first.Status, TPointStatus::Unsettled);
+  EXPECT_GE(first.Time, TSweepOptions{}.TimeLimit);
+  sweep.Cancel();
+  sweep.Wait();
+  for (int i = 0; i < 8; ++i) EXPECT_TRUE(sweep.PointDone(i)) << i;
+  EXPECT_FALSE(sweep.PointDone(8));
+  EXPECT_FALSE(sweep.PointDone(-1));
+  EXPECT_EQ(sweep.Results()[7].Status, TPointStatus::Cancelled);
+}
+
+}  // namespace
