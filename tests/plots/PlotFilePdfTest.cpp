@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pictures of a plot as TPlotFile writes them: a PDF whose texts keep their
-// size relative to the plot as on the screen (read back with pdftotext from
-// poppler-utils), and a title line above the plot in PDF and PNG alike.
+// A PDF picture of a plot keeps its texts' size relative to the plot as on
+// the screen (read back with pdftotext from poppler-utils), with the title
+// line above the plot.
 #include <gtest/gtest.h>
 
 #include <qcustomplot.h>
@@ -21,30 +21,9 @@
 
 #include "TPlotFile.h"
 
+#include "PlotFileTestSupport.h"
+
 namespace {
-
-const QString Line = QStringLiteral("m = 0.5 kg, k = 10 N/m, f = 0.1 N·s/m, F = 1 N");
-
-// A plot of one sine with labelled axes and a legend, width × height pixels.
-std::unique_ptr<QCustomPlot> SinePlot(int width, int height) {
-  auto plot = std::make_unique<QCustomPlot>();
-  plot->resize(width, height);
-  QCPGraph* graph = plot->addGraph();
-  graph->setName(QStringLiteral("położenie x"));
-  QVector<double> t, x;
-  for (int i = 0; i <= 200; ++i) {
-    t.append(i * 0.1);
-    x.append(2 * std::sin(i * 0.1));
-  }
-  graph->setData(t, x);
-  plot->xAxis->setLabel(QStringLiteral("czas t [s]"));
-  plot->yAxis->setLabel(QStringLiteral("położenie x [m]"));
-  plot->xAxis->setRange(0, 20);
-  plot->yAxis->setRange(-2.5, 2.5);
-  plot->legend->setVisible(true);
-  plot->replot();
-  return plot;
-}
 
 // A word of a PDF page as pdftotext -bbox gives it, in points from the top.
 struct TWord {
@@ -144,40 +123,5 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PlotFilePdfTest,
                          [](const ::testing::TestParamInfo<TSizeCase>& info) {
                            return std::string(info.param.Name);
                          });
-
-// The PNG is as large as the plot on the screen; its title line is drawn
-// centred in a band above the plot and kept as the picture's description.
-TEST(PlotFilePng, HasTheTitleLineAboveThePlot) {
-  auto plot = SinePlot(640, 452);
-  QTemporaryDir dir;
-  const struct {
-    const char* Case;
-    QString TitleLine;
-  } cases[] = {{"WithTitleLine", Line}, {"Without", QString()}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Case);
-    const QString path = dir.filePath(QString::fromLatin1(c.Case) + QStringLiteral(".png"));
-    ASSERT_EQ(TPlotFile::WritePicture(*plot, path, QStringLiteral("Wykresy"), c.TitleLine),
-              QString());
-    const QImage image(path);
-    ASSERT_EQ(image.size(), plot->size());
-    EXPECT_EQ(image.text(QStringLiteral("Title")), QStringLiteral("Wykresy"));
-    EXPECT_EQ(image.text(QStringLiteral("Description")), c.TitleLine);
-
-    // The dark pixels of the band the title line takes.
-    const QFontMetrics metrics(plot->font(), plot.get());
-    int left = image.width(), right = -1;
-    for (int y = 0; y < metrics.height() + 6; ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (qGray(image.pixel(x, y)) < 128) {
-          left = std::min(left, x);
-          right = std::max(right, x);
-        }
-    if (c.TitleLine.isEmpty()) continue;
-    const int advance = metrics.horizontalAdvance(c.TitleLine);
-    EXPECT_NEAR(right - left + 1, advance, advance * 0.1);
-    EXPECT_NEAR((left + right) / 2.0, image.width() / 2.0, 4);
-  }
-}
 
 }  // namespace
