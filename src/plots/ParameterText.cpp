@@ -2,14 +2,16 @@
 #include "ParameterText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
+
+#include "NumberGrammar.h"
 
 namespace {
 
-// The double a field holds, written in its shortest exact form with a point.
+// The double a field holds, written as the field would read it: its
+// shortest exact text, with a point and no exponent.
 QString Number(Extended value) {
-  return QString::number(static_cast<double>(value), 'g', QLocale::FloatingPointShortest);
+  return QString::fromStdString(ShortestNumIOText(static_cast<double>(value)));
 }
 
 }  // namespace
