@@ -2,7 +2,8 @@
 // An hour of simulated motion, with viscous force, dry friction and a
 // driving force, driven through the window's timer handler as the timer
 // would drive it: 48,000 ticks of 75 ms. The process's resident memory must
-// stay flat after the first simulated minute, and the state finite.
+// stay flat once the motion record's rings have filled, and the state
+// finite.
 //
 // Not part of the normal suite (it takes a while): run it with
 //   ctest -C LongRun -L long_run      (or: make long-run)
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "ShownFormFixture.h"
+#include "TMotionRecord.h"
 #include "TNumIO.h"
 
 namespace {
@@ -36,9 +38,11 @@ using LongRunTest = ShownFormFixture;
 TEST_F(LongRunTest, AnHourOfMotionKeepsMemoryFlatAndTheStateFinite) {
   constexpr int kTicksPerMinute = 800;  // 60 s / 75 ms
   constexpr int kMinutes = 60;
-  // Growth allowed after the first minute: the allocator's and Qt's caches
-  // settle in the first minute; a leak of even one small allocation per tick
-  // would add far more over 47,200 ticks.
+  // Growth allowed once the record's sample ring is full: the allocator's
+  // and Qt's caches settle in the first minute, and the rings' pages are
+  // mapped as they are first written (the peak ring's slowly, a few KiB a
+  // minute). A leak of even one small allocation per tick would add far more
+  // over the remaining ticks.
   constexpr long kAllowedGrowthKiB = 256;
 
   Find<TNumIO>("NumIO3")->setText("0.5");  // f
@@ -60,18 +64,28 @@ TEST_F(LongRunTest, AnHourOfMotionKeepsMemoryFlatAndTheStateFinite) {
   }
 
   const TOscillatorModel& model = Form->Model();
+  // The first whole minute by whose end the sample ring has filled.
+  const double ringSeconds = static_cast<double>(TMotionRecord::DefaultCapacity) *
+                             TMotionRecord::StepsPerSample * static_cast<double>(model.FTimeStep);
+  const int settled = static_cast<int>(std::ceil(ringSeconds / 60.0));
+  ASSERT_LT(settled, kMinutes);
+
   EXPECT_TRUE(std::isfinite(model.FX)) << static_cast<double>(model.FX);
   EXPECT_TRUE(std::isfinite(model.FV)) << static_cast<double>(model.FV);
   EXPECT_NEAR(static_cast<double>(model.FTime), 3600.0, 1e-6);
   EXPECT_LT(std::fabs(static_cast<double>(model.FX)), 100.0);
 
-  long highest = perMinute.front();
-  for (long rss : perMinute) highest = std::max(highest, rss);
-  std::printf("RSS KiB after minute 1: %ld, 10: %ld, 30: %ld, 60: %ld, highest: %ld\n",
-              perMinute[0], perMinute[9], perMinute[29], perMinute[59], highest);
+  const long base = perMinute[settled - 1];
+  long highest = base;
+  for (int minute = settled; minute <= kMinutes; ++minute)
+    highest = std::max(highest, perMinute[minute - 1]);
+  std::printf(
+      "RSS KiB after minute 1: %ld, %d (ring full): %ld, 30: %ld, 60: %ld, highest after: %ld\n",
+      perMinute[0], settled, base, perMinute[29], perMinute[59], highest);
   RecordProperty("rss_kib_minute_1", static_cast<int>(perMinute[0]));
+  RecordProperty("rss_kib_ring_full", static_cast<int>(base));
   RecordProperty("rss_kib_minute_60", static_cast<int>(perMinute[59]));
-  EXPECT_LE(highest - perMinute.front(), kAllowedGrowthKiB);
+  EXPECT_LE(highest - base, kAllowedGrowthKiB);
 }
 
 }  // namespace
