@@ -73,9 +73,8 @@ QString TLanguage::Choose(const QString& commandLine, const QString& remembered,
 QString TLanguage::ForSystem(const QStringList& uiLanguages) {
   for (const QString& language : uiLanguages) {
     // "en-GB", "en_US", "pl-PL", "pl"; "C" and the rest are no language of ours.
-    const QString code = language.section(QLatin1Char('-'), 0, 0)
-                             .section(QLatin1Char('_'), 0, 0)
-                             .toLower();
+    const QString code =
+        language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
     if (Known(code)) return code;
   }
   return kPolish;
@@ -116,11 +115,9 @@ void TLanguage::Switch(const QString& code) {
   Remember(code);
 }
 
-QString TLanguage::Translate(const QString& code, const char* context, const char* source,
-                             int n) {
+QString TLanguage::Translate(const QString& code, const char* context, const char* source, int n) {
   QString text;
-  if (QTranslator* texts = Catalogue(code))
-    text = texts->translate(context, source, nullptr, n);
+  if (QTranslator* texts = Catalogue(code)) text = texts->translate(context, source, nullptr, n);
   if (text.isEmpty()) text = QString::fromUtf8(source);
   if (n >= 0) text.replace(QStringLiteral("%n"), QString::number(n));
   return text;
