@@ -5,6 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
+
+#include "TLanguage.h"
 
 #include "WavorinVersion.h"
 
@@ -18,20 +21,20 @@ const char* const kWindowSystemOptionsWithValue[] = {
     "style",           "stylesheet",         "session",       "geometry"};
 const char* const kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-QString HelpText(const QString& program) {
-  return QStringLiteral(
-             "Użycie: %1 [opcje]\n"
-             "Wavorin: symulacja i animacja oscylatora mechanicznego (klocek na sprężynie\n"
-             "z tarciem, siłą lepkości i harmoniczną siłą wymuszającą).\n"
-             "Bez opcji otwiera okno programu.\n"
-             "\n"
-             "Opcje:\n"
-             "  -h, --help     wyświetla tę pomoc i kończy działanie\n"
-             "  -v, --version  wyświetla wersję programu i kończy działanie\n"
-             "\n"
-             "Przyjmuje też standardowe opcje systemu okien Qt (np. -platform, -style).\n")
-      .arg(program);
-}
+const char* const kHelpText = QT_TRANSLATE_NOOP(
+    "TCommandLine",
+    "Użycie: %1 [opcje]\n"
+    "Wavorin: symulacja i animacja oscylatora mechanicznego (klocek na sprężynie\n"
+    "z tarciem, siłą lepkości i harmoniczną siłą wymuszającą).\n"
+    "Bez opcji otwiera okno programu.\n"
+    "\n"
+    "Opcje:\n"
+    "  -h, --help     wyświetla tę pomoc i kończy działanie\n"
+    "  -v, --version  wyświetla wersję programu i kończy działanie\n"
+    "  --language <pl|en>\n"
+    "                 język programu w tym uruchomieniu (polski, angielski)\n"
+    "\n"
+    "Przyjmuje też standardowe opcje systemu okien Qt (np. -platform, -style).\n");
 
 }  // namespace
 
@@ -44,8 +47,11 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
   const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+  const QCommandLineOption language(QStringLiteral("language"), QString(),
+                                    QStringLiteral("language"));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(language);
   for (const char* name : kWindowSystemOptionsWithValue) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -57,14 +63,21 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
     parser.addOption(option);
   }
 
-  const QString tryHelp = QStringLiteral("Pomoc: %1 --help\n").arg(program);
-  if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) {
+  const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{program} : arguments);
+  // The language of this run, also of what the command line prints.
+  FChosenLanguage = parsed ? parser.value(language) : QString();
+  FLanguage =
+      TLanguage::Choose(FChosenLanguage, TLanguage::Remembered(), QLocale::system().uiLanguages());
+
+  const QString tryHelp =
+      Text(QT_TRANSLATE_NOOP("TCommandLine", "Pomoc: %1 --help\n")).arg(program);
+  if (!parsed) {
     FAction = TAction::Refused;
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
       const QString& name = unknown.first();
       FOutput =
-          QStringLiteral("%1: nieznana opcja „%2%3”\n")
+          Text(QT_TRANSLATE_NOOP("TCommandLine", "%1: nieznana opcja „%2%3”\n"))
               .arg(program, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     } else {
       // A window-system option without its value.
@@ -75,22 +88,35 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
   }
   if (!parser.positionalArguments().isEmpty()) {
     FAction = TAction::Refused;
-    FOutput = QStringLiteral("%1: program nie przyjmuje argumentów (podano „%2”)\n")
+    FOutput = Text(QT_TRANSLATE_NOOP("TCommandLine",
+                                     "%1: program nie przyjmuje argumentów (podano „%2”)\n"))
                   .arg(program, parser.positionalArguments().first()) +
               tryHelp;
     return;
   }
+  if (parser.isSet(language) && !TLanguage::Known(FChosenLanguage)) {
+    FAction = TAction::Refused;
+    FOutput = Text(QT_TRANSLATE_NOOP("TCommandLine", "%1: nieznany język „%2” (do wyboru: %3)\n"))
+                  .arg(program, FChosenLanguage, TLanguage::Codes().join(QStringLiteral(", "))) +
+              tryHelp;
+    FChosenLanguage.clear();
+    return;
+  }
   if (parser.isSet(help)) {
     FAction = TAction::Help;
-    FOutput = HelpText(program);
+    FOutput = Text(kHelpText).arg(program);
   } else if (parser.isSet(version)) {
     FAction = TAction::Version;
     FOutput = QStringLiteral("Wavorin %1\n").arg(QStringLiteral(WAVORIN_VERSION));
   }
 }
 
+QString TCommandLine::Text(const char* source) const {
+  return TLanguage::Translate(FLanguage, "TCommandLine", source);
+}
+
 QString TCommandLine::WriteFailedMessage(const QString& reason) const {
-  return QCoreApplication::translate("TCommandLine", "%1: nie można zapisać wyniku: %2\n")
+  return Text(QT_TRANSLATE_NOOP("TCommandLine", "%1: nie można zapisać wyniku: %2\n"))
       .arg(FProgram, reason);
 }
 

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The program's command line. It has two options of its own, --help (-h)
-// and --version (-v); both print and end the program without a window. The
+// The program's command line. It has three options of its own: --help (-h)
+// and --version (-v) print and end the program without a window; --language
+// pl|en chooses the language of this run (not remembered). The
 // window system's standard options (-platform, -display, -style, ...) pass
 // on to the application object. Anything else is refused.
 //
@@ -35,6 +36,12 @@ class TCommandLine {
   // The text to print (empty for Run), ending with a new line.
   const QString& Output() const { return FOutput; }
 
+  // The language the command line names, or empty: it wins over the
+  // remembered and the system's for this run.
+  const QString& ChosenLanguage() const { return FChosenLanguage; }
+  // The language of this run (TLanguage::Choose), in which Output is written.
+  const QString& Language() const { return FLanguage; }
+
   // The program's exit status for Help, Version and Refused.
   int Status() const { return FAction == TAction::Refused ? kUsageStatus : 0; }
 
@@ -45,7 +52,12 @@ class TCommandLine {
   QString WriteFailedMessage(const QString& reason) const;
 
  private:
+  // A text of the command line in the run's language.
+  QString Text(const char* source) const;
+
   TAction FAction = TAction::Run;
   QString FProgram;
   QString FOutput;
+  QString FChosenLanguage;
+  QString FLanguage;
 };

@@ -9,6 +9,7 @@
 #include "TApplication.h"
 #include "TCommandLine.h"
 #include "TErrorBox.h"
+#include "TLanguage.h"
 #include "TShapesForm.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
   }
 
   TApplication app(argc, argv);
+  // The program's and Qt's texts in the run's language, before any window.
+  TLanguage::Apply(command.Language());
   try {
     // The help file is compiled into the program; the title is the
     // application's name, set by the application object.

@@ -14,7 +14,8 @@ class TArithmeticError : public std::runtime_error {
 
   TArithmeticFault Fault() const noexcept { return FFault; }
 
-  // The message shown to the user for a fault, e.g. "Floating point overflow".
+  // The message shown to the user for a fault, e.g. "Floating point overflow";
+  // the windows translate it in context "TArithmeticError".
   static const char* MessageFor(TArithmeticFault fault) noexcept;
 
  private:

@@ -2,6 +2,7 @@
 #include "TExperiments.h"
 
 #include "HelpContexts.h"
+#include "TranslatableText.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ namespace {
 // exactly and the critical viscous coefficient 2*sqrt(k*m) = 4 N*s/m.
 constexpr TExperiment Table[] = {
     {"Undamped",
-     "Ruch nietłumiony",
+     QT_TRANSLATE_NOOP("TExperiments", "Ruch nietłumiony"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 0.0,
@@ -21,7 +22,7 @@ constexpr TExperiment Table[] = {
       .FForceFrequency = 0.0},
      help::Undamped},
     {"WeakDamping",
-     "Słabe tłumienie",
+     QT_TRANSLATE_NOOP("TExperiments", "Słabe tłumienie"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 0.2,
@@ -32,7 +33,7 @@ constexpr TExperiment Table[] = {
       .FForceFrequency = 0.0},
      help::WeakDamping},
     {"CriticalDamping",
-     "Tłumienie krytyczne",
+     QT_TRANSLATE_NOOP("TExperiments", "Tłumienie krytyczne"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 4.0,
@@ -43,7 +44,7 @@ constexpr TExperiment Table[] = {
       .FForceFrequency = 0.0},
      help::CriticalDamping},
     {"StrongDamping",
-     "Silne tłumienie",
+     QT_TRANSLATE_NOOP("TExperiments", "Silne tłumienie"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 12.0,
@@ -54,7 +55,7 @@ constexpr TExperiment Table[] = {
       .FForceFrequency = 0.0},
      help::StrongDamping},
     {"DryFriction",
-     "Samo tarcie suche",
+     QT_TRANSLATE_NOOP("TExperiments", "Samo tarcie suche"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 0.0,
@@ -65,7 +66,7 @@ constexpr TExperiment Table[] = {
       .FForceFrequency = 0.0},
      help::DryFriction},
     {"Resonance",
-     "Rezonans (w = ω₀)",
+     QT_TRANSLATE_NOOP("TExperiments", "Rezonans (w = ω₀)"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 0.1,
@@ -76,7 +77,7 @@ constexpr TExperiment Table[] = {
       .FForceFrequency = 4.0},
      help::ResonanceExperiment},
     {"Beats",
-     "Dudnienia",
+     QT_TRANSLATE_NOOP("TExperiments", "Dudnienia"),
      {.FMass = 0.5,
       .FSpringCoeff = 8.0,
       .FViscousCoeff = 0.0,

@@ -191,44 +191,33 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
       FPhaseExtents(FRecord, PhaseValues),
       FEnergyExtents(FRecord, EnergyValues) {
   setObjectName(QStringLiteral("GraphsForm"));
-  setWindowTitle(QStringLiteral("Wykresy"));
   resize(640, 480);
 
   Tabs = new QTabWidget(this);
   setCentralWidget(Tabs);
 
   PlotMotion = NewPlot(Tabs);
-  PlotMotion->xAxis->setLabel(QStringLiteral("czas t [s]"));
-  PlotMotion->yAxis->setLabel(QStringLiteral("położenie x [m]"));
   PlotMotion->yAxis2->setVisible(true);
-  PlotMotion->yAxis2->setLabel(QStringLiteral("prędkość v [m/s]"));
   QCPAxis* forceAxis = PlotMotion->axisRect()->addAxis(QCPAxis::atRight);
-  forceAxis->setLabel(QStringLiteral("siła wymuszająca F [N]"));
-  GraphX = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("położenie x"), PositionColor);
-  GraphV = NewGraph(PlotMotion, PlotMotion->yAxis2, QStringLiteral("prędkość v"), VelocityColor);
-  GraphDrive = NewGraph(PlotMotion, forceAxis, QStringLiteral("siła wymuszająca F"), DriveColor);
-  GraphPeaks = NewGraph(PlotMotion, PlotMotion->yAxis, QStringLiteral("maksima x"), PeakColor);
+  GraphX = NewGraph(PlotMotion, PlotMotion->yAxis, QString(), PositionColor);
+  GraphV = NewGraph(PlotMotion, PlotMotion->yAxis2, QString(), VelocityColor);
+  GraphDrive = NewGraph(PlotMotion, forceAxis, QString(), DriveColor);
+  GraphPeaks = NewGraph(PlotMotion, PlotMotion->yAxis, QString(), PeakColor);
   GraphPeaks->setLineStyle(QCPGraph::lsNone);
   GraphPeaks->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssTriangle, PeakColor, 7));
-  Tabs->addTab(PlotMotion, QStringLiteral("x(t)"));
+  Tabs->addTab(PlotMotion, QString());
 
   PlotPhase = NewPlot(Tabs);
-  PlotPhase->xAxis->setLabel(QStringLiteral("położenie x [m]"));
-  PlotPhase->yAxis->setLabel(QStringLiteral("prędkość v [m/s]"));
   CurvePhase = new QCPCurve(PlotPhase->xAxis, PlotPhase->yAxis);
-  CurvePhase->setName(QStringLiteral("v(x), ostatnie 20 s"));
   CurvePhase->setPen(QPen(PositionColor, 0));
-  Tabs->addTab(PlotPhase, QStringLiteral("Portret fazowy"));
+  Tabs->addTab(PlotPhase, QString());
 
   PlotEnergy = NewPlot(Tabs);
-  PlotEnergy->xAxis->setLabel(QStringLiteral("czas t [s]"));
-  PlotEnergy->yAxis->setLabel(QStringLiteral("energia E [J]"));
-  GraphKinetic =
-      NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("kinetyczna ½·m·v²"), KineticColor);
-  GraphPotential =
-      NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("potencjalna ½·k·x²"), PotentialColor);
-  GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QStringLiteral("suma"), TotalColor);
-  Tabs->addTab(PlotEnergy, QStringLiteral("Energia"));
+  GraphKinetic = NewGraph(PlotEnergy, PlotEnergy->yAxis, QString(), KineticColor);
+  GraphPotential = NewGraph(PlotEnergy, PlotEnergy->yAxis, QString(), PotentialColor);
+  GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QString(), TotalColor);
+  Tabs->addTab(PlotEnergy, QString());
+  ShowTexts();
 
   // Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round
   // the end, wherever the focus is in the window.
@@ -274,7 +263,36 @@ void TGraphsForm::changeEvent(QEvent* event) {
   TPlotWindow::changeEvent(event);
   Guarded([this, event] {
     if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) Redraw();
+    if (event->type() == QEvent::LanguageChange) {
+      ShowTexts();
+      for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy})
+        plot->replot(QCustomPlot::rpQueuedReplot);
+    }
   });
+}
+
+// The title, the tabs, the axes and the legends in the current language.
+void TGraphsForm::ShowTexts() {
+  setWindowTitle(tr("Wykresy"));
+  PlotMotion->xAxis->setLabel(tr("czas t [s]"));
+  PlotMotion->yAxis->setLabel(tr("położenie x [m]"));
+  PlotMotion->yAxis2->setLabel(tr("prędkość v [m/s]"));
+  GraphDrive->valueAxis()->setLabel(tr("siła wymuszająca F [N]"));
+  GraphX->setName(tr("położenie x"));
+  GraphV->setName(tr("prędkość v"));
+  GraphDrive->setName(tr("siła wymuszająca F"));
+  GraphPeaks->setName(tr("maksima x"));
+  Tabs->setTabText(Tabs->indexOf(PlotMotion), tr("x(t)"));
+  PlotPhase->xAxis->setLabel(tr("położenie x [m]"));
+  PlotPhase->yAxis->setLabel(tr("prędkość v [m/s]"));
+  CurvePhase->setName(tr("v(x), ostatnie 20 s"));
+  Tabs->setTabText(Tabs->indexOf(PlotPhase), tr("Portret fazowy"));
+  PlotEnergy->xAxis->setLabel(tr("czas t [s]"));
+  PlotEnergy->yAxis->setLabel(tr("energia E [J]"));
+  GraphKinetic->setName(tr("kinetyczna ½·m·v²"));
+  GraphPotential->setName(tr("potencjalna ½·k·x²"));
+  GraphTotal->setName(tr("suma"));
+  Tabs->setTabText(Tabs->indexOf(PlotEnergy), tr("Energia"));
 }
 
 // The first sample at or after time `from` (Size() if none).

@@ -80,6 +80,8 @@ class TGraphsForm : public TPlotWindow {
   void changeEvent(QEvent* event) override;
 
  private:
+  // The title, the tabs, the axes and the legends in the current language.
+  void ShowTexts();
   void Redraw();
   // The time of the newest point the lines of `tab` against time hold, or
   // -infinity (also for the phase portrait).

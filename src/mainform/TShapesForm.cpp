@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TShapesForm.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include "TExperiments.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
+#include "TLanguage.h"
 #include "TMenuStyle.h"
 #include "TMotionEvents.h"
 #include "TNumIO.h"
@@ -150,7 +152,13 @@ void TShapesForm::SetUpLook() {
     appIcon.addFile(QString::fromLatin1(ApplicationIconPath(size)), QSize(size, size));
   setWindowIcon(appIcon);
   FUi->Edit2->clear();
-  FUi->NumLab1->SetLeftText(QStringLiteral("czas"));
+}
+
+void TShapesForm::ShowTexts() {
+  FUi->NumLab1->SetLeftText(tr("czas"));
+  FUi->ActionStart->setToolTip(tr("Start motion"));
+  FUi->ActionStop->setToolTip(tr("Suspend motion"));
+  FUi->ActionReset->setToolTip(tr("Reset and stop system"));
 }
 
 // The commands: their pictures and hints, the tool buttons, the handlers.
@@ -161,9 +169,7 @@ void TShapesForm::SetUpCommands() {
   ui.ActionStart->setIcon(ImageList1[0]);
   ui.ActionStop->setIcon(ImageList1[2]);
   ui.ActionReset->setIcon(ImageList1[4]);
-  ui.ActionStart->setToolTip(QStringLiteral("Start motion"));
-  ui.ActionStop->setToolTip(QStringLiteral("Suspend motion"));
-  ui.ActionReset->setToolTip(QStringLiteral("Reset and stop system"));
+  ShowTexts();
   ui.ToolButton1->setDefaultAction(ui.ActionStart);
   ui.ToolButton2->setDefaultAction(ui.ActionStop);
   ui.ToolButton3->setDefaultAction(ui.ActionReset);
@@ -188,27 +194,22 @@ void TShapesForm::SetUpCommands() {
 // the items bound to the commands they name ("action").
 void TShapesForm::SetUpMenus() {
   BuildExperimentsMenu();
+  SetUpLanguageMenu();
   QMenuBar* bar = FUi->MainMenu1;
-  QList<QMenu*> menus;
-  for (QAction* entry : bar->actions())
-    if (entry->menu() != nullptr) menus.append(entry->menu());
-  QStringList titles;
-  for (QMenu* menu : menus) titles.append(menu->title());
-  const QStringList shown = AssignAccessKeys(titles);
   auto* menuStyle = new TMenuStyle();
   menuStyle->setParent(this);
-  for (qsizetype i = 0; i < menus.size(); ++i) {
-    menus[i]->setTitle(shown[i]);
-    menus[i]->setStyle(menuStyle);
-    SetUpMenu(menus[i]);
+  for (QAction* entry : bar->actions()) {
+    if (entry->menu() == nullptr) continue;
+    entry->menu()->setStyle(menuStyle);
+    SetUpMenu(entry->menu());
   }
+  ShowMenuCaptions();
   bar->installEventFilter(this);
 }
 
 void TShapesForm::SetUpMenu(QMenu* menu) {
   menu->menuAction()->setProperty("helpContext", menu->property("helpContext").toInt());
   menu->installEventFilter(this);
-  QStringList captions;
   for (QAction* item : menu->actions()) {
     const QString command = item->property("action").toString();
     if (!command.isEmpty()) BindMenuItem(item, findChild<QAction*>(command));
@@ -216,6 +217,57 @@ void TShapesForm::SetUpMenu(QMenu* menu) {
       item->menu()->setStyle(menu->style());
       SetUpMenu(item->menu());
     }
+  }
+}
+
+// Program → Język: one item per language, named in itself, the current one
+// checked; choosing one switches at once and is remembered.
+void TShapesForm::SetUpLanguageMenu() {
+  FLanguageMenu = new QMenu(FUi->File1);
+  FLanguageMenu->setObjectName(QStringLiteral("Language1"));
+  FLanguageMenu->setProperty("helpContext", help::Language);
+  FUi->File1->insertMenu(FUi->File1->actions().value(0), FLanguageMenu);
+  auto* group = new QActionGroup(FLanguageMenu);
+  group->setExclusive(true);
+  const std::pair<const char*, QString> languages[] = {{"pl", QStringLiteral("Polski")},
+                                                       {"en", QStringLiteral("English")}};
+  for (const auto& [code, name] : languages) {
+    QAction* item = FLanguageMenu->addAction(name);
+    item->setObjectName(QStringLiteral("Language_") + QString::fromLatin1(code));
+    item->setCheckable(true);
+    item->setChecked(TLanguage::Current() == QLatin1String(code));
+    item->setProperty("helpContext", help::Language);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, language = QString::fromLatin1(code)] {
+      Guarded([language] { TLanguage::Switch(language); });
+    });
+  }
+}
+
+void TShapesForm::ShowMenuCaptions() {
+  FLanguageMenu->setTitle(tr("Język"));
+  for (QAction* item : FLanguageMenu->actions())
+    item->setChecked(item->objectName().endsWith(TLanguage::Current()));
+  QList<QMenu*> menus;
+  for (QAction* entry : FUi->MainMenu1->actions())
+    if (entry->menu() != nullptr) menus.append(entry->menu());
+  QStringList titles;
+  for (QMenu* menu : menus) titles.append(menu->title());
+  const QStringList shown = AssignAccessKeys(titles);
+  for (qsizetype i = 0; i < menus.size(); ++i) {
+    menus[i]->setTitle(shown[i]);
+    ShowMenuCaptions(menus[i]);
+  }
+}
+
+// An item bound to a command shows the command's caption; a submenu's item
+// its title.
+void TShapesForm::ShowMenuCaptions(QMenu* menu) {
+  QStringList captions;
+  for (QAction* item : menu->actions()) {
+    const QString command = item->property("action").toString();
+    if (!command.isEmpty()) item->setText(findChild<QAction*>(command)->text());
+    if (item->menu() != nullptr) ShowMenuCaptions(item->menu());
     captions.append(item->text());
   }
   const QStringList shown = AssignAccessKeys(captions);
@@ -263,8 +315,10 @@ void TShapesForm::BindMenuItem(QAction* item, QAction* action) {
 
 // One item per ready-made experiment, in the table's order.
 void TShapesForm::BuildExperimentsMenu() {
+  FUi->Experiments1->clear();
   for (const TExperiment& experiment : Experiments()) {
-    QAction* item = FUi->Experiments1->addAction(QString::fromUtf8(experiment.Caption));
+    QAction* item = FUi->Experiments1->addAction(
+        QCoreApplication::translate("TExperiments", experiment.Caption));
     item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
     item->setProperty("helpContext", experiment.HelpContext);
     connect(item, &QAction::triggered, this,
@@ -351,7 +405,8 @@ void TShapesForm::Timer1Timer() {
     if (result.Failed()) {
       // A failed tick stops the motion, so the error is reported once.
       SetRunning(false);
-      TErrorBox::Show(QString::fromUtf8(TArithmeticError::MessageFor(*result.Fault)));
+      TErrorBox::Show(QCoreApplication::translate("TArithmeticError",
+                                                  TArithmeticError::MessageFor(*result.Fault)));
       return;
     }
     UpdateScene();
@@ -457,8 +512,7 @@ void TShapesForm::ActionHelpExecute() {
 void TShapesForm::About1Click() {
   Guarded([this] {
     QMessageBox box(QMessageBox::Information, QMessageBox::tr("Information"),
-                    QStringLiteral("Wavorin application\nby the Wavorin authors"), QMessageBox::Ok,
-                    this);
+                    tr("Wavorin application\nby the Wavorin authors"), QMessageBox::Ok, this);
     box.exec();
   });
 }
@@ -473,6 +527,21 @@ void TShapesForm::ShowHelp(int context) {
     TWindowPlaces::Place(FHelpViewer, this);
   }
   FHelpViewer->ShowContext(context);
+}
+
+// Another language: the designed form's texts, the others, and the menus
+// (the experiments' built again) with their access keys by the rule.
+void TShapesForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    Guarded([this] {
+      FUi->retranslateUi(this);
+      ShowTexts();
+      NameSpinArrows(*this);
+      BuildExperimentsMenu();
+      ShowMenuCaptions();
+    });
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void TShapesForm::keyPressEvent(QKeyEvent* event) {

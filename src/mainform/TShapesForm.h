@@ -79,6 +79,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ActionChartsExecute();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -105,6 +106,12 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void SetUpCommands();
   void SetUpMenus();
   void SetUpMenu(QMenu* menu);
+  void SetUpLanguageMenu();
+  // The texts that the designed form does not hold, in the current language.
+  void ShowTexts();
+  // The menus' captions, with their access keys by the program's rule.
+  void ShowMenuCaptions();
+  void ShowMenuCaptions(QMenu* menu);
   void SetUpPanel();
   void SetUpTimer();
 
@@ -143,4 +150,5 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
   TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
   TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
+  QMenu* FLanguageMenu = nullptr;            // Program, Język; owned through Qt
 };

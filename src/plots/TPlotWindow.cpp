@@ -46,6 +46,21 @@ QString TPlotWindow::Filters(TSaveKind kind) {
                                  : tr("Obraz PNG (*.png);;Dokument PDF (*.pdf)");
 }
 
+// The menu's captions in the current language, with their access keys.
+void TPlotWindow::ShowMenuTexts() {
+  FileMenu->setTitle(tr("&Plik"));
+  ActionSaveData->setText(tr("Zapisz &dane (CSV)…"));
+  ActionSaveImage->setText(tr("Zapisz &obraz (PNG, PDF)…"));
+  ActionClose->setText(tr("Za&mknij"));
+  AssignKeys(menuBar()->actions());
+  AssignKeys(FileMenu->actions());
+}
+
+void TPlotWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) Guarded([this] { ShowMenuTexts(); });
+  QMainWindow::changeEvent(event);
+}
+
 QString TPlotWindow::FilterExtension(const QString& filter) {
   static const QRegularExpression pattern(QStringLiteral(R"(\(\*(\.[^\s;()*]+)\))"));
   return pattern.match(filter).captured(1);
@@ -53,17 +68,15 @@ QString TPlotWindow::FilterExtension(const QString& filter) {
 
 TPlotWindow::TPlotWindow(int helpContext, QWidget* owner)
     : QMainWindow(owner, Qt::Window), FHelpContext(helpContext) {
-  FileMenu = menuBar()->addMenu(tr("&Plik"));
+  FileMenu = menuBar()->addMenu(QString());
   FileMenu->setObjectName(QStringLiteral("PlotFile1"));
-  ActionSaveData = AddItem(FileMenu, tr("Zapisz &dane (CSV)…"), "ActionSaveData",
-                           QKeySequence(Qt::CTRL | Qt::Key_S));
-  ActionSaveImage = AddItem(FileMenu, tr("Zapisz &obraz (PNG, PDF)…"), "ActionSaveImage",
+  ActionSaveData =
+      AddItem(FileMenu, QString(), "ActionSaveData", QKeySequence(Qt::CTRL | Qt::Key_S));
+  ActionSaveImage = AddItem(FileMenu, QString(), "ActionSaveImage",
                             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   FileMenu->addSeparator();
-  ActionClose =
-      AddItem(FileMenu, tr("Za&mknij"), "ActionClose", QKeySequence(Qt::CTRL | Qt::Key_W));
-  AssignKeys(menuBar()->actions());
-  AssignKeys(FileMenu->actions());
+  ActionClose = AddItem(FileMenu, QString(), "ActionClose", QKeySequence(Qt::CTRL | Qt::Key_W));
+  ShowMenuTexts();
 
   connect(ActionSaveData, &QAction::triggered, this,
           [this] { Guarded([this] { SaveAs(TSaveKind::Data); }); });

@@ -94,8 +94,12 @@ class TPlotWindow : public QMainWindow {
   virtual QString ProposedFileName(TSaveKind kind) const = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  // Another language: the menu's captions again (a window built on this one
+  // shows its own texts again too, after this).
+  void changeEvent(QEvent* event) override;
 
  private:
+  void ShowMenuTexts();
   // Asks for a name and writes the file, both through the menu.
   void SaveAs(TSaveKind kind);
   void ReportFailure(const QString& path, const QString& reason);

@@ -66,7 +66,6 @@ void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
 TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
     : TPlotWindow(help::Resonance, parent), FEvents(events) {
   setObjectName(QStringLiteral("ResonanceForm"));
-  setWindowTitle(tr("Rezonans – Wavorin"));
   FResult.Parameters = FEvents.Parameters();
 
   auto* central = new QWidget(this);
@@ -87,11 +86,11 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
   FPointsBox->setObjectName(QStringLiteral("PointsBox"));
   FPointsBox->setRange(1, 1000);
   FPointsBox->setValue(60);
-  FStartButton = new QPushButton(tr("&Oblicz"), central);
+  FStartButton = new QPushButton(central);
   FStartButton->setObjectName(QStringLiteral("StartButton"));
   FProgress = new QProgressBar(central);
   FProgress->setObjectName(QStringLiteral("Progress"));
-  FCancelButton = new QPushButton(tr("&Anuluj"), central);
+  FCancelButton = new QPushButton(central);
   FCancelButton->setObjectName(QStringLiteral("CancelButton"));
   // The progress and the cancel button keep their room while hidden, so the
   // row does not change when a sweep starts or ends.
@@ -100,16 +99,19 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
     policy.setRetainSizeWhenHidden(true);
     shownWhileRunning->setSizePolicy(policy);
   }
-  const auto label = [central](const QString& text, QWidget* buddy) {
-    auto* l = new QLabel(text, central);
+  const auto label = [central](QWidget* buddy) {
+    auto* l = new QLabel(central);
     l->setBuddy(buddy);
     return l;
   };
-  controls->addWidget(label(tr("&w od"), FFromBox));
+  FFromLabel = label(FFromBox);
+  FToLabel = label(FToBox);
+  FPointsLabel = label(FPointsBox);
+  controls->addWidget(FFromLabel);
   controls->addWidget(FFromBox);
-  controls->addWidget(label(tr("&do"), FToBox));
+  controls->addWidget(FToLabel);
   controls->addWidget(FToBox);
-  controls->addWidget(label(tr("p&unkty"), FPointsBox));
+  controls->addWidget(FPointsLabel);
   controls->addWidget(FPointsBox);
   controls->addWidget(FStartButton);
   controls->addWidget(FProgress, 1);
@@ -126,6 +128,7 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
   layout->addWidget(FStatus);
   setCentralWidget(central);
   BuildPlot();
+  ShowTexts();
 
   FPollTimer = new QTimer(this);
   FPollTimer->setInterval(PollInterval);
@@ -167,10 +170,6 @@ void TResonanceForm::BuildPlot() {
   QCPAxis* aAxis = FPlot->yAxis;
   QCPAxis* pwAxis = phaseRect->axis(QCPAxis::atBottom);
   QCPAxis* pAxis = phaseRect->axis(QCPAxis::atLeft);
-  wAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
-  aAxis->setLabel(tr("amplituda A [m]"));
-  pwAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
-  pAxis->setLabel(tr("opóźnienie fazowe φ [rad]"));
   connect(wAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), pwAxis,
           qOverload<const QCPRange&>(&QCPAxis::setRange));
 
@@ -181,7 +180,6 @@ void TResonanceForm::BuildPlot() {
   };
   const auto textbook = [this](QCPAxis* key, QCPAxis* value) {
     QCPGraph* graph = FPlot->addGraph(key, value);
-    graph->setName(tr("krzywa teoretyczna (tłumienie lepkie)"));
     graph->setPen(QPen(TextbookColor, 1.5, Qt::DashLine));
     return graph;
   };
@@ -271,6 +269,7 @@ void TResonanceForm::StartSweep() {
   const double to = FToBox->value();
   const int points = FPointsBox->value();
   const TSweepRefusal refusal = CheckSweep(parameters, from, to, points);
+  FRefusalKind = refusal;
   FRefusal = RefusalMessage(refusal);
   if (refusal != TSweepRefusal::None) {
     ShowStatus();
@@ -386,6 +385,35 @@ QString TResonanceForm::RefusalMessage(TSweepRefusal refusal) const {
   return {};
 }
 
+// The texts that do not depend on the measurement, in the current language.
+void TResonanceForm::ShowTexts() {
+  setWindowTitle(tr("Rezonans – Wavorin"));
+  FStartButton->setText(tr("&Oblicz"));
+  FCancelButton->setText(tr("&Anuluj"));
+  FFromLabel->setText(tr("&w od"));
+  FToLabel->setText(tr("&do"));
+  FPointsLabel->setText(tr("p&unkty"));
+  FPlot->xAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
+  FPlot->yAxis->setLabel(tr("amplituda A [m]"));
+  FPhaseTextbook->keyAxis()->setLabel(tr("częstość wymuszenia w [rad/s]"));
+  FPhaseTextbook->valueAxis()->setLabel(tr("opóźnienie fazowe φ [rad]"));
+  for (QCPGraph* graph : {FAmplitudeTextbook, FPhaseTextbook})
+    graph->setName(tr("krzywa teoretyczna (tłumienie lepkie)"));
+}
+
+void TResonanceForm::changeEvent(QEvent* event) {
+  TPlotWindow::changeEvent(event);
+  if (event->type() != QEvent::LanguageChange) return;
+  Guarded([this] {
+    ShowTexts();
+    if (!FRefusal.isEmpty()) FRefusal = RefusalMessage(FRefusalKind);
+    ShowCurves();
+    ShowCaption();
+    ShowStatus();
+    FPlot->replot(QCustomPlot::rpQueuedReplot);
+  });
+}
+
 void TResonanceForm::ShowStatus() {
   QStringList parts;
   if (!FRefusal.isEmpty()) parts << FRefusal;
@@ -404,7 +432,8 @@ void TResonanceForm::ShowStatus() {
         ++limited;
       } else if (point.Status == TPointStatus::Fault) {
         ++faulted;
-        fault = QString::fromUtf8(TArithmeticError::MessageFor(*point.Fault));
+        fault = QCoreApplication::translate("TArithmeticError",
+                                            TArithmeticError::MessageFor(*point.Fault));
       } else if (point.Status == TPointStatus::Cancelled) {
         ++cancelled;
       } else {

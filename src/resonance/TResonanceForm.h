@@ -122,6 +122,8 @@ class TResonanceForm : public TPlotWindow {
   QString PictureTitleLine() const override { return ParametersTitle(); }
 
   void closeEvent(QCloseEvent* event) override;
+  // Another language: every text of the window again.
+  void changeEvent(QEvent* event) override;
   // Fits the legend to the plot's width when the plot is resized.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -145,6 +147,7 @@ class TResonanceForm : public TPlotWindow {
   void ShowCurves();
   void ShowMarks();
   void ShowCaption();
+  void ShowTexts();
   // As many legend entries side by side as the plot's width holds.
   void FitLegend();
   void ShowStatus();
@@ -160,6 +163,7 @@ class TResonanceForm : public TPlotWindow {
   std::vector<bool> FTaken;  // the running sweep's points already in FResult
   unsigned FSweepThreads = 0;
   QString FRefusal;  // why the last request was refused, until the next change
+  TSweepRefusal FRefusalKind = TSweepRefusal::None;
 
   QDoubleSpinBox* FFromBox = nullptr;
   QDoubleSpinBox* FToBox = nullptr;
@@ -168,6 +172,9 @@ class TResonanceForm : public TPlotWindow {
   QPushButton* FCancelButton = nullptr;
   QProgressBar* FProgress = nullptr;
   QLabel* FStatus = nullptr;
+  QLabel* FFromLabel = nullptr;
+  QLabel* FToLabel = nullptr;
+  QLabel* FPointsLabel = nullptr;
   QTimer* FPollTimer = nullptr;
 
   QCustomPlot* FPlot = nullptr;

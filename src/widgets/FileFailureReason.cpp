@@ -26,13 +26,15 @@ QString FileFailureReason(const QString& path, const QFileDevice& file) {
   const QFileInfo info(path);
   const QFileInfo folder(info.absolutePath());
   if (!folder.exists() || !folder.isDir())
-    return Text("folder „%1” nie istnieje").arg(QDir::toNativeSeparators(folder.filePath()));
+    return Text(QT_TRANSLATE_NOOP("FileFailureReason", "folder „%1” nie istnieje"))
+        .arg(QDir::toNativeSeparators(folder.filePath()));
   if (ReadOnlyFileSystem(folder.filePath()))
-    return Text("dysk lub system plików jest tylko do odczytu");
+    return Text(
+        QT_TRANSLATE_NOOP("FileFailureReason", "dysk lub system plików jest tylko do odczytu"));
   if (!folder.isWritable() || (info.exists() && !info.isWritable()))
-    return Text("brak uprawnień do zapisu w tym miejscu");
+    return Text(QT_TRANSLATE_NOOP("FileFailureReason", "brak uprawnień do zapisu w tym miejscu"));
   if (file.error() == QFileDevice::ResourceError ||
       file.errorString().contains(QStringLiteral("No space"), Qt::CaseInsensitive))
-    return Text("brak wolnego miejsca na dysku");
+    return Text(QT_TRANSLATE_NOOP("FileFailureReason", "brak wolnego miejsca na dysku"));
   return file.errorString();
 }

@@ -7,15 +7,20 @@
 #include <exception>
 #include <utility>
 
+#include "TArithmeticError.h"
+
 QString TErrorBox::Caption() { return QStringLiteral("Wavorin"); }
 
 QString TErrorBox::CurrentErrorMessage() {
   try {
     throw;
+  } catch (const TArithmeticError& error) {
+    return QCoreApplication::translate("TArithmeticError",
+                                       TArithmeticError::MessageFor(error.Fault()));
   } catch (const std::exception& error) {
     return QString::fromUtf8(error.what());
   } catch (...) {
-    return QStringLiteral("Unknown error");
+    return QCoreApplication::translate("TErrorBox", "Unknown error");
   }
 }
 

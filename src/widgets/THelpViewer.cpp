@@ -2,14 +2,15 @@
 #include "THelpViewer.h"
 
 #include "HelpContexts.h"
+#include "TLanguage.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QString>
 
 namespace {
 
-const QString kHelpUrl = QStringLiteral("qrc:/help/index.html");
 const QString kAnchorPrefix = QStringLiteral("ctx-");
 
 bool HasSection(int context) {
@@ -26,7 +27,7 @@ bool HasSection(int context) {
 THelpViewer::THelpViewer(QWidget* owner) : QTextBrowser(owner) {
   setWindowFlag(Qt::Window, true);
   setWindowModality(Qt::NonModal);
-  setWindowTitle(QStringLiteral("Wavorin – pomoc"));
+  setWindowTitle(tr("Wavorin – pomoc"));
   setObjectName(QStringLiteral("HelpViewer"));
   // Esc and Ctrl+W close it, as they close the other windows.
   for (const QKeySequence& keys :
@@ -61,8 +62,18 @@ int THelpViewer::CurrentContext() const {
   return ok && HasSection(context) ? context : 0;
 }
 
+void THelpViewer::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr("Wavorin – pomoc"));
+    // The same section in the other language's page.
+    if (!source().isEmpty())
+      setSource(UrlForContext(CurrentContext()), QTextDocument::HtmlResource);
+  }
+  QTextBrowser::changeEvent(event);
+}
+
 QUrl THelpViewer::UrlForContext(int context) {
-  QUrl url(kHelpUrl);
+  QUrl url(TLanguage::HelpUrl());
   if (HasSection(context)) {
     url.setFragment(kAnchorPrefix + QString::number(context));
   }

@@ -5,7 +5,9 @@
 #include <QUrl>
 
 // The help window. It shows the program's help, which is compiled into the
-// program (":/help/index.html"), opened at the section of a help context.
+// program (":/help/index.html", in English ":/help/index_en.html"), opened
+// at the section of a help context; another language shows the same section
+// in that language.
 //
 // The window is a top-level window owned by the main window through Qt's
 // parent ownership, so it goes away with it. It is not modal and is reused:
@@ -29,5 +31,9 @@ class THelpViewer : public QTextBrowser {
   // The help's address for the context: "qrc:/help/index.html" for 0 and for
   // a context without a section, "qrc:/help/index.html#ctx-<context>" for a
   // context with one.
+  // In English the page is "qrc:/help/index_en.html".
   static QUrl UrlForContext(int context);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 };

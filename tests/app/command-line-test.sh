@@ -15,6 +15,13 @@ wavorin=$1
 version=$2
 failures=0
 
+# No remembered language and a C locale: the program speaks Polish, whatever
+# the machine running the tests is set to.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config LC_ALL=C
+unset LANGUAGE LC_MESSAGES LANG
+
 # name | arguments | status | stream that must hold the text | text (grep -F)
 cases=(
   "help|--help|0|out|-v, --version"
@@ -27,6 +34,10 @@ cases=(
   "unknown beside help|--help --bogus|2|err|Pomoc: wavorin --help"
   "argument|plik.txt|2|err|nie przyjmuje argumentów (podano „plik.txt”)"
   "window option without value|-platform|2|err|Pomoc: wavorin --help"
+  "language for one run|--language en --help|0|out|Usage: wavorin [options]"
+  "Polish asked for|--language pl --help|0|out|Użycie: wavorin [opcje]"
+  "unknown language|--language de|2|err|nieznany język „de” (do wyboru: pl, en)"
+  "language without value|--language|2|err|Pomoc: wavorin --help"
 )
 
 for row in "${cases[@]}"; do
@@ -69,5 +80,47 @@ for args in --version --help; do
     echo "ok   $args to a full device"
   fi
 done
+
+# The language: the system's (English for an English locale, Polish for
+# every other, C and POSIX too), the remembered choice over it, and the
+# command line over both.
+# name | environment | remembered | arguments | text of the help's first line
+language_cases=(
+  "C locale|LC_ALL=C||--help|Użycie:"
+  "POSIX locale|LC_ALL=POSIX||--help|Użycie:"
+  "Polish locale|LC_ALL=pl_PL.UTF-8||--help|Użycie:"
+  "German locale|LC_ALL=de_DE.UTF-8||--help|Użycie:"
+  "English locale|LC_ALL=en_US.UTF-8||--help|Usage:"
+  "English interface language|LANGUAGE=en_GB||--help|Usage:"
+  "remembered English|LC_ALL=C|en|--help|Usage:"
+  "remembered Polish on English|LC_ALL=en_GB.UTF-8|pl|--help|Użycie:"
+  "command line over remembered|LC_ALL=C|en|--language pl --help|Użycie:"
+)
+for row in "${language_cases[@]}"; do
+  IFS='|' read -r name environment remembered args want_text <<<"$row"
+  rm -rf "$config/Wavorin"
+  if [ -n "$remembered" ]; then
+    mkdir -p "$config/Wavorin"
+    printf '[General]\nlanguage=%s\n' "$remembered" >"$config/Wavorin/Wavorin.conf"
+  fi
+  # shellcheck disable=SC2086  # the arguments are split on purpose
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL $environment \
+        "$wavorin" $args 2>&1 | head -n 1)
+  if [[ "$out" != "$want_text"* ]]; then
+    echo "FAIL $name: first line '$out', wanted it to start with '$want_text'"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+done
+# The command line's choice is for one run: nothing is remembered.
+rm -rf "$config/Wavorin"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$wavorin" --language en --help >/dev/null
+if [ -e "$config/Wavorin/Wavorin.conf" ] && grep -q language "$config/Wavorin/Wavorin.conf"; then
+  echo "FAIL --language was remembered"
+  failures=$((failures + 1))
+else
+  echo "ok   --language is not remembered"
+fi
 
 [ "$failures" -eq 0 ]

@@ -99,8 +99,9 @@ fail() {
 }
 
 # Settings of the run's own: nothing remembered by an earlier run moves a window.
+# The window in its own language, Polish, whatever the machine's locale.
 mkdir -p "$workdir/config"
-XDG_CONFIG_HOME="$workdir/config" "$wavorin" >"$log" 2>&1 &
+XDG_CONFIG_HOME="$workdir/config" "$wavorin" --language pl >"$log" 2>&1 &
 app_pid=$!
 
 # 1. The window, looked for once a second so that a program that ends early
