@@ -7,7 +7,8 @@
 // The program's command line. It has two options of its own, --help (-h)
 // and --version (-v); both print and end the program without a window. The
 // window system's standard options (-platform, -display, -style, ...) pass
-// on to the application object. Anything else is refused.
+// on to the application object. One argument besides options is a lesson
+// file that the window opens. Anything else is refused.
 //
 // Parsing needs no application object and no display, so it runs before
 // the window system is touched.
@@ -32,6 +33,9 @@ class TCommandLine {
 
   TAction Action() const { return FAction; }
 
+  // The lesson file to open (for Run), as given; empty for none.
+  const QString& LessonFile() const { return FLessonFile; }
+
   // The text to print (empty for Run), ending with a new line.
   const QString& Output() const { return FOutput; }
 
@@ -48,4 +52,5 @@ class TCommandLine {
   TAction FAction = TAction::Run;
   QString FProgram;
   QString FOutput;
+  QString FLessonFile;
 };

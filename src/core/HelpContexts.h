@@ -26,12 +26,13 @@ inline constexpr int DryFriction = 116;
 inline constexpr int ResonanceExperiment = 117;
 inline constexpr int Beats = 118;
 inline constexpr int Keyboard = 120;  // keyboard, screen readers, command line, licence
+inline constexpr int Lessons = 121;   // lesson files, their menu and the description
 
 // Every context that has a section of its own.
 inline constexpr std::array Sections = {
     Exit,        Start,           Suspend,       Reset,       Index,
     About,       Fields,          Graphs,        Resonance,   Undamped,
     WeakDamping, CriticalDamping, StrongDamping, DryFriction, ResonanceExperiment,
-    Beats,       Keyboard};
+    Beats,       Keyboard,        Lessons};
 
 }  // namespace help

@@ -17,10 +17,14 @@ struct TLesson {
                                                                "x0", "v0", "F", "w"};
   // The parameters' members, in the same order.
   static constexpr std::array<Extended TOscillatorParameters::*, 8> ParameterMembers = {
-      &TOscillatorParameters::FMass,          &TOscillatorParameters::FSpringCoeff,
-      &TOscillatorParameters::FViscousCoeff,  &TOscillatorParameters::FFrictionCoeff,
-      &TOscillatorParameters::FX0,            &TOscillatorParameters::FV0,
-      &TOscillatorParameters::FForceAmplitude, &TOscillatorParameters::FForceFrequency};
+      &TOscillatorParameters::FMass,
+      &TOscillatorParameters::FSpringCoeff,
+      &TOscillatorParameters::FViscousCoeff,
+      &TOscillatorParameters::FFrictionCoeff,
+      &TOscillatorParameters::FX0,
+      &TOscillatorParameters::FV0,
+      &TOscillatorParameters::FForceAmplitude,
+      &TOscillatorParameters::FForceFrequency};
 
   // Whether a window is named by the lesson, and if so whether it is open.
   enum class TWindowState { Unnamed, Closed, Open };

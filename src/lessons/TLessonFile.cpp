@@ -35,8 +35,7 @@ std::pair<int, int> LineAndColumn(const QByteArray& bytes, qsizetype offset) {
 }
 
 QString TextOf(const QJsonValue& value, const QString& fileName, const QString& key) {
-  if (!value.isString())
-    Fail(fileName, Tr("wartość klucza „%1” nie jest tekstem").arg(key));
+  if (!value.isString()) Fail(fileName, Tr("wartość klucza „%1” nie jest tekstem").arg(key));
   return value.toString();
 }
 
@@ -69,7 +68,7 @@ TLesson::TWindowState WindowState(const QJsonObject& windows, const QString& nam
   if (!window.isObject() || !window.toObject().value(QStringLiteral("open")).isBool())
     Fail(fileName, Tr("okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)").arg(name));
   return window.toObject().value(QStringLiteral("open")).toBool() ? TLesson::TWindowState::Open
-                                                                   : TLesson::TWindowState::Closed;
+                                                                  : TLesson::TWindowState::Closed;
 }
 
 }  // namespace
@@ -117,8 +116,8 @@ TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
   if (root.contains(QStringLiteral("title")))
     lesson.Title = TextOf(root.value(QStringLiteral("title")), fileName, QStringLiteral("title"));
   if (root.contains(QStringLiteral("description")))
-    lesson.Description = TextOf(root.value(QStringLiteral("description")), fileName,
-                                QStringLiteral("description"));
+    lesson.Description =
+        TextOf(root.value(QStringLiteral("description")), fileName, QStringLiteral("description"));
 
   const QJsonValue parametersValue = root.value(QStringLiteral("parameters"));
   if (!parametersValue.isObject()) Fail(fileName, Tr("brak obiektu „parameters”"));

@@ -25,7 +25,8 @@ cases=(
   "unknown long option|--frobnicate|2|err|nieznana opcja „--frobnicate”"
   "unknown short option|-x|2|err|nieznana opcja „-x”"
   "unknown beside help|--help --bogus|2|err|Pomoc: wavorin --help"
-  "argument|plik.txt|2|err|nie przyjmuje argumentów (podano „plik.txt”)"
+  "two lesson files|a.wavorin b.wavorin|2|err|najwyżej jeden plik lekcji (podano też „b.wavorin”)"
+  "lesson file beside help|--help a.wavorin|0|out|[PLIK]"
   "window option without value|-platform|2|err|Pomoc: wavorin --help"
 )
 

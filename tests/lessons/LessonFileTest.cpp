@@ -100,9 +100,8 @@ TEST(LessonFileTest, UnknownKeysAreWrittenBack) {
 // A lesson that names no window leaves the windows as they are; one with no
 // title or description has them empty.
 TEST(LessonFileTest, LeftOutKeysAreUnnamedOrEmpty) {
-  const TLesson lesson = TLessonFile::Parse(
-      LessonText(Parameters, R"("windows": {})"),
-      QStringLiteral("a.wavorin"));
+  const TLesson lesson =
+      TLessonFile::Parse(LessonText(Parameters, R"("windows": {})"), QStringLiteral("a.wavorin"));
   EXPECT_EQ(lesson.Graphs, TLesson::TWindowState::Unnamed);
   EXPECT_EQ(lesson.Resonance, TLesson::TWindowState::Unnamed);
   EXPECT_TRUE(lesson.GraphsTab.isEmpty());
@@ -119,8 +118,8 @@ TEST(LessonFileTest, TranslationForTheLessonLanguageIsShown) {
                        "xx": {"title": "Other"}})")
                               .arg(LessonLanguage())
                               .toUtf8();
-  const TLesson lesson = TLessonFile::Parse(LessonText(Parameters, rest.constData()),
-                                            QStringLiteral("a.wavorin"));
+  const TLesson lesson =
+      TLessonFile::Parse(LessonText(Parameters, rest.constData()), QStringLiteral("a.wavorin"));
   EXPECT_EQ(lesson.Title, "Mine");
   EXPECT_EQ(lesson.Description, "Text");
   const TLesson untranslated = TLessonFile::Parse(
