@@ -16,10 +16,10 @@
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("TLessonFile", text); }
-
 [[noreturn]] void Fail(const QString& fileName, const QString& problem) {
-  throw TLessonError(Tr("Nie można otworzyć lekcji „%1”: %2").arg(fileName, problem));
+  throw TLessonError(
+      QCoreApplication::translate("TLessonFile", "Nie można otworzyć lekcji „%1”: %2")
+          .arg(fileName, problem));
 }
 
 // The line and column (both from 1, the column in characters) of the
@@ -35,7 +35,10 @@ std::pair<int, int> LineAndColumn(const QByteArray& bytes, qsizetype offset) {
 }
 
 QString TextOf(const QJsonValue& value, const QString& fileName, const QString& key) {
-  if (!value.isString()) Fail(fileName, Tr("wartość klucza „%1” nie jest tekstem").arg(key));
+  if (!value.isString())
+    Fail(fileName,
+         QCoreApplication::translate("TLessonFile", "wartość klucza „%1” nie jest tekstem")
+             .arg(key));
   return value.toString();
 }
 
@@ -46,17 +49,23 @@ QString ParameterText(const QJsonValue& value, const QString& fileName, const QS
   if (value.isDouble()) {
     const double number = value.toDouble();
     if (!std::isfinite(number))
-      Fail(fileName, Tr("parametr „%1” nie jest liczbą, którą przyjmuje pole").arg(key));
+      Fail(fileName, QCoreApplication::translate(
+                         "TLessonFile", "parametr „%1” nie jest liczbą, którą przyjmuje pole")
+                         .arg(key));
     text = QString::fromStdString(ShortestNumIOText(number));
   } else if (value.isString()) {
     text = value.toString();
   } else {
-    Fail(fileName, Tr("parametr „%1” nie jest ani tekstem, ani liczbą").arg(key));
+    Fail(fileName, QCoreApplication::translate("TLessonFile",
+                                               "parametr „%1” nie jest ani tekstem, ani liczbą")
+                       .arg(key));
   }
   const QByteArray utf8 = text.toUtf8();
   if (!ParseNumIOText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
-    Fail(fileName, Tr("wartość „%1” parametru „%2” nie jest liczbą, którą przyjmuje pole "
-                      "(zapis dziesiętny z kropką, bez wykładnika)")
+    Fail(fileName, QCoreApplication::translate(
+                       "TLessonFile",
+                       "wartość „%1” parametru „%2” nie jest liczbą, którą przyjmuje pole "
+                       "(zapis dziesiętny z kropką, bez wykładnika)")
                        .arg(text, key));
   return text;
 }
@@ -66,7 +75,10 @@ TLesson::TWindowState WindowState(const QJsonObject& windows, const QString& nam
   if (!windows.contains(name)) return TLesson::TWindowState::Unnamed;
   const QJsonValue window = windows.value(name);
   if (!window.isObject() || !window.toObject().value(QStringLiteral("open")).isBool())
-    Fail(fileName, Tr("okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)").arg(name));
+    Fail(fileName,
+         QCoreApplication::translate(
+             "TLessonFile", "okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)")
+             .arg(name));
   return window.toObject().value(QStringLiteral("open")).toBool() ? TLesson::TWindowState::Open
                                                                   : TLesson::TWindowState::Closed;
 }
@@ -78,7 +90,8 @@ TLesson TLessonFile::Read(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) Fail(fileName, file.errorString());
   if (file.size() > MaxSize)
-    Fail(fileName, Tr("plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
+    Fail(fileName, QCoreApplication::translate(
+                       "TLessonFile", "plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
   const QByteArray bytes = file.read(MaxSize + 1);
   if (file.error() != QFileDevice::NoError) Fail(fileName, file.errorString());
   return Parse(bytes, fileName);
@@ -86,17 +99,20 @@ TLesson TLessonFile::Read(const QString& path) {
 
 TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
   if (bytes.size() > MaxSize)
-    Fail(fileName, Tr("plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
+    Fail(fileName, QCoreApplication::translate(
+                       "TLessonFile", "plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
     const auto [line, column] = LineAndColumn(bytes, error.offset);
-    Fail(fileName, Tr("to nie jest poprawny JSON (%1, wiersz %2, kolumna %3)")
+    Fail(fileName, QCoreApplication::translate(
+                       "TLessonFile", "to nie jest poprawny JSON (%1, wiersz %2, kolumna %3)")
                        .arg(error.errorString())
                        .arg(line)
                        .arg(column));
   }
-  const QString otherFormat = Tr("to nie jest plik lekcji programu Wavorin");
+  const QString otherFormat =
+      QCoreApplication::translate("TLessonFile", "to nie jest plik lekcji programu Wavorin");
   if (!document.isObject()) Fail(fileName, otherFormat);
   const QJsonObject root = document.object();
   if (root.value(QStringLiteral("format")).toString() != QLatin1String(Format))
@@ -104,12 +120,15 @@ TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
   const QJsonValue version = root.value(QStringLiteral("version"));
   if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
       version.toDouble() < 1)
-    Fail(fileName, Tr("wersja formatu nie jest liczbą całkowitą od 1 w górę"));
+    Fail(fileName, QCoreApplication::translate(
+                       "TLessonFile", "wersja formatu nie jest liczbą całkowitą od 1 w górę"));
   if (version.toDouble() > Version)
-    Fail(fileName, Tr("plik ma wersję %1 formatu, a ten program czyta wersje do %2; "
-                      "potrzebny jest nowszy program")
-                       .arg(version.toDouble())
-                       .arg(Version));
+    Fail(fileName,
+         QCoreApplication::translate("TLessonFile",
+                                     "plik ma wersję %1 formatu, a ten program czyta wersje do %2; "
+                                     "potrzebny jest nowszy program")
+             .arg(version.toDouble())
+             .arg(Version));
 
   TLesson lesson;
   lesson.Json = root;
@@ -120,22 +139,28 @@ TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
         TextOf(root.value(QStringLiteral("description")), fileName, QStringLiteral("description"));
 
   const QJsonValue parametersValue = root.value(QStringLiteral("parameters"));
-  if (!parametersValue.isObject()) Fail(fileName, Tr("brak obiektu „parameters”"));
+  if (!parametersValue.isObject())
+    Fail(fileName, QCoreApplication::translate("TLessonFile", "brak obiektu „parameters”"));
   const QJsonObject parameters = parametersValue.toObject();
   for (const QString& key : parameters.keys()) {
     if (std::find(TLesson::ParameterKeys.begin(), TLesson::ParameterKeys.end(), key) ==
         TLesson::ParameterKeys.end())
-      Fail(fileName, Tr("nieznany parametr „%1” (znane to m, k, f, u, x0, v0, F, w)").arg(key));
+      Fail(fileName,
+           QCoreApplication::translate("TLessonFile",
+                                       "nieznany parametr „%1” (znane to m, k, f, u, x0, v0, F, w)")
+               .arg(key));
   }
   for (std::size_t i = 0; i < TLesson::ParameterKeys.size(); ++i) {
     const QString key = QString::fromLatin1(TLesson::ParameterKeys[i]);
-    if (!parameters.contains(key)) Fail(fileName, Tr("brak parametru „%1”").arg(key));
+    if (!parameters.contains(key))
+      Fail(fileName, QCoreApplication::translate("TLessonFile", "brak parametru „%1”").arg(key));
     lesson.Texts[i] = ParameterText(parameters.value(key), fileName, key);
   }
 
   if (root.contains(QStringLiteral("windows"))) {
     if (!root.value(QStringLiteral("windows")).isObject())
-      Fail(fileName, Tr("wartość klucza „windows” nie jest obiektem"));
+      Fail(fileName, QCoreApplication::translate("TLessonFile",
+                                                 "wartość klucza „windows” nie jest obiektem"));
     const QJsonObject windows = root.value(QStringLiteral("windows")).toObject();
     lesson.Graphs = WindowState(windows, QStringLiteral("graphs"), fileName);
     lesson.Resonance = WindowState(windows, QStringLiteral("resonance"), fileName);
@@ -146,11 +171,14 @@ TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
   if (root.contains(QStringLiteral("translations"))) {
     const QJsonValue translations = root.value(QStringLiteral("translations"));
     if (!translations.isObject())
-      Fail(fileName, Tr("wartość klucza „translations” nie jest obiektem"));
+      Fail(fileName, QCoreApplication::translate(
+                         "TLessonFile", "wartość klucza „translations” nie jest obiektem"));
     const QJsonValue mine = translations.toObject().value(LessonLanguage());
     if (!mine.isUndefined()) {
       if (!mine.isObject())
-        Fail(fileName, Tr("tłumaczenie „%1” nie jest obiektem").arg(LessonLanguage()));
+        Fail(fileName,
+             QCoreApplication::translate("TLessonFile", "tłumaczenie „%1” nie jest obiektem")
+                 .arg(LessonLanguage()));
       const QJsonObject texts = mine.toObject();
       if (texts.contains(QStringLiteral("title")))
         lesson.Title = TextOf(texts.value(QStringLiteral("title")), fileName, "title");
@@ -192,6 +220,7 @@ void TLessonFile::Write(const QString& path, const TLesson& lesson) {
   const QByteArray bytes = Bytes(lesson);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw TLessonError(Tr("Nie można zapisać lekcji w pliku „%1”: %2")
-                           .arg(QFileInfo(path).fileName(), file.errorString()));
+    throw TLessonError(
+        QCoreApplication::translate("TLessonFile", "Nie można zapisać lekcji w pliku „%1”: %2")
+            .arg(QFileInfo(path).fileName(), file.errorString()));
 }

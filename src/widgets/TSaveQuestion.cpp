@@ -19,15 +19,17 @@ TSaveQuestion::TAsker TSaveQuestion::SetAsker(TAsker asker) {
 
 TSaveQuestion::TAnswer TSaveQuestion::Ask(QWidget* parent, const QString& lessonTitle) {
   if (Asker()) return Asker()(parent, lessonTitle);
-  const auto tr = [](const char* text) {
-    return QCoreApplication::translate("TSaveQuestion", text);
-  };
-  QMessageBox box(QMessageBox::Warning, TErrorBox::Caption(),
-                  tr("Lekcja „%1” ma niezapisane zmiany. Zapisać je?").arg(lessonTitle),
-                  QMessageBox::NoButton, parent);
-  QPushButton* save = box.addButton(tr("Zapisz"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(tr("Nie zapisuj"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
+  QMessageBox box(
+      QMessageBox::Warning, TErrorBox::Caption(),
+      QCoreApplication::translate("TSaveQuestion", "Lekcja „%1” ma niezapisane zmiany. Zapisać je?")
+          .arg(lessonTitle),
+      QMessageBox::NoButton, parent);
+  QPushButton* save = box.addButton(QCoreApplication::translate("TSaveQuestion", "Zapisz"),
+                                    QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("TSaveQuestion", "Nie zapisuj"),
+                                       QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("TSaveQuestion", "Anuluj"),
+                                      QMessageBox::RejectRole);
   box.setDefaultButton(save);
   box.setEscapeButton(cancel);
   box.exec();
