@@ -4,13 +4,19 @@
 // before changes are lost; the menu.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
+#include <QUrl>
 #include <cstring>
 #include <functional>
 
@@ -18,6 +24,7 @@
 
 #include "LessonWindowFixture.h"
 #include "TGraphsForm.h"
+#include "THelpViewer.h"
 #include "TLessonDescriptionForm.h"
 #include "TLessonFile.h"
 #include "TResonanceForm.h"
@@ -239,6 +246,61 @@ TEST_F(LessonWindowTest, MenuItemsAndRecentLessons) {
   ASSERT_EQ(recent->actions().size(), 1);
   recent->actions()[0]->trigger();
   EXPECT_EQ(Form->LessonPath(), b);
+}
+
+// A lesson file dropped on the window opens (after the drop has ended);
+// another kind of file is not taken.
+TEST_F(LessonWindowTest, DroppedLessonFileOpens) {
+  const QString lesson = WriteFile("upuszczona.wavorin", R"({"format": "wavorin-lesson",
+      "version": 1, "title": "Upuszczona", "parameters": {"m": "2", "k": "8", "f": "0",
+      "u": "0", "x0": "1", "v0": "0", "F": "0", "w": "0"}})");
+  const auto drop = [this](const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = Form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &dropped);
+    QApplication::processEvents();
+    return true;
+  };
+  EXPECT_FALSE(drop(WriteFile("dane.csv", "t,x\n")));
+  EXPECT_TRUE(Form->LessonPath().isEmpty());
+  EXPECT_TRUE(drop(lesson));
+  EXPECT_EQ(Form->LessonPath(), lesson);
+  EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "2");
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Falora – Upuszczona[*]"));
+}
+
+// Widok -> Opis lekcji with no lesson open: an empty description to write,
+// shown rendered when the edit mode ends, saved with the next lesson; F1
+// asks for the lessons' help and Esc closes the window.
+TEST_F(LessonWindowTest, DescriptionWindowEditsRendersAndHelps) {
+  Find<QAction>("Description1")->trigger();
+  TLessonDescriptionForm* description = Form->DescriptionForm();
+  ASSERT_NE(description, nullptr);
+  EXPECT_TRUE(description->isVisible());
+  EXPECT_TRUE(description->Markdown().isEmpty());
+  QTest::mouseClick(description->EditButton, Qt::LeftButton);
+  EXPECT_TRUE(description->Editing());
+  description->Editor->setPlainText(QStringLiteral("- *pierwsze*\n- drugie"));
+  QTest::mouseClick(description->EditButton, Qt::LeftButton);
+  EXPECT_FALSE(description->Editing());
+  EXPECT_EQ(description->Viewer->toPlainText().count(QStringLiteral("pierwsze")), 1);
+  EXPECT_FALSE(description->Viewer->toPlainText().contains('*'));
+
+  QTest::keyClick(description, Qt::Key_F1);
+  ASSERT_NE(Form->HelpViewer(), nullptr);
+  EXPECT_EQ(Form->HelpViewer()->CurrentContext(), 121);
+  QTest::keyClick(description, Qt::Key_Escape);
+  EXPECT_FALSE(description->isVisible());
+
+  NextFile = Path("lista.wavorin");
+  Find<QAction>("SaveLessonAs1")->trigger();
+  EXPECT_EQ(TLessonFile::Read(NextFile).Description, QStringLiteral("- *pierwsze*\n- drugie"));
+  EXPECT_EQ(TLessonFile::Read(NextFile).Title, QStringLiteral("lista"));
 }
 
 }  // namespace
