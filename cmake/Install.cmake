@@ -5,6 +5,7 @@
 #   share/man/man1/{wavorin,oscillator-trace,oscillator-sweep}.1   their manual pages
 #   share/applications/io.github.wavorin.wavorin.desktop          the desktop entry
 #   share/metainfo/io.github.wavorin.wavorin.metainfo.xml          the AppStream data
+#   share/mime/packages/io.github.wavorin.wavorin.xml              the lesson files' MIME type
 #   share/icons/hicolor/<N>x<N>/apps/wavorin.png       the icon, N = 16 ... 128
 #   share/icons/hicolor/scalable/apps/wavorin.svg      the icon, drawn as SVG
 #   share/doc/wavorin/{NEWS.md,README.md}              the changes and the read-me
@@ -34,6 +35,8 @@ install(FILES ${WAVORIN_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/${WAVORIN_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${WAVORIN_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/${WAVORIN_APP_ID}.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 foreach(size 16 32 48 64 128)
   install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/wavorin-${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -23,10 +23,11 @@ const char* const kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb", "d
 
 const char* const kHelpText = QT_TRANSLATE_NOOP(
     "TCommandLine",
-    "Użycie: %1 [opcje]\n"
+    "Użycie: %1 [opcje] [PLIK]\n"
     "Wavorin: symulacja i animacja oscylatora mechanicznego (klocek na sprężynie\n"
     "z tarciem, siłą lepkości i harmoniczną siłą wymuszającą).\n"
-    "Bez opcji otwiera okno programu.\n"
+    "Bez opcji otwiera okno programu; z PLIKIEM (lekcja .wavorin) otwiera\n"
+    "w nim tę lekcję.\n"
     "\n"
     "Opcje:\n"
     "  -h, --help     wyświetla tę pomoc i kończy działanie\n"
@@ -86,11 +87,12 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
     FOutput += tryHelp;
     return;
   }
-  if (!parser.positionalArguments().isEmpty()) {
+  if (parser.positionalArguments().size() > 1) {
     FAction = TAction::Refused;
-    FOutput = Text(QT_TRANSLATE_NOOP("TCommandLine",
-                                     "%1: program nie przyjmuje argumentów (podano „%2”)\n"))
-                  .arg(program, parser.positionalArguments().first()) +
+    FOutput = Text(QT_TRANSLATE_NOOP(
+                       "TCommandLine",
+                       "%1: program otwiera najwyżej jeden plik lekcji (podano też „%2”)\n"))
+                  .arg(program, parser.positionalArguments().at(1)) +
               tryHelp;
     return;
   }
@@ -102,6 +104,7 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
     FChosenLanguage.clear();
     return;
   }
+  if (!parser.positionalArguments().isEmpty()) FLessonFile = parser.positionalArguments().first();
   if (parser.isSet(help)) {
     FAction = TAction::Help;
     FOutput = Text(kHelpText).arg(program);

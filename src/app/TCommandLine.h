@@ -8,7 +8,8 @@
 // and --version (-v) print and end the program without a window; --language
 // pl|en chooses the language of this run (not remembered). The
 // window system's standard options (-platform, -display, -style, ...) pass
-// on to the application object. Anything else is refused.
+// on to the application object. One argument besides options is a lesson
+// file that the window opens. Anything else is refused.
 //
 // Parsing needs no application object and no display, so it runs before
 // the window system is touched.
@@ -32,6 +33,9 @@ class TCommandLine {
   static QStringList Arguments(int argc, const char* const* argv);
 
   TAction Action() const { return FAction; }
+
+  // The lesson file to open (for Run), as given; empty for none.
+  const QString& LessonFile() const { return FLessonFile; }
 
   // The text to print (empty for Run), ending with a new line.
   const QString& Output() const { return FOutput; }
@@ -60,4 +64,5 @@ class TCommandLine {
   QString FOutput;
   QString FChosenLanguage;
   QString FLanguage;
+  QString FLessonFile;
 };

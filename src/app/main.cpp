@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     // application's name, set by the application object.
     TShapesForm form;
     form.show();
+    // A lesson named on the command line (a double-click on a lesson file);
+    // a bad one is reported and the window stays as it starts.
+    if (!command.LessonFile().isEmpty()) form.OpenLesson(command.LessonFile());
     return app.exec();
   } catch (...) {
     TErrorBox::ShowAndWait(TErrorBox::CurrentErrorMessage());

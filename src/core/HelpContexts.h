@@ -26,6 +26,7 @@ inline constexpr int DryFriction = 116;
 inline constexpr int ResonanceExperiment = 117;
 inline constexpr int Beats = 118;
 inline constexpr int Keyboard = 120;  // keyboard, screen readers, command line, licence
+inline constexpr int Lessons = 121;   // lesson files, their menu and the description
 inline constexpr int Language = 125;  // Program, Język
 
 // Every context that has a section of its own.
@@ -33,6 +34,6 @@ inline constexpr std::array Sections = {
     Exit,        Start,           Suspend,       Reset,       Index,
     About,       Fields,          Graphs,        Resonance,   Undamped,
     WeakDamping, CriticalDamping, StrongDamping, DryFriction, ResonanceExperiment,
-    Beats,       Keyboard,        Language};
+    Beats,       Keyboard,        Lessons,       Language};
 
 }  // namespace help

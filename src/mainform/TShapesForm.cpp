@@ -3,17 +3,26 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+#include <type_traits>
+
+#include <qcustomplot.h>
 
 #include "AccessKeys.h"
 #include "FloatFormat.h"
@@ -22,6 +31,7 @@
 #include "NaturalFrequency.h"
 #include "NumberGrammar.h"
 #include "ResourcePaths.h"
+#include "ShippedLessons.h"
 #include "SpinArrowNames.h"
 #include "TControlBar.h"
 #include "TErrorBox.h"
@@ -29,12 +39,17 @@
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TLanguage.h"
+#include "TLessonDescriptionForm.h"
+#include "TLessonError.h"
+#include "TLessonFile.h"
 #include "TMenuStyle.h"
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
 #include "TPaintBox.h"
+#include "TRecentLessons.h"
 #include "TResonanceForm.h"
+#include "TSaveQuestion.h"
 #include "TUpDown.h"
 #include "TWindowPlaces.h"
 #include "ui_TShapesForm.h"
@@ -79,6 +94,33 @@ void ShowText(QLineEdit* edit, const QString& text) {
   edit->setCursorPosition(0);
 }
 
+// The graphs window's tab in view as a lesson names it: "x(t)", "phase" or
+// "energy"; empty for another tab.
+QString GraphsTabKey(const TGraphsForm& form) {
+  const QWidget* tab = form.Tabs->currentWidget();
+  if (tab == form.PlotMotion) return QStringLiteral("x(t)");
+  if (tab == form.PlotPhase) return QStringLiteral("phase");
+  if (tab == form.PlotEnergy) return QStringLiteral("energy");
+  return {};
+}
+
+void ShowGraphsTab(TGraphsForm& form, const QString& key) {
+  if (key == QLatin1String("x(t)")) form.Tabs->setCurrentWidget(form.PlotMotion);
+  if (key == QLatin1String("phase")) form.Tabs->setCurrentWidget(form.PlotPhase);
+  if (key == QLatin1String("energy")) form.Tabs->setCurrentWidget(form.PlotEnergy);
+}
+
+// The same lesson as far as the window shows it: the parameters' bits, the
+// description and the windows.
+bool SameInWindow(const TLesson& a, const TLesson& b) {
+  return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description &&
+         a.Graphs == b.Graphs && a.GraphsTab == b.GraphsTab && a.Resonance == b.Resonance;
+}
+
+QString LessonFilter() {
+  return QCoreApplication::translate("TShapesForm", "Lekcje Wavorin (*.wavorin)");
+}
+
 }  // namespace
 
 template <class TBody>
@@ -104,6 +146,7 @@ TShapesForm::TShapesForm(QWidget* parent)
   SetUpTimer();
   FormCreate();
   RestoreToolBarLayout();
+  SetUpLessons();
   // The first field takes the keys with its whole text selected, as when it
   // is entered by Tab, so that typing replaces the start value.
   FUi->NumIO1->setFocus(Qt::TabFocusReason);
@@ -226,7 +269,10 @@ void TShapesForm::SetUpLanguageMenu() {
   FLanguageMenu = new QMenu(FUi->File1);
   FLanguageMenu->setObjectName(QStringLiteral("Language1"));
   FLanguageMenu->setProperty("helpContext", help::Language);
-  FUi->File1->insertMenu(FUi->File1->actions().value(0), FLanguageMenu);
+  // Between the lessons' items and Koniec, in a group of its own.
+  QAction* exit = FUi->Exit1;
+  FUi->File1->insertMenu(exit, FLanguageMenu);
+  FUi->File1->insertSeparator(exit);
   auto* group = new QActionGroup(FLanguageMenu);
   group->setExclusive(true);
   const std::pair<const char*, QString> languages[] = {{"pl", QStringLiteral("Polski")},
@@ -313,17 +359,26 @@ void TShapesForm::BindMenuItem(QAction* item, QAction* action) {
   connect(item, &QAction::triggered, action, [action] { action->trigger(); });
 }
 
-// One item per ready-made experiment, in the table's order.
+// One item per shipped lesson, in the experiments' order; choosing one opens
+// its lesson and starts the motion.
 void TShapesForm::BuildExperimentsMenu() {
-  FUi->Experiments1->clear();
+  QMenu* menu = FUi->Experiments1;
+  menu->clear();
   for (const TExperiment& experiment : Experiments()) {
-    QAction* item = FUi->Experiments1->addAction(
-        QCoreApplication::translate("TExperiments", experiment.Caption));
+    const QString path = ShippedLessonPath(experiment);
+    QAction* item = menu->addAction(TLessonFile::Read(path).Title);
     item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
     item->setProperty("helpContext", experiment.HelpContext);
-    connect(item, &QAction::triggered, this,
-            [this, &experiment] { Guarded([this, &experiment] { RunExperiment(experiment); }); });
+    connect(item, &QAction::triggered, this, [this, path] {
+      Guarded([this, &path] {
+        if (OpenLesson(path)) FUi->ActionStart->trigger();
+      });
+    });
   }
+  QStringList captions;
+  for (QAction* item : menu->actions()) captions.append(item->text());
+  const QStringList shown = AssignAccessKeys(captions);
+  for (qsizetype i = 0; i < shown.size(); ++i) menu->actions()[i]->setText(shown[i]);
 }
 
 void TShapesForm::FormCreate() {
@@ -366,7 +421,12 @@ void TShapesForm::FormCreate() {
   ResetState();
 }
 
-void TShapesForm::FormDestroy() { FScene.Free(); }
+void TShapesForm::FormDestroy() {
+  for (QWidget* window :
+       {static_cast<QWidget*>(FGraphsForm), static_cast<QWidget*>(FResonanceForm)})
+    if (window != nullptr) window->removeEventFilter(this);
+  FScene.Free();
+}
 
 void TShapesForm::ResetState() {
   FModel.ResetState();
@@ -427,6 +487,7 @@ void TShapesForm::NumIOChange(TNumIO* sender) {
     }
     if (sender == FUi->NumIO1 || sender == FUi->NumIO2) RefreshReadout();
     emit FEvents->ParametersChanged();
+    UpdateLessonModified();
   });
 }
 
@@ -455,6 +516,11 @@ void TShapesForm::ShowWindow(TWindow*& window) {
     connect(window, &TWindow::HelpRequested, this,
             [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
     TWindowPlaces::Place(window, this);
+    // Opening, closing and the tab in view change the open lesson.
+    window->installEventFilter(this);
+    if constexpr (std::is_same_v<TWindow, TGraphsForm>)
+      connect(window->Tabs, &QTabWidget::currentChanged, this,
+              [this] { Guarded([this] { UpdateLessonModified(); }); });
   }
   window->show();
   window->raise();
@@ -561,6 +627,11 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
     FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
     return false;
   }
+  if ((watched == FGraphsForm || watched == FResonanceForm) &&
+      (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    Guarded([this] { UpdateLessonModified(); });
+    return false;
+  }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     // The highlighted item's context; in an open menu with nothing
     // highlighted, the menu's own.
@@ -587,6 +658,12 @@ void TShapesForm::RestoreToolBarLayout() {
 }
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
+  bool close = false;
+  Guarded([this, &close] { close = MaybeSaveLesson(); });
+  if (!close) {
+    event->ignore();
+    return;
+  }
   QVariantList places;
   for (const QPoint& place : FUi->ControlBar1->Layout()) places.append(place);
   QSettings().setValue(ToolBarLayoutKey, places);
@@ -594,5 +671,279 @@ void TShapesForm::closeEvent(QCloseEvent* event) {
   if (FHelpViewer != nullptr) FHelpViewer->close();
   if (FResonanceForm != nullptr) FResonanceForm->close();
   if (FGraphsForm != nullptr) FGraphsForm->close();
+  if (FDescriptionForm != nullptr) FDescriptionForm->close();
   event->accept();
+}
+
+// The lesson commands, the recent lessons and dropping files on the window.
+void TShapesForm::SetUpLessons() {
+  Ui::TShapesForm& ui = *FUi;
+  connect(ui.ActionOpenLesson, &QAction::triggered, this, &TShapesForm::ActionOpenLessonExecute);
+  connect(ui.ActionSaveLesson, &QAction::triggered, this, &TShapesForm::ActionSaveLessonExecute);
+  connect(ui.ActionSaveLessonAs, &QAction::triggered, this,
+          &TShapesForm::ActionSaveLessonAsExecute);
+  connect(ui.ActionDescription, &QAction::triggered, this, &TShapesForm::ActionDescriptionExecute);
+  connect(ui.RecentLessons1, &QMenu::aboutToShow, this,
+          [this] { Guarded([this] { BuildRecentLessonsMenu(); }); });
+  BuildRecentLessonsMenu();
+  setAcceptDrops(true);
+}
+
+// One item per remembered lesson, newest first, with its number as its key;
+// a file that is gone is forgotten when chosen, with a message.
+void TShapesForm::BuildRecentLessonsMenu() {
+  QMenu* menu = FUi->RecentLessons1;
+  menu->clear();
+  const QStringList paths = TRecentLessons::Paths();
+  for (qsizetype i = 0; i < paths.size(); ++i) {
+    const QString path = paths[i];
+    QAction* item = menu->addAction(
+        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
+    item->setObjectName(QStringLiteral("RecentLesson%1").arg(i + 1));
+    item->setToolTip(path);
+    item->setStatusTip(path);
+    item->setProperty("helpContext", help::Lessons);
+    connect(item, &QAction::triggered, this, [this, path] {
+      Guarded([this, &path] {
+        if (QFileInfo(path).isFile()) {
+          OpenLesson(path);
+          return;
+        }
+        // The menu is built anew when it opens next (not here: this item
+        // is still being triggered).
+        TRecentLessons::Remove(path);
+        TErrorBox::Show(
+            tr("Nie ma już pliku lekcji „%1”; usunięto go z listy ostatnich lekcji.").arg(path));
+      });
+    });
+  }
+  if (paths.isEmpty()) {
+    QAction* none = menu->addAction(tr("(brak)"));
+    none->setEnabled(false);
+  }
+}
+
+void TShapesForm::SetLessonFileAsker(TLessonFileAsker asker) {
+  FLessonFileAsker = std::move(asker);
+}
+
+QString TShapesForm::AskLessonFile(bool save, const QString& caption,
+                                   const QString& proposed) const {
+  auto* parent = const_cast<TShapesForm*>(this);
+  if (FLessonFileAsker) return FLessonFileAsker(parent, save, caption, proposed, LessonFilter());
+  return save ? QFileDialog::getSaveFileName(parent, caption, proposed, LessonFilter())
+              : QFileDialog::getOpenFileName(parent, caption, proposed, LessonFilter());
+}
+
+bool TShapesForm::OpenLesson(const QString& path) {
+  const QString fileName = QFileInfo(path).fileName();
+  TLesson lesson;
+  try {
+    lesson = TLessonFile::Read(path);
+    // A value outside its field's range is refused, as the field refuses it
+    // when typed; the file is refused whole.
+    const auto rows = PanelRows();
+    const TOscillatorParameters values = lesson.Parameters();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const auto value = static_cast<double>(values.*rows[i].Parameter);
+      if (value < rows[i].Field->RangeLow() || value > rows[i].Field->RangeHigh())
+        throw TLessonError(
+            tr("Nie można otworzyć lekcji „%1”: wartość %2 parametru „%3” leży poza zakresem "
+               "pola, od %4 do %5")
+                .arg(fileName, lesson.Texts[i], QString::fromLatin1(TLesson::ParameterKeys[i]),
+                     QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeLow())),
+                     QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeHigh()))));
+    }
+  } catch (const TLessonError& error) {
+    TErrorBox::Show(error.Message());
+    return false;
+  }
+  if (!MaybeSaveLesson()) return false;
+
+  ApplyLesson(lesson);
+  FLessonShipped = IsShippedLesson(path);
+  FLessonPath = FLessonShipped ? path : QFileInfo(path).absoluteFilePath();
+  FSavedLesson = lesson;
+  FSavedLesson = CurrentLesson();
+  if (!FLessonShipped) TRecentLessons::Add(FLessonPath);
+  UpdateLessonTitle();
+  UpdateLessonModified();
+  return true;
+}
+
+// The fields as typed texts, the motion reset, the windows the lesson names
+// and its description.
+void TShapesForm::ApplyLesson(const TLesson& lesson) {
+  const auto rows = PanelRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) ShowText(rows[i].Field, lesson.Texts[i]);
+  FUi->ActionReset->trigger();
+  if (lesson.Graphs == TLesson::TWindowState::Open) {
+    ShowWindow(FGraphsForm);
+    ShowGraphsTab(*FGraphsForm, lesson.GraphsTab);
+  } else if (lesson.Graphs == TLesson::TWindowState::Closed && FGraphsForm != nullptr) {
+    FGraphsForm->hide();
+  }
+  if (lesson.Resonance == TLesson::TWindowState::Open)
+    ShowWindow(FResonanceForm);
+  else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
+    FResonanceForm->hide();
+  if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(lesson.Description);
+  if (!lesson.Description.isEmpty()) {
+    ShowDescription();
+    FDescriptionForm->SetMarkdown(lesson.Description);
+  } else if (FDescriptionForm != nullptr) {
+    FDescriptionForm->hide();
+  }
+}
+
+TLesson TShapesForm::CurrentLesson() const {
+  TLesson lesson = FSavedLesson;
+  lesson.SetParameters(PanelParameters());
+  if (FDescriptionForm != nullptr) lesson.Description = FDescriptionForm->Markdown();
+  lesson.Graphs = FGraphsForm != nullptr && FGraphsForm->isVisible()
+                      ? TLesson::TWindowState::Open
+                      : TLesson::TWindowState::Closed;
+  if (FGraphsForm != nullptr) lesson.GraphsTab = GraphsTabKey(*FGraphsForm);
+  lesson.Resonance = FResonanceForm != nullptr && FResonanceForm->isVisible()
+                         ? TLesson::TWindowState::Open
+                         : TLesson::TWindowState::Closed;
+  return lesson;
+}
+
+// A shipped lesson is read-only: saving it saves a copy.
+bool TShapesForm::SaveLesson() {
+  if (FLessonPath.isEmpty() || FLessonShipped) return SaveLessonAs();
+  try {
+    WriteLesson(FLessonPath, CurrentLesson());
+  } catch (const TLessonError& error) {
+    TErrorBox::Show(error.Message());
+    return false;
+  }
+  return true;
+}
+
+bool TShapesForm::SaveLessonAs() {
+  QString name = FSavedLesson.Title.isEmpty() ? tr("lekcja") : FSavedLesson.Title;
+  for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, QLatin1Char('-'));
+  QString path = AskLessonFile(true, tr("Zapisz lekcję"),
+                               TWindowPlaces::LastFolder() + QLatin1Char('/') + name +
+                                   QLatin1String(TLessonFile::Extension));
+  if (path.isEmpty()) return false;
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1String(TLessonFile::Extension);
+  TLesson lesson = CurrentLesson();
+  if (FLessonPath.isEmpty()) lesson.Title = QFileInfo(path).completeBaseName();
+  // The copy of a shipped lesson is the teacher's own: the shipped
+  // translations would no longer match what the teacher writes.
+  if (FLessonShipped) lesson.Json.remove(QStringLiteral("translations"));
+  try {
+    WriteLesson(path, lesson);
+  } catch (const TLessonError& error) {
+    TErrorBox::Show(error.Message());
+    return false;
+  }
+  FLessonPath = QFileInfo(path).absoluteFilePath();
+  FLessonShipped = false;
+  TWindowPlaces::SetLastFolder(QFileInfo(path).absolutePath());
+  TRecentLessons::Add(FLessonPath);
+  UpdateLessonTitle();
+  return true;
+}
+
+void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
+  TLessonFile::Write(path, lesson);
+  // What was written, read back as the file has it, is the saved lesson.
+  lesson.Json = TLessonFile::Parse(TLessonFile::Bytes(lesson), QFileInfo(path).fileName()).Json;
+  FSavedLesson = lesson;
+  UpdateLessonModified();
+}
+
+// Whether the open lesson may be left: no changes, or they were saved or
+// given up.
+bool TShapesForm::MaybeSaveLesson() {
+  if (FLessonPath.isEmpty() || !isWindowModified()) return true;
+  const QString title =
+      FSavedLesson.Title.isEmpty() ? QFileInfo(FLessonPath).fileName() : FSavedLesson.Title;
+  switch (TSaveQuestion::Ask(this, title)) {
+    case TSaveQuestion::TAnswer::Save:
+      return SaveLesson();
+    case TSaveQuestion::TAnswer::Discard:
+      return true;
+    case TSaveQuestion::TAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+void TShapesForm::UpdateLessonTitle() {
+  if (FLessonPath.isEmpty()) {
+    setWindowTitle(QStringLiteral("Falora"));
+    return;
+  }
+  QString title =
+      FSavedLesson.Title.isEmpty() ? QFileInfo(FLessonPath).completeBaseName() : FSavedLesson.Title;
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(tr("Falora – %1[*]").arg(title));
+}
+
+void TShapesForm::UpdateLessonModified() {
+  if (FLessonPath.isEmpty()) return;
+  setWindowModified(!SameInWindow(CurrentLesson(), FSavedLesson));
+}
+
+void TShapesForm::ShowDescription() {
+  if (FDescriptionForm == nullptr) {
+    FDescriptionForm = new TLessonDescriptionForm(this);
+    FDescriptionForm->SetMarkdown(FSavedLesson.Description);
+    connect(FDescriptionForm, &TLessonDescriptionForm::HelpRequested, this,
+            [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+    connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
+            [this] { Guarded([this] { UpdateLessonModified(); }); });
+    TWindowPlaces::Place(FDescriptionForm, this);
+  }
+  FDescriptionForm->show();
+  FDescriptionForm->raise();
+}
+
+void TShapesForm::ActionOpenLessonExecute() {
+  Guarded([this] {
+    const QString folder = FLessonPath.isEmpty() || FLessonShipped
+                               ? TWindowPlaces::LastFolder()
+                               : QFileInfo(FLessonPath).absolutePath();
+    const QString path = AskLessonFile(false, tr("Otwórz lekcję"), folder);
+    if (path.isEmpty()) return;
+    TWindowPlaces::SetLastFolder(QFileInfo(path).absolutePath());
+    OpenLesson(path);
+  });
+}
+
+void TShapesForm::ActionSaveLessonExecute() {
+  Guarded([this] { SaveLesson(); });
+}
+
+void TShapesForm::ActionSaveLessonAsExecute() {
+  Guarded([this] { SaveLessonAs(); });
+}
+
+void TShapesForm::ActionDescriptionExecute() {
+  Guarded([this] {
+    ShowDescription();
+    FDescriptionForm->activateWindow();
+  });
+}
+
+void TShapesForm::dragEnterEvent(QDragEnterEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() == 1 && urls.first().isLocalFile() &&
+      urls.first().toLocalFile().endsWith(QLatin1String(TLessonFile::Extension),
+                                          Qt::CaseInsensitive))
+    event->acceptProposedAction();
+}
+
+void TShapesForm::dropEvent(QDropEvent* event) {
+  const QList<QUrl> urls = event->mimeData()->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
+  event->acceptProposedAction();
+  const QString path = urls.first().toLocalFile();
+  // Opening may ask a question: not inside the drop.
+  QTimer::singleShot(0, this, [this, path] { Guarded([this, &path] { OpenLesson(path); }); });
 }

@@ -5,9 +5,11 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "ResourcePaths.h"
+#include "TLesson.h"
 #include "TOscillatorModel.h"
 #include "TOscillatorParameters.h"
 #include "TPeakListener.h"
@@ -19,6 +21,7 @@ class QMenu;
 class QTimer;
 class TCanvas;
 class TGraphsForm;
+class TLessonDescriptionForm;
 class THelpViewer;
 class TMotionEvents;
 class TNumIO;
@@ -64,6 +67,37 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // the motion and starts it.
   void RunExperiment(const TExperiment& experiment);
 
+  // Asks for the name of a lesson file to open (`save` false) or to write
+  // (`save` true): parent, caption, the proposed path (a folder, or a file
+  // in it) and the filter, as QFileDialog's getOpenFileName and
+  // getSaveFileName. An empty result cancels.
+  using TLessonFileAsker = std::function<QString(QWidget* parent, bool save, const QString& caption,
+                                                 const QString& proposed, const QString& filter)>;
+
+  // Replaces the file dialogs of the lesson commands (for tests); a null
+  // asker restores them.
+  void SetLessonFileAsker(TLessonFileAsker asker);
+
+  // Opens the lesson file at `path` (a shipped lesson's resource path too),
+  // first asking whether to save the open lesson's changes. The whole file
+  // is checked before anything changes; a bad file is reported in the error
+  // box and leaves the window as it was. Opening resets the motion, writes
+  // the eight fields as typed texts, opens (or closes) the windows the
+  // lesson names and shows its description. Returns whether it was opened.
+  bool OpenLesson(const QString& path);
+
+  // The open lesson's file (a resource path for a shipped one), or empty
+  // while no lesson is open.
+  const QString& LessonPath() const { return FLessonPath; }
+
+  // The lesson as the window holds it now: the open one's title and keys,
+  // the fields' values as their shortest texts, the description and the
+  // graphs and resonance windows.
+  TLesson CurrentLesson() const;
+
+  // The description window, or null until it is first needed.
+  TLessonDescriptionForm* DescriptionForm() const { return FDescriptionForm; }
+
  public slots:
   void Timer1Timer();
   void PaintBox1Paint(TCanvas& canvas);
@@ -77,12 +111,18 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void About1Click();
   void ActionResonanceExecute();
   void ActionChartsExecute();
+  void ActionOpenLessonExecute();
+  void ActionSaveLessonExecute();
+  void ActionSaveLessonAsExecute();
+  void ActionDescriptionExecute();
 
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // One row of the parameter panel: field, spinner, parameter, the
@@ -123,7 +163,21 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void RefreshReadout();
   void ShowHelp(int context);
   void SetRunning(bool running);
+  // The Eksperymenty menu from the shipped lessons; it is cleared first, so
+  // that it can be built again (in another language).
   void BuildExperimentsMenu();
+  // The lessons: the menus, opening and saving, the title and its marker.
+  void SetUpLessons();
+  void BuildRecentLessonsMenu();
+  void ApplyLesson(const TLesson& lesson);
+  bool SaveLesson();
+  bool SaveLessonAs();
+  void WriteLesson(const QString& path, TLesson lesson);
+  bool MaybeSaveLesson();
+  void UpdateLessonTitle();
+  void UpdateLessonModified();
+  void ShowDescription();
+  QString AskLessonFile(bool save, const QString& caption, const QString& proposed) const;
   void RestoreToolBarLayout();
   template <class TWindow>
   void ShowWindow(TWindow*& window);
@@ -146,9 +200,17 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TOscillatorModel FModel;
   TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
-  TMotionEvents* FEvents = nullptr;          // owned by this window through Qt
-  THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
-  TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
-  TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
-  QMenu* FLanguageMenu = nullptr;            // Program, Język; owned through Qt
+  TMotionEvents* FEvents = nullptr;                    // owned by this window through Qt
+  THelpViewer* FHelpViewer = nullptr;                  // owned by this window through Qt
+  TGraphsForm* FGraphsForm = nullptr;                  // owned by this window through Qt
+  TResonanceForm* FResonanceForm = nullptr;            // owned by this window through Qt
+  TLessonDescriptionForm* FDescriptionForm = nullptr;  // owned by this window through Qt
+  QMenu* FLanguageMenu = nullptr;                      // Program, Język; owned through Qt
+
+  // The open lesson: its file, whether it is a shipped one (read-only), and
+  // the lesson as last opened or saved, against which changes are told.
+  QString FLessonPath;
+  bool FLessonShipped = false;
+  TLesson FSavedLesson;
+  TLessonFileAsker FLessonFileAsker;
 };

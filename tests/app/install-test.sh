@@ -35,7 +35,8 @@ usr/share/icons/hicolor/scalable/apps/wavorin.svg
 usr/share/man/man1/oscillator-sweep.1
 usr/share/man/man1/oscillator-trace.1
 usr/share/man/man1/wavorin.1
-usr/share/metainfo/io.github.wavorin.wavorin.metainfo.xml"
+usr/share/metainfo/io.github.wavorin.wavorin.metainfo.xml
+usr/share/mime/packages/io.github.wavorin.wavorin.xml"
 actual=$(cd "$scratch/root" && find . -type f -printf '%P\n' | LC_ALL=C sort)
 if [ "$actual" != "$expected" ]; then
   echo "FAIL: installed files differ from the expected list"

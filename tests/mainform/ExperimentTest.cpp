@@ -11,8 +11,10 @@
 #include <QTimer>
 #include <string>
 
+#include "ShippedLessons.h"
 #include "ShownFormFixture.h"
 #include "TExperiments.h"
+#include "TLessonFile.h"
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TResonanceForm.h"
@@ -23,8 +25,9 @@ namespace {
 class ExperimentTest : public ShownFormFixture,
                        public ::testing::WithParamInterface<std::size_t> {};
 
-// Each experiment writes its eight values through the fields (so the model
-// takes them by the change events) and resets the motion.
+// Each experiment opens its shipped lesson: it writes the lesson's eight
+// values through the fields (so the model takes them by the change events),
+// resets the motion and starts it.
 TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   const TExperiment& e = Experiments()[GetParam()];
   Find<TNumIO>("NumIO8")->setText("7");  // leftovers of an earlier lesson
@@ -34,7 +37,7 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
   Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();
 
-  const TOscillatorParameters& p = e.Parameters;
+  const TOscillatorParameters p = TLessonFile::Read(ShippedLessonPath(e)).Parameters();
   const Extended expected[] = {p.FMass, p.FSpringCoeff, p.FViscousCoeff,   p.FFrictionCoeff,
                                p.FX0,   p.FV0,          p.FForceAmplitude, p.FForceFrequency};
   TNumIO* const fields[] = {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
@@ -65,6 +68,8 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   EXPECT_EQ(model.FX, static_cast<Extended>(p.FX0));
   EXPECT_EQ(model.FV, static_cast<Extended>(p.FV0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.000");
+  EXPECT_EQ(Form->windowTitle(),
+            QStringLiteral("Falora – %1[*]").arg(QString::fromUtf8(e.Caption)));
   EXPECT_TRUE(Errors.empty());
 }
 

@@ -78,7 +78,9 @@ const QStringList PolishPanel{"Parametry układu:",
 TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   EXPECT_EQ(MenuTitles(), PolishMenus);
   EXPECT_EQ(PanelTexts(), PolishPanel);
-  EXPECT_EQ(Items("File1"), (QStringList{"&Język", "&Koniec"}));
+  EXPECT_EQ(Items("File1"),
+            (QStringList{"&Otwórz lekcję…", "&Zapisz lekcję", "Z&apisz lekcję jako…",
+                         "O&statnie lekcje", "&Język", "&Koniec"}));
   EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Zatrzymaj", "&Resetuj"}));
   EXPECT_EQ(Items("Help1"), (QStringList{"&Indeks", "&O..."}));
   // A value typed before the switch stays: only texts change.
@@ -87,9 +89,10 @@ TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   Choose("Language_en");
   EXPECT_EQ(TLanguage::Current(), QStringLiteral("en"));
   EXPECT_EQ(MenuTitles(), (QStringList{"&Program", "&Motion", "&View", "&Experiments", "&Help"}));
-  EXPECT_EQ(Items("File1"), (QStringList{"&Language", "&Exit"}));
+  EXPECT_EQ(Items("File1"), (QStringList{"&Open lesson…", "&Save lesson", "S&ave lesson as…",
+                                         "&Recent lessons", "&Language", "&Exit"}));
   EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Pause", "&Reset"}));
-  EXPECT_EQ(Items("View1"), (QStringList{"&Graphs", "&Resonance"}));
+  EXPECT_EQ(Items("View1"), (QStringList{"&Graphs", "&Resonance", "&Lesson description"}));
   EXPECT_EQ(Items("Help1"), (QStringList{"&Index", "&About..."}));
   EXPECT_EQ(Items("Experiments1").first(), QStringLiteral("&Undamped motion"));
   EXPECT_EQ(Items("Language1"), (QStringList{"&Polski", "&English"}));
@@ -108,7 +111,9 @@ TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("pl"));
   EXPECT_EQ(MenuTitles(), PolishMenus);
   EXPECT_EQ(PanelTexts(), PolishPanel);
-  EXPECT_EQ(Items("File1"), (QStringList{"&Język", "&Koniec"}));
+  EXPECT_EQ(Items("File1"),
+            (QStringList{"&Otwórz lekcję…", "&Zapisz lekcję", "Z&apisz lekcję jako…",
+                         "O&statnie lekcje", "&Język", "&Koniec"}));
   EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Zatrzymaj", "&Resetuj"}));
   EXPECT_EQ(Items("Experiments1").first(), QStringLiteral("&Ruch nietłumiony"));
   EXPECT_EQ(Find<TNumIO>("NumIO1")->accessibleName(), QStringLiteral("masa m"));

@@ -220,7 +220,7 @@ TEST_F(ShapesFormTest, F1OnAHighlightedMenuItemOpensItsContext) {
     c.Menu->popup(Form->mapToGlobal(QPoint(10, 10)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(c.Menu));
     // Highlight the item with the keyboard, as a user would.
-    for (int i = 0; i < 5 && c.Menu->activeAction() != c.Item; ++i)
+    for (int i = 0; i < 10 && c.Menu->activeAction() != c.Item; ++i)
       QTest::keyClick(c.Menu, Qt::Key_Down);
     ASSERT_EQ(c.Menu->activeAction(), c.Item);
     QTest::keyClick(c.Menu, Qt::Key_F1);

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TLesson.h"
+
+#include "NumberGrammar.h"
+
+TOscillatorParameters TLesson::Parameters() const {
+  TOscillatorParameters parameters;
+  for (std::size_t i = 0; i < Texts.size(); ++i) {
+    const QByteArray utf8 = Texts[i].toUtf8();
+    const auto value = ParseNumIOText(std::string_view(utf8.constData(), utf8.size()));
+    parameters.*ParameterMembers[i] = value.value_or(0.0);
+  }
+  return parameters;
+}
+
+void TLesson::SetParameters(const TOscillatorParameters& parameters) {
+  for (std::size_t i = 0; i < Texts.size(); ++i)
+    Texts[i] = QString::fromStdString(
+        ShortestNumIOText(static_cast<double>(parameters.*ParameterMembers[i])));
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "TLesson.h"
+
+// The lesson file (.wavorin): UTF-8 JSON, one object
+//
+//   {"format": "wavorin-lesson", "version": 1, "title": "Rezonans",
+//    "description": "Markdown", "parameters": {"m": "0.5", "k": "8", "f": "0.1",
+//    "u": "0", "x0": "0", "v0": "0", "F": "1", "w": "4"},
+//    "windows": {"graphs": {"open": true, "tab": "x(t)"},
+//                "resonance": {"open": false}},
+//    "translations": {"en": {"title": "Resonance", "description": "…"}}}
+//
+// "format", "version" and all eight "parameters" are required; a parameter
+// is a text of the entry fields' grammar or a JSON number (read as its
+// shortest text). "title", "description", "windows" and "translations" may
+// be left out. Keys the program does not know are kept in TLesson::Json
+// and written back; an unknown parameter is an error.
+class TLessonFile {
+ public:
+  static constexpr const char* Format = "wavorin-lesson";
+  static constexpr int Version = 1;
+  // The largest file read, in bytes.
+  static constexpr qint64 MaxSize = 1024 * 1024;
+  static constexpr const char* Extension = ".wavorin";
+
+  // Reads the lesson at `path`. The title and description are those of the
+  // translation for LessonLanguage() when the file has one. Throws
+  // TLessonError naming the file and the problem.
+  static TLesson Read(const QString& path);
+
+  // The lesson in `bytes` of the file `fileName` (used in the messages).
+  static TLesson Parse(const QByteArray& bytes, const QString& fileName);
+
+  // The file's bytes for `lesson`: its Json with the lesson's own keys
+  // written over, indented.
+  static QByteArray Bytes(const TLesson& lesson);
+
+  // Writes `lesson` to `path` whole or not at all (QSaveFile). Throws
+  // TLessonError naming the file and the reason.
+  static void Write(const QString& path, const TLesson& lesson);
+};

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Lesson files read and written: the parameters' bits, numbers as texts,
+// unknown keys kept, the windows and the translations.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "LessonLanguage.h"
+#include "LessonTestSupport.h"
+#include "TLesson.h"
+#include "TLessonFile.h"
+
+namespace {
+
+const char* const Parameters = R"("m": "1", "k": "1", "f": "0", "u": "0", "x0": "0", "v0": "0",
+    "F": "0", "w": "0")";
+
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+// Values whose bits a careless writer loses: the smallest subnormal, the
+// largest double, a negative zero, a value with seventeen significant
+// digits, and one whose nearest double lies far from its shortest decimal.
+TEST(LessonFileTest, EveryParameterKeepsItsBitsThroughWriteAndRead) {
+  TOscillatorParameters p;
+  p.FMass = std::numeric_limits<double>::denorm_min();
+  p.FSpringCoeff = std::numeric_limits<double>::max();
+  p.FViscousCoeff = 0.1;
+  p.FFrictionCoeff = 0.30000000000000004;
+  p.FX0 = -0.0;
+  p.FV0 = -9.999999999999998;
+  p.FForceAmplitude = 1e-300;
+  p.FForceFrequency = 3.6;
+  TLesson lesson;
+  lesson.Title = QStringLiteral("Próba");
+  lesson.Description = QStringLiteral("# Zadanie\n\nZmierz *okres*.");
+  lesson.SetParameters(p);
+  lesson.Graphs = TLesson::TWindowState::Open;
+  lesson.GraphsTab = QStringLiteral("phase");
+  lesson.Resonance = TLesson::TWindowState::Closed;
+
+  const QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("próba.wavorin"));
+  TLessonFile::Write(path, lesson);
+  const TLesson read = TLessonFile::Read(path);
+  const TOscillatorParameters q = read.Parameters();
+  for (std::size_t i = 0; i < TLesson::ParameterMembers.size(); ++i) {
+    EXPECT_TRUE(SameBits(q.*TLesson::ParameterMembers[i], p.*TLesson::ParameterMembers[i]))
+        << TLesson::ParameterKeys[i] << " read as " << read.Texts[i].toStdString();
+  }
+  EXPECT_TRUE(std::signbit(q.FX0));
+  EXPECT_EQ(read.Title, lesson.Title);
+  EXPECT_EQ(read.Description, lesson.Description);
+  EXPECT_EQ(read.Graphs, TLesson::TWindowState::Open);
+  EXPECT_EQ(read.GraphsTab, QStringLiteral("phase"));
+  EXPECT_EQ(read.Resonance, TLesson::TWindowState::Closed);
+}
+
+// JSON numbers are read as the shortest text that gives their double; texts
+// stay as the teacher wrote them (the field reads them the same way).
+TEST(LessonFileTest, NumbersBecomeTheirShortestTextsAndTextsStay) {
+  const TLesson lesson = TLessonFile::Parse(
+      LessonText(R"("m": 0.5, "k": 8, "f": 1e-6, "u": 0.10, "x0": -2.25, "v0": "+.5",
+                    "F": " 1.", "w": "")"),
+      QStringLiteral("a.wavorin"));
+  const char* const expected[] = {"0.5", "8", "0.000001", "0.1", "-2.25", "+.5", " 1.", ""};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(lesson.Texts[i].toStdString(), expected[i]);
+  EXPECT_EQ(lesson.Parameters().FV0, 0.5L);
+  EXPECT_EQ(lesson.Parameters().FForceAmplitude, 1.0L);
+}
+
+// Keys the program does not know, at the top, in a window and in another
+// window, come back on save; the program's own keys take the new values.
+TEST(LessonFileTest, UnknownKeysAreWrittenBack) {
+  TLesson lesson = TLessonFile::Parse(
+      LessonText(R"("m": "0.5", "k": "8", "f": "0", "u": "0", "x0": "2", "v0": "0", "F": "0",
+                    "w": "0")",
+                 R"("title": "Stary", "author": {"name": "Ewa", "class": ["3a", "3b"]},
+                    "windows": {"graphs": {"open": false, "zoom": 2}, "camera": {"open": true}})"),
+      QStringLiteral("a.wavorin"));
+  lesson.Title = QStringLiteral("Nowy");
+  lesson.Graphs = TLesson::TWindowState::Open;
+  const QJsonObject saved = QJsonDocument::fromJson(TLessonFile::Bytes(lesson)).object();
+  EXPECT_EQ(saved["author"].toObject()["name"].toString(), "Ewa");
+  EXPECT_EQ(saved["author"].toObject()["class"].toArray().size(), 2);
+  EXPECT_EQ(saved["windows"]["graphs"]["zoom"].toInt(), 2);
+  EXPECT_TRUE(saved["windows"]["graphs"]["open"].toBool());
+  EXPECT_TRUE(saved["windows"]["camera"]["open"].toBool());
+  EXPECT_EQ(saved["title"].toString(), "Nowy");
+  EXPECT_EQ(saved["format"].toString(), "wavorin-lesson");
+  EXPECT_EQ(saved["version"].toInt(), 1);
+  EXPECT_EQ(saved["parameters"]["x0"].toString(), "2");
+}
+
+// A lesson that names no window leaves the windows as they are; one with no
+// title or description has them empty.
+TEST(LessonFileTest, LeftOutKeysAreUnnamedOrEmpty) {
+  const TLesson lesson =
+      TLessonFile::Parse(LessonText(Parameters, R"("windows": {})"), QStringLiteral("a.wavorin"));
+  EXPECT_EQ(lesson.Graphs, TLesson::TWindowState::Unnamed);
+  EXPECT_EQ(lesson.Resonance, TLesson::TWindowState::Unnamed);
+  EXPECT_TRUE(lesson.GraphsTab.isEmpty());
+  EXPECT_TRUE(lesson.Title.isEmpty());
+  EXPECT_TRUE(lesson.Description.isEmpty());
+  EXPECT_FALSE(TLessonFile::Bytes(lesson).contains("graphs"));
+}
+
+// The title and description are the translation's for the window's
+// language; the other translations are left alone.
+TEST(LessonFileTest, TranslationForTheLessonLanguageIsShown) {
+  const QByteArray rest = QStringLiteral(R"("title": "Własny", "description": "Opis",
+      "translations": {"%1": {"title": "Mine", "description": "Text"},
+                       "xx": {"title": "Other"}})")
+                              .arg(LessonLanguage())
+                              .toUtf8();
+  const TLesson lesson =
+      TLessonFile::Parse(LessonText(Parameters, rest.constData()), QStringLiteral("a.wavorin"));
+  EXPECT_EQ(lesson.Title, "Mine");
+  EXPECT_EQ(lesson.Description, "Text");
+  const TLesson untranslated = TLessonFile::Parse(
+      LessonText(Parameters, R"("title": "Własny", "translations": {"xx": {"title": "Other"}})"),
+      QStringLiteral("a.wavorin"));
+  EXPECT_EQ(untranslated.Title, "Własny");
+}
+
+// A lesson shown from a translation and then edited saves the edits into
+// that translation: the file's own texts and the other translations stay.
+TEST(LessonFileTest, EditedTranslationIsSavedIntoItAndTheOwnTextsStay) {
+  const QByteArray rest = QStringLiteral(R"("title": "Własny", "description": "Opis",
+      "translations": {"%1": {"title": "Mine"}, "xx": {"title": "Other"}})")
+                              .arg(LessonLanguage())
+                              .toUtf8();
+  TLesson lesson =
+      TLessonFile::Parse(LessonText(Parameters, rest.constData()), QStringLiteral("a.wavorin"));
+  ASSERT_EQ(lesson.Title, "Mine");
+  ASSERT_EQ(lesson.Description, "Opis");  // the translation has none
+  lesson.Title = QStringLiteral("Mine, edited");
+  lesson.Description = QStringLiteral("Opis, poprawiony");
+  const QJsonObject saved = QJsonDocument::fromJson(TLessonFile::Bytes(lesson)).object();
+  const QJsonObject translations = saved["translations"].toObject();
+  EXPECT_EQ(saved["title"].toString(), "Własny");
+  EXPECT_EQ(translations[LessonLanguage()]["title"].toString(), "Mine, edited");
+  EXPECT_FALSE(translations[LessonLanguage()].toObject().contains("description"));
+  EXPECT_EQ(saved["description"].toString(), "Opis, poprawiony");
+  EXPECT_EQ(translations["xx"]["title"].toString(), "Other");
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A bad lesson file changes nothing in the window: the fields, the model,
+// the motion, the title, the windows and the open lesson stay; one message
+// names the file and the problem.
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <string>
+
+#include "LessonWindowFixture.h"
+#include "TLessonDescriptionForm.h"
+#include "TLessonFile.h"
+
+namespace {
+
+struct TBadLesson {
+  const char* Name;
+  QByteArray Bytes;
+  const char* Said;  // what the message says of the problem
+};
+
+void PrintTo(const TBadLesson& bad, std::ostream* out) { *out << bad.Name; }
+
+QByteArray Lesson(const char* parameters) {
+  return QByteArray(R"({"format": "wavorin-lesson", "version": 1, "title": "Zła",
+      "description": "Nie pokazuj", "windows": {"graphs": {"open": true}},
+      "parameters": {)") +
+         parameters + "}}";
+}
+
+std::vector<TBadLesson> BadLessons() {
+  const char* const seven =
+      R"("m": "0.5", "k": "8", "f": "0", "u": "0", "x0": "2", "v0": "0", "F": "0")";
+  return {
+      {"NotJson", "{\"format\": \"wavorin-lesson\",\n\"version\": 1,,}", "wiersz 2, kolumna 14"},
+      {"OtherFormat", R"({"format": "csv", "version": 1})", "nie jest plik lekcji"},
+      {"NewerVersion", R"({"format": "wavorin-lesson", "version": 7})", "wersję 7"},
+      {"MissingParameter", Lesson(seven), "brak parametru „w”"},
+      {"UnknownParameter", Lesson((std::string(seven) + R"(, "w": "0", "omega": "4")").c_str()),
+       "nieznany parametr „omega”"},
+      {"RefusedByTheGrammar", Lesson((std::string(seven) + R"(, "w": "4 rad/s")").c_str()),
+       "parametru „w”"},
+      {"OutsideTheFieldsRange", Lesson((std::string(seven) + R"(, "w": "50.5")").c_str()),
+       "poza zakresem pola, od 0 do 50"},
+      {"OverOneMegabyte",
+       Lesson((std::string(seven) + R"(, "w": "0")").c_str()) + QByteArray(1024 * 1024, '\n'),
+       "1 MB"},
+  };
+}
+
+class LessonRefusedTest : public LessonWindowFixture,
+                          public ::testing::WithParamInterface<TBadLesson> {};
+
+TEST_P(LessonRefusedTest, WindowStaysAsItWas) {
+  // An open lesson, running, with a change not yet saved.
+  const QString good = WriteFile("dobra.wavorin", R"({"format": "wavorin-lesson", "version": 1,
+      "title": "Dobra", "parameters": {"m": "0.5", "k": "8", "f": "0.2", "u": "0", "x0": "2",
+      "v0": "0", "F": "0", "w": "0"}})");
+  ASSERT_TRUE(Form->OpenLesson(good));
+  Find<TNumIO>("NumIO2")->setText("9");
+  Find<QAction>("ActionStart")->trigger();
+  Form->Timer1Timer();
+  const std::vector<QString> texts = FieldTexts();
+  const Extended time = Form->Model().FTime;
+  const Extended x = Form->Model().FX;
+  const QString title = Form->windowTitle();
+  ASSERT_TRUE(Errors.empty());
+
+  const QString bad = WriteFile("zła lekcja.wavorin", GetParam().Bytes);
+  EXPECT_FALSE(Form->OpenLesson(bad));
+  ASSERT_EQ(Errors.size(), 1U);
+  EXPECT_TRUE(Errors[0].contains(QStringLiteral("„zła lekcja.wavorin”")))
+      << Errors[0].toStdString();
+  EXPECT_TRUE(Errors[0].contains(QString::fromUtf8(GetParam().Said))) << Errors[0].toStdString();
+  EXPECT_TRUE(Questions.empty()) << "the file is checked before the question";
+  EXPECT_EQ(FieldTexts(), texts);
+  EXPECT_EQ(Form->Model().FTime, time);
+  EXPECT_EQ(Form->Model().FX, x);
+  EXPECT_EQ(Form->Model().FSpringCoeff, 9.0L);
+  EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
+  EXPECT_EQ(Form->windowTitle(), title);
+  EXPECT_TRUE(Form->isWindowModified());
+  EXPECT_EQ(Form->LessonPath(), good);
+  EXPECT_EQ(Form->GraphsForm(), nullptr);
+  EXPECT_EQ(Form->DescriptionForm(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFile, LessonRefusedTest, ::testing::ValuesIn(BadLessons()),
+                         [](const ::testing::TestParamInfo<TBadLesson>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+}  // namespace
