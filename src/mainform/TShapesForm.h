@@ -12,10 +12,13 @@
 #include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 #include "TScene.h"
+#include "TTempo.h"
 #include "TUDBtnType.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
+class QMouseEvent;
 class QTimer;
 class TCanvas;
 class TGraphsForm;
@@ -59,6 +62,10 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The eight parameters as the panel's fields hold them.
   TOscillatorParameters PanelParameters() const;
 
+  // The tempo of the running motion (1/divisor of the wall clock); the
+  // window starts at the full tempo.
+  const TTempo& Tempo() const { return FTempo; }
+
   // Writes an experiment's eight values into the panel's fields as their
   // shortest texts (as if typed: the ranges and change events apply), resets
   // the motion and starts it.
@@ -77,6 +84,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void About1Click();
   void ActionResonanceExecute();
   void ActionChartsExecute();
+  // One tick of the motion (kTickIntervalMs of simulated time) while it is
+  // suspended or before it starts.
+  void ActionStepExecute();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -117,6 +127,16 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ShowHelp(int context);
   void SetRunning(bool running);
   void BuildExperimentsMenu();
+  // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
+  void BuildTeachingItems();
+  // Runs `steps` steps as a tick, then shows the new state and tells the
+  // other windows; a fault stops the motion and goes to the error box.
+  void AdvanceTick(std::int32_t steps);
+  // Dragging the block in the drawing area to set x0.
+  bool CanDragBlock() const;
+  bool OverBlock(const QPoint& point) const;
+  bool DragEvent(QEvent* event);
+  void DragBlockTo(int pixelX);
   void RestoreToolBarLayout();
   template <class TWindow>
   void ShowWindow(TWindow*& window);
@@ -137,6 +157,12 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   QMargins FPaintBoxMargins;
 
   TOscillatorModel FModel;
+  TTempo FTempo;                        // not remembered: full at start-up
+  QActionGroup* FTempoItems = nullptr;  // owned by this window through Qt
+  // The drag of the block: where it started (pixel x) and x0 then, m.
+  bool FDragging = false;
+  int FDragStartPixel = 0;
+  Extended FDragStartX0 = 0;
   TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
   TMotionEvents* FEvents = nullptr;          // owned by this window through Qt
