@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TEnergyBalance.h"
 
-void TEnergyBalance::Restart(Extended viscousCoeff) {
+void TEnergyBalance::Restart(Extended viscousCoeff, Extended friction) {
   *this = TEnergyBalance();
   FViscousCoeff = viscousCoeff;
+  FFriction = friction;
 }
 
 TEnergyBalance::TPowers TEnergyBalance::PowersOf(const TMotionSample& s) const {
   const Extended v = s.V;
   const Extended viscous = -FViscousCoeff * v;
-  const Extended friction =
-      static_cast<Extended>(s.InternalForce) - static_cast<Extended>(s.SpringForce) - viscous;
+  const Extended friction = v > 0 ? -FFriction : v < 0 ? FFriction : 0.0L;
   return {viscous * v, friction * v, static_cast<Extended>(s.DrivingForce) * v};
 }
 

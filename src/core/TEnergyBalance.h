@@ -13,10 +13,10 @@
 // numerical scheme (and the peak scaling) added (> 0) or removed (< 0): it
 // would be 0 for the exact motion.
 //
-// The viscous force is -f*v with the coefficient given; the dry friction is
-// what the sample's internal force holds besides the spring and viscous
-// forces; the drive is the sample's driving force. All in J, summed in
-// extended precision.
+// The viscous force is -f*v and the dry friction u*m*g against the motion
+// (none at rest), as in the model's force law, with the coefficients given;
+// the drive is the sample's driving force. All in J, summed in extended
+// precision.
 class TEnergyBalance {
  public:
   // One line of the balance, J, at time T (s).
@@ -29,8 +29,9 @@ class TEnergyBalance {
     double Residual = 0;    // Mechanical - (Viscous + Friction + Drive)
   };
 
-  // Starts again with no samples and the viscous coefficient f (N*s/m).
-  void Restart(Extended viscousCoeff);
+  // Starts again with no samples, the viscous coefficient f (N*s/m) and the
+  // dry friction's size u*m*g (N).
+  void Restart(Extended viscousCoeff, Extended friction);
 
   // Takes the next sample (the first one sets the initial energy).
   void Add(const TMotionSample& sample);
@@ -48,6 +49,7 @@ class TEnergyBalance {
   TPowers PowersOf(const TMotionSample& s) const;
 
   Extended FViscousCoeff = 0;
+  Extended FFriction = 0;  // u*m*g, N
   long long FCount = 0;
   Extended FInitial = 0;  // mechanical energy of the first sample
   Extended FEnergy = 0;   // mechanical energy of the last sample

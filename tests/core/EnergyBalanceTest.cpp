@@ -54,7 +54,7 @@ class EnergyBalanceTest : public ::testing::TestWithParam<BalanceCase> {};
 TEST_P(EnergyBalanceTest, WorksAddUpToTheChangeOfEnergy) {
   const BalanceCase& c = GetParam();
   TEnergyBalance balance;
-  balance.Restart(c.F);
+  balance.Restart(c.F, c.U * c.M * G);
   const long steps = std::lround(c.Until / Dt);
   for (long i = 0; i <= steps; ++i) balance.Add(SampleOf(c, static_cast<double>(i) * Dt));
   const TEnergyBalance::TRow row = balance.Current();
@@ -160,7 +160,7 @@ TEST(EnergyBalanceSchemeTest, TheSchemesOwnGainOrLossShowsAsTheResidual) {
     model.ResetState();
     for (int tick = 0; tick < 1600; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
     TEnergyBalance balance;
-    balance.Restart(model.FViscousCoeff);
+    balance.Restart(model.FViscousCoeff, 0);
     record.ForEachSample(0, record.Size(), [&](const TMotionSample& s) { balance.Add(s); });
     const TEnergyBalance::TRow r = balance.Current();
     const double initial = record.Sample(0).KineticEnergy + record.Sample(0).PotentialEnergy;
