@@ -252,9 +252,9 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   auto* boxes = new QWidget(Tabs);
   auto* row = new QHBoxLayout(boxes);
   row->setContentsMargins(4, 0, 4, 0);
-  TheoryBox = new QCheckBox(tr("Teoria"), boxes);
+  TheoryBox = new QCheckBox(tr("&Teoria"), boxes);
   TheoryBox->setObjectName(QStringLiteral("TheoryBox"));
-  DifferenceBox = new QCheckBox(tr("różnica"), boxes);
+  DifferenceBox = new QCheckBox(tr("&różnica"), boxes);
   DifferenceBox->setObjectName(QStringLiteral("DifferenceBox"));
   row->addWidget(TheoryBox);
   row->addWidget(DifferenceBox);
