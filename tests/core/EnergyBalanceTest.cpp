@@ -4,7 +4,9 @@
 // scheme.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
