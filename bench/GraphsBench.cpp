@@ -4,7 +4,8 @@
 // painted. "full": everything drawn again, as when an axis has changed;
 // "full=0": as on most ticks, when the axes stay: the new pieces of the lines
 // against time, or the phase portrait's lines, and the part of the plot that
-// changed painted. Runs on Qt's offscreen platform unless another one is
+// changed painted. "theory=1": the x(t) tab with the exact solution and the
+// difference shown. Runs on Qt's offscreen platform unless another one is
 // chosen.
 #include <benchmark/benchmark.h>
 
@@ -24,9 +25,12 @@ namespace {
 // A damped, driven, rubbing run with its record, 30 s in: more than the span.
 struct TRun {
   TMotionRecord Record;
-  TOscillatorModel Model = StartedModel(
-      {.FViscousCoeff = 0.05, .FFrictionCoeff = 0.01, .FForceAmplitude = 3, .FForceFrequency = 4});
-  TRun() {
+  TOscillatorModel Model;
+  explicit TRun(Extended friction) {
+    Model = StartedModel({.FViscousCoeff = 0.05,
+                          .FFrictionCoeff = friction,
+                          .FForceAmplitude = 3,
+                          .FForceFrequency = 4});
     Model.FRecord = &Record;
     Model.ResetState();
     while (Model.FTime < 30) (void)Model.Tick(nullptr);
@@ -34,11 +38,15 @@ struct TRun {
 };
 
 void Redraw(benchmark::State& state) {
-  TRun run;
+  // Without dry friction when the theory is shown, so that there is one.
+  const bool theory = state.range(2) != 0;
+  TRun run(theory ? 0.0L : 0.01L);
   TMotionEvents events(run.Model, run.Record, nullptr);
   TGraphsForm form(events, nullptr);
   form.resize(560, 520);
   form.Tabs->setCurrentIndex(static_cast<int>(state.range(0)));
+  form.TheoryBox->setChecked(theory);
+  form.DifferenceBox->setChecked(theory);
   form.show();
   QApplication::processEvents();
   auto* plot = static_cast<QCustomPlot*>(form.Tabs->currentWidget());
@@ -57,8 +65,10 @@ void Redraw(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(Redraw)
-    ->ArgNames({"tab", "full"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"tab", "full", "theory"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}, {0}})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -164,16 +164,16 @@ Przyjmuje też standardowe opcje systemu okien Qt (np. -platform, -style).
             <translation>Usage: %1 [options] [FILE]
 Wavorin: simulation and animation of a mechanical oscillator (a block on a spring
 with friction, a viscous force and a harmonic driving force).
-Without options it opens the program&apos;s window; with a FILE (a .wavorin lesson)
+Without options it opens the program's window; with a FILE (a .wavorin lesson)
 it opens that lesson in it.
 
 Options:
   -h, --help     shows this help and ends
-  -v, --version  shows the program&apos;s version and ends
+  -v, --version  shows the program's version and ends
   --language &lt;pl|en&gt;
-                 the program&apos;s language for this run (Polish, English)
+                 the program's language for this run (Polish, English)
 
-Also takes the standard options of Qt&apos;s window system (e.g. -platform, -style).
+Also takes the standard options of Qt's window system (e.g. -platform, -style).
 </translation>
         </message>
         <message>
@@ -298,6 +298,78 @@ Also takes the standard options of Qt&apos;s window system (e.g. -platform, -sty
         <message>
             <source>wykres_%1.png</source>
             <translation>graph_%1.png</translation>
+        </message>
+        <message>
+            <source>x teoretyczne</source>
+            <translation>theoretical x</translation>
+        </message>
+        <message>
+            <source>różnica x − x teor. [m]</source>
+            <translation>difference x − theor. x [m]</translation>
+        </message>
+        <message>
+            <source>różnica x − x teor.</source>
+            <translation>difference x − theor. x</translation>
+        </message>
+        <message>
+            <source>&amp;Teoria</source>
+            <translation>&amp;Theory</translation>
+        </message>
+        <message>
+            <source>&amp;różnica</source>
+            <translation>&amp;difference</translation>
+        </message>
+        <message>
+            <source>energia i praca [J]</source>
+            <translation>energy and work [J]</translation>
+        </message>
+        <message>
+            <source>zmiana energii mech. E − E₀</source>
+            <translation>change of mech. energy E − E₀</translation>
+        </message>
+        <message>
+            <source>praca siły lepkości</source>
+            <translation>work of the viscous force</translation>
+        </message>
+        <message>
+            <source>praca tarcia suchego</source>
+            <translation>work of dry friction</translation>
+        </message>
+        <message>
+            <source>praca wymuszenia</source>
+            <translation>work of the drive</translation>
+        </message>
+        <message>
+            <source>reszta (E − E₀ − suma prac)</source>
+            <translation>residual (E − E₀ − total work)</translation>
+        </message>
+        <message>
+            <source>Bilans energii</source>
+            <translation>Energy balance</translation>
+        </message>
+        <message>
+            <source>Brak rozwiązania dokładnego: masa m musi być dodatnia.</source>
+            <translation>No exact solution: the mass m must be positive.</translation>
+        </message>
+        <message>
+            <source>Brak rozwiązania w postaci zamkniętej: tarcie suche razem z siłą lepkości lub wymuszeniem.</source>
+            <translation>No closed-form solution: dry friction together with the viscous force or the drive.</translation>
+        </message>
+        <message>
+            <source>Rozwiązanie dokładne tarcia suchego wymaga sprężyny (k &gt; 0).</source>
+            <translation>The exact solution with dry friction needs a spring (k &gt; 0).</translation>
+        </message>
+        <message>
+            <source>Brak rozwiązania dokładnego dla stałej siły (w = 0) bez sprężyny.</source>
+            <translation>No exact solution for a constant force (w = 0) without a spring.</translation>
+        </message>
+        <message>
+            <source>Rozwiązanie dokładne z tych samych warunków początkowych, linią przerywaną</source>
+            <translation>The exact solution from the same initial conditions, as a dashed line</translation>
+        </message>
+        <message>
+            <source>Położenie symulowane minus dokładne, na osobnej osi</source>
+            <translation>Simulated minus exact position, on an axis of its own</translation>
         </message>
     </context>
     <context>
@@ -926,6 +998,34 @@ by the Wavorin authors</translation>
         <message>
             <source>Otwórz lekcję</source>
             <translation>Open lesson</translation>
+        </message>
+        <message>
+            <source>Krok</source>
+            <translation>Step</translation>
+        </message>
+        <message>
+            <source>Jeden takt ruchu (75 ms)</source>
+            <translation>One tick of the motion (75 ms)</translation>
+        </message>
+        <message>
+            <source>Tempo</source>
+            <translation>Tempo</translation>
+        </message>
+        <message>
+            <source>1×</source>
+            <translation>1×</translation>
+        </message>
+        <message>
+            <source>½×</source>
+            <translation>½×</translation>
+        </message>
+        <message>
+            <source>¼×</source>
+            <translation>¼×</translation>
+        </message>
+        <message>
+            <source>1/10×</source>
+            <translation>1/10×</translation>
         </message>
     </context>
 </TS>

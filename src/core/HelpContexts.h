@@ -25,15 +25,19 @@ inline constexpr int StrongDamping = 115;
 inline constexpr int DryFriction = 116;
 inline constexpr int ResonanceExperiment = 117;
 inline constexpr int Beats = 118;
-inline constexpr int Keyboard = 120;  // keyboard, screen readers, command line, licence
-inline constexpr int Lessons = 121;   // lesson files, their menu and the description
-inline constexpr int Language = 125;  // Program, Język
+inline constexpr int Keyboard = 120;       // keyboard, screen readers, command line, licence
+inline constexpr int Lessons = 121;        // lesson files, their menu and the description
+inline constexpr int Teaching = 122;       // Ruch: Tempo, Krok, dragging the block
+inline constexpr int Theory = 123;         // the graphs' "Teoria" and "różnica"
+inline constexpr int EnergyBalance = 124;  // the graphs' "Bilans energii"
+inline constexpr int Language = 125;       // Program, Język
 
 // Every context that has a section of its own.
 inline constexpr std::array Sections = {
-    Exit,        Start,           Suspend,       Reset,       Index,
-    About,       Fields,          Graphs,        Resonance,   Undamped,
-    WeakDamping, CriticalDamping, StrongDamping, DryFriction, ResonanceExperiment,
-    Beats,       Keyboard,        Lessons,       Language};
+    Exit,          Start,           Suspend,       Reset,       Index,
+    About,         Fields,          Graphs,        Resonance,   Undamped,
+    WeakDamping,   CriticalDamping, StrongDamping, DryFriction, ResonanceExperiment,
+    Beats,         Keyboard,        Lessons,       Teaching,    Theory,
+    EnergyBalance, Language};
 
 }  // namespace help

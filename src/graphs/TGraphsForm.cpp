@@ -2,6 +2,8 @@
 #include "TGraphsForm.h"
 
 #include <qcustomplot.h>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPolygonF>
 #include <QSharedPointer>
@@ -28,6 +30,11 @@ const QColor PeakColor(0x00, 0x00, 0x00);
 const QColor KineticColor(0xd0, 0x70, 0x00);
 const QColor PotentialColor(0x70, 0x30, 0xb0);
 const QColor TotalColor(0x20, 0x20, 0x20);
+const QColor TheoryColor(0x90, 0x90, 0x90);
+const QColor DifferenceColor(0xc0, 0x20, 0xa0);
+const QColor ViscousColor(0x10, 0x90, 0x30);
+const QColor FrictionColor(0x90, 0x60, 0x20);
+const QColor ResidualColor(0xd0, 0x20, 0x20);
 
 // The phase portrait leaves out a point closer than this to the one before,
 // in pixels (across plus up).
@@ -189,7 +196,8 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
       FRecord(events.Record()),
       FMotionExtents(FRecord, MotionValues),
       FPhaseExtents(FRecord, PhaseValues),
-      FEnergyExtents(FRecord, EnergyValues) {
+      FEnergyExtents(FRecord, EnergyValues),
+      FExact(events.Parameters(), events.Model().FGravity) {
   setObjectName(QStringLiteral("GraphsForm"));
   resize(640, 480);
 
@@ -217,6 +225,37 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   GraphPotential = NewGraph(PlotEnergy, PlotEnergy->yAxis, QString(), PotentialColor);
   GraphTotal = NewGraph(PlotEnergy, PlotEnergy->yAxis, QString(), TotalColor);
   Tabs->addTab(PlotEnergy, QString());
+
+  GraphTheory = NewGraph(PlotMotion, PlotMotion->yAxis, QString(), TheoryColor);
+  GraphTheory->setPen(QPen(TheoryColor, 0, Qt::DashLine));
+  QCPAxis* differenceAxis = PlotMotion->axisRect()->addAxis(QCPAxis::atLeft);
+  GraphDifference = NewGraph(PlotMotion, differenceAxis, QString(), DifferenceColor);
+  for (QCPGraph* graph : {GraphTheory, GraphDifference}) {
+    graph->setVisible(false);
+    graph->removeFromLegend();
+  }
+  differenceAxis->setVisible(false);
+  auto* boxes = new QWidget(Tabs);
+  auto* row = new QHBoxLayout(boxes);
+  row->setContentsMargins(4, 0, 4, 0);
+  TheoryBox = new QCheckBox(boxes);
+  TheoryBox->setObjectName(QStringLiteral("TheoryBox"));
+  DifferenceBox = new QCheckBox(boxes);
+  DifferenceBox->setObjectName(QStringLiteral("DifferenceBox"));
+  row->addWidget(TheoryBox);
+  row->addWidget(DifferenceBox);
+  Tabs->setCornerWidget(boxes, Qt::TopRightCorner);
+  for (QCheckBox* box : {TheoryBox, DifferenceBox})
+    connect(box, &QCheckBox::toggled, this, [this] { Guarded([this] { ShowTheory(); }); });
+
+  PlotBalance = NewPlot(Tabs);
+  GraphMechanical = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), TotalColor);
+  GraphViscousWork = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), ViscousColor);
+  GraphFrictionWork = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), FrictionColor);
+  GraphDriveWork = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), PositionColor);
+  GraphResidual = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), ResidualColor);
+  Tabs->addTab(PlotBalance, QString());
+  ParametersChanged();
   ShowTexts();
 
   // Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round
@@ -235,8 +274,11 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   const auto motionChanged = [this] { Guarded([this] { MotionChanged(); }); };
   connect(&events, &TMotionEvents::Ticked, this, motionChanged);
   connect(&events, &TMotionEvents::Reset, this, motionChanged);
+  connect(&events, &TMotionEvents::ParametersChanged, this,
+          [this] { Guarded([this] { ParametersChanged(); }); });
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
     Guarded([this] {
+      Tabs->cornerWidget(Qt::TopRightCorner)->setVisible(Tabs->currentWidget() == PlotMotion);
       FBehind = true;
       if (Showing()) Redraw();
     });
@@ -246,15 +288,18 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
 bool TGraphsForm::Showing() const { return isVisible() && !isMinimized(); }
 
 void TGraphsForm::MotionChanged() {
-  if (Showing())
+  if (Showing()) {
+    FeedBalance();
     Redraw();
-  else
+  } else {
     FBehind = true;
+  }
 }
 
 void TGraphsForm::showEvent(QShowEvent* event) {
   TPlotWindow::showEvent(event);
   Guarded([this] {
+    FeedBalance();
     if (FBehind) Redraw();
   });
 }
@@ -262,10 +307,13 @@ void TGraphsForm::showEvent(QShowEvent* event) {
 void TGraphsForm::changeEvent(QEvent* event) {
   TPlotWindow::changeEvent(event);
   Guarded([this, event] {
-    if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) Redraw();
+    if (event->type() == QEvent::WindowStateChange && FBehind && Showing()) {
+      FeedBalance();
+      Redraw();
+    }
     if (event->type() == QEvent::LanguageChange) {
       ShowTexts();
-      for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy})
+      for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy, PlotBalance})
         plot->replot(QCustomPlot::rpQueuedReplot);
     }
   });
@@ -293,6 +341,20 @@ void TGraphsForm::ShowTexts() {
   GraphPotential->setName(tr("potencjalna ½·k·x²"));
   GraphTotal->setName(tr("suma"));
   Tabs->setTabText(Tabs->indexOf(PlotEnergy), tr("Energia"));
+  GraphTheory->setName(tr("x teoretyczne"));
+  GraphDifference->valueAxis()->setLabel(tr("różnica x − x teor. [m]"));
+  GraphDifference->setName(tr("różnica x − x teor."));
+  TheoryBox->setText(tr("&Teoria"));
+  DifferenceBox->setText(tr("&różnica"));
+  PlotBalance->xAxis->setLabel(tr("czas t [s]"));
+  PlotBalance->yAxis->setLabel(tr("energia i praca [J]"));
+  GraphMechanical->setName(tr("zmiana energii mech. E − E₀"));
+  GraphViscousWork->setName(tr("praca siły lepkości"));
+  GraphFrictionWork->setName(tr("praca tarcia suchego"));
+  GraphDriveWork->setName(tr("praca wymuszenia"));
+  GraphResidual->setName(tr("reszta (E − E₀ − suma prac)"));
+  Tabs->setTabText(Tabs->indexOf(PlotBalance), tr("Bilans energii"));
+  ShowTheoryHints();
 }
 
 // The first sample at or after time `from` (Size() if none).
@@ -323,6 +385,7 @@ void TGraphsForm::Redraw() {
   if (tab == PlotMotion) axesChanged = FillMotion();
   if (tab == PlotPhase) axesChanged = FillPhase();
   if (tab == PlotEnergy) axesChanged = FillEnergy();
+  if (tab == PlotBalance) axesChanged = FillBalance();
   if (axesChanged || FBehind) {
     plot->replot(QCustomPlot::rpQueuedReplot);
   } else {
@@ -335,6 +398,7 @@ void TGraphsForm::Redraw() {
 }
 
 double TGraphsForm::LastDrawnTime(const QWidget* tab) const {
+  if (tab == PlotBalance) return FBalanceDrawnUntil;
   const QCPGraph* graph = tab == PlotMotion ? GraphX : tab == PlotEnergy ? GraphKinetic : nullptr;
   if (graph == nullptr || graph->data()->isEmpty()) return -INFINITY;
   return (graph->data()->constEnd() - 1)->key;
@@ -346,9 +410,15 @@ double TGraphsForm::LastDrawnTime(const QWidget* tab) const {
 bool TGraphsForm::DrawNewPieces(QCustomPlot& plot, double drawnUntil) {
   const QSharedPointer<QCPAbstractPaintBuffer> buffer = LinesBuffer(plot);
   if (buffer.isNull() || !std::isfinite(drawnUntil)) return false;
-  const std::vector<QCPGraph*> lines =
+  std::vector<QCPGraph*> lines =
       &plot == PlotMotion ? std::vector<QCPGraph*>{GraphX, GraphV, GraphDrive}
-                          : std::vector<QCPGraph*>{GraphKinetic, GraphPotential, GraphTotal};
+      : &plot == PlotBalance
+          ? std::vector<QCPGraph*>{GraphMechanical, GraphViscousWork, GraphFrictionWork,
+                                   GraphDriveWork, GraphResidual}
+          : std::vector<QCPGraph*>{GraphKinetic, GraphPotential, GraphTotal};
+  if (&plot == PlotMotion)
+    for (QCPGraph* graph : {GraphTheory, GraphDifference})
+      if (graph->visible()) lines.push_back(graph);
   QCPAxisRect* rect = plot.axisRect();
   std::unique_ptr<QCPPainter> painter(buffer->startPainting());
   if (painter == nullptr) return false;
@@ -438,6 +508,32 @@ bool TGraphsForm::FillMotion() {
   const std::size_t from = FirstNewSample(0, first, false, rebuilt);
   FeedTimeGraphs({GraphX, GraphV, GraphDrive}, MotionValues, FRecord, from, rebuilt, start);
 
+  // The exact solution and the difference at the samples' times.
+  const bool theory = GraphTheory->visible();
+  const bool difference = GraphDifference->visible();
+  if (rebuilt || !theory) GraphTheory->data()->clear();
+  if (rebuilt || !difference) GraphDifference->data()->clear();
+  if (theory || difference) {
+    QVector<QCPGraphData> exact, apart;
+    FRecord.ForEachSample(from, FRecord.Size(), [&](const TMotionSample& s) {
+      const auto x = static_cast<double>(FExact.X(static_cast<Extended>(s.T)));
+      if (theory) exact.append({s.T, x});
+      if (difference) apart.append({s.T, s.X - x});
+    });
+    GraphTheory->data()->add(exact, true);
+    GraphTheory->data()->removeBefore(start);
+    GraphDifference->data()->add(apart, true);
+    GraphDifference->data()->removeBefore(start);
+  }
+  if (difference) {
+    double low = INFINITY, high = -INFINITY;
+    for (const QCPGraphData& point : *GraphDifference->data()) {
+      low = std::min(low, point.value);
+      high = std::max(high, point.value);
+    }
+    changed |= FitAxis(GraphDifference->valueAxis(), low, high);
+  }
+
   QVector<QCPGraphData> peaks;
   const std::size_t count = FRecord.PeakCount();
   std::size_t firstPeak = count;
@@ -518,6 +614,127 @@ bool TGraphsForm::FillEnergy() {
   FeedTimeGraphs({GraphKinetic, GraphPotential, GraphTotal}, EnergyValues, FRecord, from, rebuilt,
                  start);
   return changed;
+}
+
+void TGraphsForm::ParametersChanged() {
+  FExact = TExactMotion(FEvents.Parameters(), FEvents.Model().FGravity);
+  ShowTheoryHints();
+  ShowTheory();
+}
+
+// Whether the exact solution can be shown, and the boxes' hints: what they
+// show, or why there is no exact solution for these parameters.
+void TGraphsForm::ShowTheoryHints() {
+  QString why;
+  switch (FExact.Refusal()) {
+    case TExactMotion::TRefusal::None:
+      break;
+    case TExactMotion::TRefusal::NoMass:
+      why = tr("Brak rozwiązania dokładnego: masa m musi być dodatnia.");
+      break;
+    case TExactMotion::TRefusal::FrictionAndOthers:
+      why =
+          tr("Brak rozwiązania w postaci zamkniętej: tarcie suche razem z siłą lepkości "
+             "lub wymuszeniem.");
+      break;
+    case TExactMotion::TRefusal::FrictionNoSpring:
+      why = tr("Rozwiązanie dokładne tarcia suchego wymaga sprężyny (k > 0).");
+      break;
+    case TExactMotion::TRefusal::Degenerate:
+      why = tr("Brak rozwiązania dokładnego dla stałej siły (w = 0) bez sprężyny.");
+      break;
+  }
+  const bool available = FExact.Available();
+  TheoryBox->setEnabled(available);
+  DifferenceBox->setEnabled(available);
+  TheoryBox->setToolTip(available ? tr("Rozwiązanie dokładne z tych samych warunków "
+                                       "początkowych, linią przerywaną")
+                                  : why);
+  DifferenceBox->setToolTip(available ? tr("Położenie symulowane minus dokładne, na osobnej osi")
+                                      : why);
+}
+
+void TGraphsForm::ShowTheory() {
+  const bool available = FExact.Available();
+  const bool theory = available && TheoryBox->isChecked();
+  const bool difference = available && DifferenceBox->isChecked();
+  const bool was = GraphTheory->visible() || GraphDifference->visible();
+  GraphTheory->setVisible(theory);
+  GraphDifference->setVisible(difference);
+  GraphDifference->valueAxis()->setVisible(difference);
+  for (auto [graph, shown] :
+       {std::pair{GraphTheory, theory}, std::pair{GraphDifference, difference}}) {
+    if (shown)
+      graph->addToLegend();
+    else
+      graph->removeFromLegend();
+  }
+  if (!theory && !difference && !was) return;
+  // The lines of the x(t) tab are filled again, with or without the theory.
+  FShown[0] = TShown();
+  FBehind = true;
+  if (Showing() && Tabs->currentWidget() == PlotMotion) Redraw();
+}
+
+void TGraphsForm::FeedBalance() {
+  const std::uint64_t added = FRecord.SamplesAdded();
+  const std::size_t size = FRecord.Size();
+  const std::array<QCPGraph*, 5> lines = {GraphMechanical, GraphViscousWork, GraphFrictionWork,
+                                          GraphDriveWork, GraphResidual};
+  std::size_t from = 0;
+  if (FBalanceShown.Generation != FRecord.Generation() || FBalanceShown.Samples > added ||
+      added - FBalanceShown.Samples > size) {
+    // From the reset, or from the oldest sample held when the window missed
+    // more than the record keeps.
+    const TOscillatorParameters& p = FEvents.Parameters();
+    FBalance.Restart(p.FViscousCoeff, p.FFrictionCoeff * p.FMass * FEvents.Model().FGravity);
+    for (QCPGraph* graph : lines) graph->data()->clear();
+    FBalanceCleared = true;
+  } else {
+    from = size - static_cast<std::size_t>(added - FBalanceShown.Samples);
+  }
+  FBalanceShown = {FRecord.Generation(), added};
+  if (from >= size) return;
+  std::array<QVector<QCPGraphData>, 5> points;
+  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
+    FBalance.Add(s);
+    const TEnergyBalance::TRow row = FBalance.Current();
+    const std::array<double, 5> values = {row.Mechanical, row.Viscous, row.Friction, row.Drive,
+                                          row.Residual};
+    for (std::size_t i = 0; i < 5; ++i) points[i].append({row.T, values[i]});
+  });
+  const double start = LastTime() - Span - TimeStep;
+  for (std::size_t i = 0; i < 5; ++i) {
+    lines[i]->data()->add(points[i], true);
+    lines[i]->data()->removeBefore(start);
+  }
+}
+
+bool TGraphsForm::FillBalance() {
+  bool changed = FitTimeAxis(PlotBalance->xAxis, LastTime());
+  const double start = PlotBalance->xAxis->range().lower;
+  double low = 0, high = 0;
+  for (QCPGraph* graph :
+       {GraphMechanical, GraphViscousWork, GraphFrictionWork, GraphDriveWork, GraphResidual}) {
+    graph->data()->removeBefore(start);
+    for (const QCPGraphData& point : *graph->data()) {
+      low = std::min(low, point.value);
+      high = std::max(high, point.value);
+    }
+  }
+  changed |= FitAxis(PlotBalance->yAxis, low, high);
+  FRebuilt |= FBalanceCleared;
+  FBalanceCleared = false;
+  const QCPGraphDataContainer& drawn = *GraphMechanical->data();
+  FBalanceDrawnUntil = drawn.isEmpty() ? -INFINITY : (drawn.constEnd() - 1)->key;
+  return changed;
+}
+
+int TGraphsForm::HelpContextInView() const {
+  if (Tabs->currentWidget() == PlotBalance) return help::EnergyBalance;
+  const QWidget* focus = focusWidget();
+  if (focus == TheoryBox || focus == DifferenceBox) return help::Theory;
+  return WindowHelpContext();
 }
 
 QByteArray TGraphsForm::DataBytes() const {

@@ -3,11 +3,15 @@
 
 #include <QRectF>
 #include <QString>
+#include <limits>
 
+#include "TEnergyBalance.h"
+#include "TExactMotion.h"
 #include "TMotionRecord.h"
 #include "TPlotWindow.h"
 #include "TSampleExtents.h"
 
+class QCheckBox;
 class QCPGraph;
 class QCPCurve;
 class QCustomPlot;
@@ -47,7 +51,7 @@ class TGraphsForm : public TPlotWindow {
   // The record has new samples or has been cleared.
   void MotionChanged();
 
-  QTabWidget* Tabs = nullptr;          // "x(t)", "Portret fazowy", "Energia"
+  QTabWidget* Tabs = nullptr;          // "x(t)", "Portret fazowy", "Energia", "Bilans energii"
   QCustomPlot* PlotMotion = nullptr;   // x(t) tab
   QCustomPlot* PlotPhase = nullptr;    // phase portrait tab
   QCustomPlot* PlotEnergy = nullptr;   // energy tab
@@ -59,6 +63,33 @@ class TGraphsForm : public TPlotWindow {
   QCPGraph* GraphKinetic = nullptr;    // kinetic energy, J
   QCPGraph* GraphPotential = nullptr;  // potential energy, J
   QCPGraph* GraphTotal = nullptr;      // their sum, J
+
+  // The x(t) tab's exact solution (TExactMotion) from the same initial
+  // conditions and the current parameters, shown with "Teoria" as a dashed
+  // line, and the simulated minus the exact position, shown with "różnica"
+  // on an axis of its own. The boxes stand beside the tabs while x(t) is in
+  // view, and are disabled, saying why, when the case has no closed form.
+  QCPGraph* GraphTheory = nullptr;      // exact x, m
+  QCPGraph* GraphDifference = nullptr;  // simulated x minus exact x, m
+  QCheckBox* TheoryBox = nullptr;       // "Teoria"
+  QCheckBox* DifferenceBox = nullptr;   // "różnica"
+
+  // The "Bilans energii" tab: the energy balance (TEnergyBalance) summed over
+  // the samples from the reset while the window shows, against time.
+  QCustomPlot* PlotBalance = nullptr;
+  QCPGraph* GraphMechanical = nullptr;  // mechanical energy less the initial, J
+  QCPGraph* GraphViscousWork = nullptr;
+  QCPGraph* GraphFrictionWork = nullptr;
+  QCPGraph* GraphDriveWork = nullptr;
+  QCPGraph* GraphResidual = nullptr;  // what the scheme added or removed, J
+
+  // The balance at the newest sample taken.
+  const TEnergyBalance& Balance() const { return FBalance; }
+  // The exact solution for the current parameters.
+  const TExactMotion& Exact() const { return FExact; }
+  // The help of the part in view: the balance tab, the theory boxes, or the
+  // window.
+  int HelpContextInView() const override;
 
   // How many times a tab's graphs have been drawn from the record.
   int Redraws() const { return FRedraws; }
@@ -83,6 +114,17 @@ class TGraphsForm : public TPlotWindow {
   // The title, the tabs, the axes and the legends in the current language.
   void ShowTexts();
   void Redraw();
+  // The parameters changed: a new exact solution, and the boxes say whether
+  // there is one.
+  void ParametersChanged();
+  // Enables the theory boxes and gives their hints (or why there is no exact
+  // solution), in the current language.
+  void ShowTheoryHints();
+  // Shows or hides the theory and difference lines as the boxes say.
+  void ShowTheory();
+  // Takes the record's new samples into the balance.
+  void FeedBalance();
+  bool FillBalance();
   // The time of the newest point the lines of `tab` against time hold, or
   // -infinity (also for the phase portrait).
   double LastDrawnTime(const QWidget* tab) const;
@@ -118,5 +160,12 @@ class TGraphsForm : public TPlotWindow {
     std::uint64_t Samples = 0;
   };
   TShown FShown[3];
+  TExactMotion FExact;
+  TEnergyBalance FBalance;
+  TShown FBalanceShown;          // the samples the balance has taken
+  bool FBalanceCleared = false;  // the balance's lines started again since the last redraw
+  // The time of the newest point of the balance's lines when the tab was
+  // last drawn: they grow while other tabs are in view.
+  double FBalanceDrawnUntil = -std::numeric_limits<double>::infinity();
   int FRedraws = 0;
 };

@@ -14,11 +14,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -238,6 +240,7 @@ void TShapesForm::SetUpCommands() {
 void TShapesForm::SetUpMenus() {
   BuildExperimentsMenu();
   SetUpLanguageMenu();
+  BuildTeachingItems();
   QMenuBar* bar = FUi->MainMenu1;
   auto* menuStyle = new TMenuStyle();
   menuStyle->setParent(this);
@@ -344,6 +347,9 @@ void TShapesForm::SetUpTimer() {
   Timer1->setInterval(static_cast<int>(kTickIntervalMs));
   connect(Timer1, &QTimer::timeout, this, &TShapesForm::Timer1Timer);
   connect(FUi->PaintBox1, &TPaintBox::OnPaint, this, &TShapesForm::PaintBox1Paint);
+  // The block can be dragged (DragEvent): the cursor follows the mouse.
+  FUi->PaintBox1->setMouseTracking(true);
+  FUi->PaintBox1->installEventFilter(this);
 }
 
 // A menu item shows its command's picture and enabled state, and invokes the
@@ -381,11 +387,54 @@ void TShapesForm::BuildExperimentsMenu() {
   for (qsizetype i = 0; i < shown.size(); ++i) menu->actions()[i]->setText(shown[i]);
 }
 
+void TShapesForm::BuildTeachingItems() {
+  QMenu* motion = FUi->Motion1;
+  auto* step = new QAction(this);
+  step->setObjectName(QStringLiteral("ActionStep"));
+  step->setProperty("helpContext", help::Teaching);
+  step->setShortcut(QKeySequence(Qt::Key_F6));
+  connect(step, &QAction::triggered, this, &TShapesForm::ActionStepExecute);
+  motion->addAction(step);
+
+  QMenu* tempo = motion->addMenu(QString());
+  tempo->setObjectName(QStringLiteral("Tempo1"));
+  tempo->setProperty("helpContext", help::Teaching);
+  FTempoItems = new QActionGroup(this);
+  FTempoItems->setExclusive(true);
+  for (std::size_t i = 0; i < TTempo::Divisors.size(); ++i) {
+    const int divisor = TTempo::Divisors[i];
+    QAction* item = tempo->addAction(QString());
+    item->setObjectName(QStringLiteral("Tempo%1").arg(divisor));
+    item->setCheckable(true);
+    item->setChecked(divisor == 1);
+    item->setProperty("helpContext", help::Teaching);
+    FTempoItems->addAction(item);
+    connect(item, &QAction::triggered, this,
+            [this, divisor] { Guarded([this, divisor] { FTempo = TTempo(divisor); }); });
+  }
+  ShowTeachingTexts();
+}
+
+// Krok and Tempo in the current language (their access keys come after).
+void TShapesForm::ShowTeachingTexts() {
+  auto* step = findChild<QAction*>(QStringLiteral("ActionStep"));
+  step->setText(tr("Krok"));
+  step->setToolTip(tr("Jeden takt ruchu (75 ms)"));
+  auto* tempo = findChild<QMenu*>(QStringLiteral("Tempo1"));
+  tempo->setTitle(tr("Tempo"));
+  const char* const names[] = {QT_TR_NOOP("1×"), QT_TR_NOOP("½×"), QT_TR_NOOP("¼×"),
+                               QT_TR_NOOP("1/10×")};
+  const QList<QAction*> items = tempo->actions();
+  for (std::size_t i = 0; i < std::size(names) && i < static_cast<std::size_t>(items.size()); ++i)
+    items[static_cast<qsizetype>(i)]->setText(tr(names[i]));
+}
+
 void TShapesForm::FormCreate() {
   // 1. The motion commands' initial states.
   FUi->ActionStart->setEnabled(true);
   FUi->ActionStop->setEnabled(false);
   FUi->ActionReset->setEnabled(true);
+  findChild<QAction*>(QStringLiteral("ActionStep"))->setEnabled(true);
 
   // 2. The drawing area's pen and brush (the shape list starts empty).
   TScene::PrepareCanvas(FUi->PaintBox1->Canvas());
@@ -429,6 +478,7 @@ void TShapesForm::FormDestroy() {
 }
 
 void TShapesForm::ResetState() {
+  FTempo.Restart();
   FModel.ResetState();
   UpdateScene();
 }
@@ -456,23 +506,35 @@ void TShapesForm::SetRunning(bool running) {
   FUi->ActionStart->setEnabled(!running);
   FUi->ActionStop->setEnabled(running);
   FUi->ActionReset->setEnabled(true);
+  findChild<QAction*>(QStringLiteral("ActionStep"))->setEnabled(!running);
   FEvents->SetRunning(running);
 }
 
+// At the full tempo a tick runs FStepsPerTick steps, as Tick does; a slower
+// tempo runs fewer of the same steps.
 void TShapesForm::Timer1Timer() {
+  Guarded([this] { AdvanceTick(FTempo.NextTickSteps(FModel.FStepsPerTick)); });
+}
+
+void TShapesForm::AdvanceTick(std::int32_t steps) {
+  const TTickResult result = FModel.Run(steps, this);
+  if (result.Failed()) {
+    // A failed tick stops the motion, so the error is reported once.
+    SetRunning(false);
+    TErrorBox::Show(QCoreApplication::translate("TArithmeticError",
+                                                TArithmeticError::MessageFor(*result.Fault)));
+    return;
+  }
+  UpdateScene();
+  emit FEvents->Ticked();
+  FUi->PaintBox1->repaint();
+  FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));
+}
+
+void TShapesForm::ActionStepExecute() {
   Guarded([this] {
-    const TTickResult result = FModel.Tick(this);
-    if (result.Failed()) {
-      // A failed tick stops the motion, so the error is reported once.
-      SetRunning(false);
-      TErrorBox::Show(QCoreApplication::translate("TArithmeticError",
-                                                  TArithmeticError::MessageFor(*result.Fault)));
-      return;
-    }
-    UpdateScene();
-    emit FEvents->Ticked();
-    FUi->PaintBox1->repaint();
-    FUi->NumLab1->SetValue(static_cast<double>(FModel.FTime));
+    if (Timer1->isActive()) return;
+    AdvanceTick(FModel.FStepsPerTick);
   });
 }
 
@@ -563,6 +625,7 @@ void TShapesForm::ActionResetExecute() {
     FUi->Edit2->clear();
     FUi->ActionStart->setEnabled(true);
     FUi->ActionStop->setEnabled(false);
+    findChild<QAction*>(QStringLiteral("ActionStep"))->setEnabled(true);
     emit FEvents->Reset();
   });
 }
@@ -604,6 +667,7 @@ void TShapesForm::changeEvent(QEvent* event) {
       ShowTexts();
       NameSpinArrows(*this);
       BuildExperimentsMenu();
+      ShowTeachingTexts();
       ShowMenuCaptions();
     });
   }
@@ -622,6 +686,11 @@ void TShapesForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FUi->PaintBox1) {
+    bool handled = false;
+    Guarded([this, event, &handled] { handled = DragEvent(event); });
+    if (handled) return true;
+  }
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     // The drawing area is anchored to all four sides; nothing else moves.
     FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
@@ -946,4 +1015,66 @@ void TShapesForm::dropEvent(QDropEvent* event) {
   const QString path = urls.first().toLocalFile();
   // Opening may ask a question: not inside the drop.
   QTimer::singleShot(0, this, [this, path] { Guarded([this, &path] { OpenLesson(path); }); });
+}
+
+// The block can be dragged while the motion is stopped at its start (t = 0).
+bool TShapesForm::CanDragBlock() const { return !Timer1->isActive() && FModel.FStepCount == 0; }
+
+bool TShapesForm::OverBlock(const QPoint& point) const {
+  const TRectShape* block = FScene.FBlock;
+  if (block == nullptr) return false;
+  return QRect(QPoint(block->FLeft, block->FTop), QPoint(block->FRight, block->FBottom))
+      .contains(point);
+}
+
+// Press on the block, drag along the floor, release; the cursor is an open
+// hand where the block can be taken and a closed one while it is held.
+bool TShapesForm::DragEvent(QEvent* event) {
+  QWidget* area = FUi->PaintBox1;
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return false;
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && CanDragBlock() &&
+      OverBlock(at)) {
+    FDragging = true;
+    FDragStartPixel = at.x();
+    FDragStartX0 = FModel.FX0;
+    area->setCursor(Qt::ClosedHandCursor);
+    return true;
+  }
+  if (FDragging && !CanDragBlock()) FDragging = false;
+  if (type == QEvent::MouseMove && FDragging) {
+    DragBlockTo(at.x());
+    return true;
+  }
+  if (type == QEvent::MouseButtonRelease && FDragging && mouse->button() == Qt::LeftButton) {
+    DragBlockTo(at.x());
+    FDragging = false;
+  }
+  if (FDragging)
+    area->setCursor(Qt::ClosedHandCursor);
+  else if (CanDragBlock() && OverBlock(at))
+    area->setCursor(Qt::OpenHandCursor);
+  else
+    area->unsetCursor();
+  return false;
+}
+
+// x0 from the block's move in pixels, at the scene's scale, written into its
+// field as if typed (rounded to 0.01 m, within the field's range); the block
+// then stands at the new x0.
+void TShapesForm::DragBlockTo(int pixelX) {
+  TNumIO* field = FUi->NumIO5;
+  const Extended moved = static_cast<Extended>(pixelX - FDragStartPixel) / FScene.FScale;
+  const Extended x0 =
+      std::clamp<Extended>(FDragStartX0 + moved, field->RangeLow(), field->RangeHigh());
+  ShowText(field, QString::fromStdString(FormatFixed(x0, 2, '.')));
+  if (FModel.FX != FModel.FX0) {
+    ResetState();
+    FUi->PaintBox1->repaint();
+    emit FEvents->Reset();
+  }
 }

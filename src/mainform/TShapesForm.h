@@ -14,10 +14,13 @@
 #include "TOscillatorParameters.h"
 #include "TPeakListener.h"
 #include "TScene.h"
+#include "TTempo.h"
 #include "TUDBtnType.h"
 
 class QAction;
+class QActionGroup;
 class QMenu;
+class QMouseEvent;
 class QTimer;
 class TCanvas;
 class TGraphsForm;
@@ -61,6 +64,10 @@ class TShapesForm : public QMainWindow, private TPeakListener {
 
   // The eight parameters as the panel's fields hold them.
   TOscillatorParameters PanelParameters() const;
+
+  // The tempo of the running motion (1/divisor of the wall clock); the
+  // window starts at the full tempo.
+  const TTempo& Tempo() const { return FTempo; }
 
   // Writes an experiment's eight values into the panel's fields as their
   // shortest texts (as if typed: the ranges and change events apply), resets
@@ -115,6 +122,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ActionSaveLessonExecute();
   void ActionSaveLessonAsExecute();
   void ActionDescriptionExecute();
+  // One tick of the motion (kTickIntervalMs of simulated time) while it is
+  // suspended or before it starts.
+  void ActionStepExecute();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -178,6 +188,17 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void UpdateLessonModified();
   void ShowDescription();
   QString AskLessonFile(bool save, const QString& caption, const QString& proposed) const;
+  // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
+  void BuildTeachingItems();
+  void ShowTeachingTexts();
+  // Runs `steps` steps as a tick, then shows the new state and tells the
+  // other windows; a fault stops the motion and goes to the error box.
+  void AdvanceTick(std::int32_t steps);
+  // Dragging the block in the drawing area to set x0.
+  bool CanDragBlock() const;
+  bool OverBlock(const QPoint& point) const;
+  bool DragEvent(QEvent* event);
+  void DragBlockTo(int pixelX);
   void RestoreToolBarLayout();
   template <class TWindow>
   void ShowWindow(TWindow*& window);
@@ -198,6 +219,12 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   QMargins FPaintBoxMargins;
 
   TOscillatorModel FModel;
+  TTempo FTempo;                        // not remembered: full at start-up
+  QActionGroup* FTempoItems = nullptr;  // owned by this window through Qt
+  // The drag of the block: where it started (pixel x) and x0 then, m.
+  bool FDragging = false;
+  int FDragStartPixel = 0;
+  Extended FDragStartX0 = 0;
   TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
   TMotionEvents* FEvents = nullptr;                    // owned by this window through Qt

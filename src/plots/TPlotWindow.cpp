@@ -102,7 +102,7 @@ QString TPlotWindow::PictureTitleLine() const { return {}; }
 void TPlotWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
     event->accept();
-    Guarded([this] { emit HelpRequested(FHelpContext); });
+    Guarded([this] { emit HelpRequested(HelpContextInView()); });
     return;
   }
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -58,6 +58,10 @@ class TPlotWindow : public QMainWindow {
   // The help context that F1 asks for.
   int WindowHelpContext() const { return FHelpContext; }
 
+  // The help context that F1 asks for now: the window's own unless a window
+  // has sections for some of its parts.
+  virtual int HelpContextInView() const { return FHelpContext; }
+
   // Write the data (DataBytes) or the plot in view as a picture (PDF for a
   // name ending in ".pdf", any case; PNG otherwise) to `path`. A failure
   // leaves any earlier file as it was and is reported in the failure box.

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -81,10 +82,11 @@ class GraphsFormTest : public ::testing::Test {
 
 TEST_F(GraphsFormTest, TabsCaptionsAxesAndLegends) {
   EXPECT_EQ(Form->windowTitle(), "Wykresy");
-  ASSERT_EQ(Form->Tabs->count(), 3);
+  ASSERT_EQ(Form->Tabs->count(), 4);
   EXPECT_EQ(Form->Tabs->tabText(0), "x(t)");
   EXPECT_EQ(Form->Tabs->tabText(1), "Portret fazowy");
   EXPECT_EQ(Form->Tabs->tabText(2), "Energia");
+  EXPECT_EQ(Form->Tabs->tabText(3), "Bilans energii");
   EXPECT_EQ(Form->PlotMotion->xAxis->label(), "czas t [s]");
   EXPECT_EQ(Form->PlotMotion->yAxis->label(), "położenie x [m]");
   EXPECT_EQ(Form->PlotMotion->yAxis2->label(), "prędkość v [m/s]");
@@ -92,9 +94,12 @@ TEST_F(GraphsFormTest, TabsCaptionsAxesAndLegends) {
   EXPECT_EQ(Form->PlotPhase->xAxis->label(), "położenie x [m]");
   EXPECT_EQ(Form->PlotPhase->yAxis->label(), "prędkość v [m/s]");
   EXPECT_EQ(Form->PlotEnergy->yAxis->label(), "energia E [J]");
-  for (QCustomPlot* plot : {Form->PlotMotion, Form->PlotPhase, Form->PlotEnergy}) {
+  for (QCustomPlot* plot :
+       {Form->PlotMotion, Form->PlotPhase, Form->PlotEnergy, Form->PlotBalance}) {
     EXPECT_TRUE(plot->legend->visible());
-    EXPECT_EQ(plot->legend->itemCount(), plot->plottableCount());
+    int shown = 0;  // the theory's lines are off until asked for
+    for (int i = 0; i < plot->plottableCount(); ++i) shown += plot->plottable(i)->visible();
+    EXPECT_EQ(plot->legend->itemCount(), shown);
   }
   EXPECT_EQ(Form->FileMenu->title(), "&Plik");
   EXPECT_EQ(Form->ActionSaveData->text(), "Zapisz &dane (CSV)…");
@@ -396,8 +401,9 @@ TEST_F(GraphsFormTest, CtrlPageKeysSwitchTabs) {
   const struct {
     Qt::Key Key;
     int Tab;
-  } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 0},
-               {Qt::Key_PageUp, 2},   {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 0}};
+  } steps[] = {{Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 3},
+               {Qt::Key_PageDown, 0}, {Qt::Key_PageUp, 3},   {Qt::Key_PageUp, 2},
+               {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 0}};
   Form->Tabs->setCurrentIndex(0);
   for (const auto& step : steps) {
     QWidget* focus = QApplication::focusWidget();
@@ -486,7 +492,7 @@ double Differing(const QImage& a, const QImage& b, const QRect& area) {
 TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
   Model.FViscousCoeff = 2;  // settles quickly: the value axes stay
   ShowForm();
-  for (int tab = 0; tab < 3; ++tab) {
+  for (int tab = 0; tab < Form->Tabs->count(); ++tab) {
     SCOPED_TRACE(tab);
     Form->Tabs->setCurrentIndex(tab);
     auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
@@ -515,28 +521,33 @@ TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
         << "only the changed part is painted";
 
     const QImage kept = OnScreen(plot);
-    // The newest 200 ms of each line are on the screen in its colour.
+    // The newest 200 ms of each line are on the screen in its colour, or in
+    // that of a line drawn over it (the balance's zero works lie on one
+    // another).
     const double from = static_cast<double>(Model.FTime) - 0.2;
-    std::vector<std::pair<QPointF, QColor>> newest;
-    for (int i = 0; i < plot->plottableCount(); ++i) {
+    std::vector<std::pair<QPointF, std::vector<QColor>>> newest;
+    std::vector<QColor> over;  // the colours of this line and those drawn after it
+    for (int i = plot->plottableCount() - 1; i >= 0; --i) {
       QCPAbstractPlottable* line = plot->plottable(i);
-      if (line == Form->GraphPeaks) continue;
+      if (line == Form->GraphPeaks || !line->visible()) continue;
+      over.insert(over.begin(), line->pen().color());
       if (auto* graph = qobject_cast<QCPGraph*>(line)) {
         for (auto it = graph->data()->findBegin(from, false); it != graph->data()->constEnd(); ++it)
-          newest.emplace_back(graph->coordsToPixels(it->key, it->value), graph->pen().color());
+          newest.emplace_back(graph->coordsToPixels(it->key, it->value), over);
       } else if (auto* curve = qobject_cast<QCPCurve*>(line)) {
         for (const QCPCurveData& d : *curve->data())
-          if (d.t >= from)
-            newest.emplace_back(curve->coordsToPixels(d.key, d.value), curve->pen().color());
+          if (d.t >= from) newest.emplace_back(curve->coordsToPixels(d.key, d.value), over);
       }
     }
     ASSERT_GT(newest.size(), 10u);
     std::size_t shown = 0;
-    for (const auto& [at, color] : newest) {
+    for (const auto& [at, colors] : newest) {
       bool found = false;
       for (int dy = -1; dy <= 1 && !found; ++dy)
-        for (int dx = -1; dx <= 1 && !found; ++dx)
-          found = kept.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy) == color;
+        for (int dx = -1; dx <= 1 && !found; ++dx) {
+          const QColor pixel = kept.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy);
+          found = std::find(colors.begin(), colors.end(), pixel) != colors.end();
+        }
       shown += found;
     }
     EXPECT_GT(shown, newest.size() * 9 / 10) << shown << " of " << newest.size();
@@ -554,7 +565,7 @@ TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
   Model.FRecord = &Record;
   Model.ResetState();
   ShowForm();
-  for (int tab = 0; tab < 3; ++tab) {
+  for (int tab = 0; tab < Form->Tabs->count(); ++tab) {
     SCOPED_TRACE(tab);
     Form->Tabs->setCurrentIndex(tab);
     auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());

@@ -2,6 +2,7 @@
 // Program → Język: the texts of the main window and of the open windows
 // change at once, the choice is remembered, and back in Polish every
 // caption is the program's own again.
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QTabWidget>
@@ -81,7 +82,7 @@ TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   EXPECT_EQ(Items("File1"),
             (QStringList{"&Otwórz lekcję…", "&Zapisz lekcję", "Z&apisz lekcję jako…",
                          "O&statnie lekcje", "&Język", "&Koniec"}));
-  EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Zatrzymaj", "&Resetuj"}));
+  EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Zatrzymaj", "&Resetuj", "&Krok", "&Tempo"}));
   EXPECT_EQ(Items("Help1"), (QStringList{"&Indeks", "&O..."}));
   // A value typed before the switch stays: only texts change.
   Find<TNumIO>("NumIO1")->setText(QStringLiteral("1.5"));
@@ -91,7 +92,7 @@ TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   EXPECT_EQ(MenuTitles(), (QStringList{"&Program", "&Motion", "&View", "&Experiments", "&Help"}));
   EXPECT_EQ(Items("File1"), (QStringList{"&Open lesson…", "&Save lesson", "S&ave lesson as…",
                                          "&Recent lessons", "&Language", "&Exit"}));
-  EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Pause", "&Reset"}));
+  EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Pause", "&Reset", "S&tep", "T&empo"}));
   EXPECT_EQ(Items("View1"), (QStringList{"&Graphs", "&Resonance", "&Lesson description"}));
   EXPECT_EQ(Items("Help1"), (QStringList{"&Index", "&About..."}));
   EXPECT_EQ(Items("Experiments1").first(), QStringLiteral("&Undamped motion"));
@@ -114,7 +115,7 @@ TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   EXPECT_EQ(Items("File1"),
             (QStringList{"&Otwórz lekcję…", "&Zapisz lekcję", "Z&apisz lekcję jako…",
                          "O&statnie lekcje", "&Język", "&Koniec"}));
-  EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Zatrzymaj", "&Resetuj"}));
+  EXPECT_EQ(Items("Motion1"), (QStringList{"&Start", "&Zatrzymaj", "&Resetuj", "&Krok", "&Tempo"}));
   EXPECT_EQ(Items("Experiments1").first(), QStringLiteral("&Ruch nietłumiony"));
   EXPECT_EQ(Find<TNumIO>("NumIO1")->accessibleName(), QStringLiteral("masa m"));
   EXPECT_TRUE(Errors.empty());
@@ -137,12 +138,13 @@ TEST_F(LanguageSwitchTest, OpenWindowsFollow) {
     return texts;
   };
   EXPECT_EQ(graphs->windowTitle(), QStringLiteral("Wykresy"));
-  EXPECT_EQ(tabs(), (QStringList{"x(t)", "Portret fazowy", "Energia"}));
+  EXPECT_EQ(tabs(), (QStringList{"x(t)", "Portret fazowy", "Energia", "Bilans energii"}));
 
   Choose("Language_en");
   EXPECT_EQ(graphs->windowTitle(), QStringLiteral("Graphs"));
-  EXPECT_EQ(tabs(), (QStringList{"x(t)", "Phase portrait", "Energy"}));
+  EXPECT_EQ(tabs(), (QStringList{"x(t)", "Phase portrait", "Energy", "Energy balance"}));
   EXPECT_EQ(graphs->PlotMotion->xAxis->label(), QStringLiteral("time t [s]"));
+  EXPECT_EQ(graphs->findChild<QCheckBox*>("TheoryBox")->text(), QStringLiteral("&Theory"));
   EXPECT_EQ(graphs->menuBar()->actions().first()->text(), QStringLiteral("&File"));
   EXPECT_EQ(resonance->windowTitle(), QStringLiteral("Resonance – Wavorin"));
   EXPECT_EQ(resonance->findChild<QPushButton*>(QStringLiteral("StartButton"))->text(),

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SectionCase{"Parameters", 109, "Parametry układu i warunki początkowe"},
                       SectionCase{"KeyboardAndCommandLine", 120,
                                   "Klawiatura, czytniki ekranu, wiersz poleceń i licencja"},
-                      SectionCase{"Graphs", 110, "Wykresy"}),
+                      SectionCase{"Graphs", 110, "Wykresy"},
+                      SectionCase{"TempoStepAndDragging", 122, "Tempo, krok i przeciąganie klocka"},
+                      SectionCase{"TheoryAndDifference", 123, "Teoria i różnica"},
+                      SectionCase{"EnergyBalance", 124, "Bilans energii"}),
     [](const ::testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

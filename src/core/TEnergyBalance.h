@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "ExtendedReal.h"
+#include "TMotionSample.h"
+
+// The energy balance of a recorded motion, sample by sample from its start:
+// the change of the mechanical energy (kinetic plus potential) since the
+// first sample and the work done on the block by the viscous force, by the
+// dry friction and by the drive, each the integral of force times velocity
+// by the trapezoidal rule over the samples' times. The residual, the change
+// of the mechanical energy less the total work, is the energy that the
+// numerical scheme (and the peak scaling) added (> 0) or removed (< 0): it
+// would be 0 for the exact motion.
+//
+// The viscous force is -f*v and the dry friction u*m*g against the motion
+// (none at rest), as in the model's force law, with the coefficients given;
+// the drive is the sample's driving force. All in J, summed in extended
+// precision.
+class TEnergyBalance {
+ public:
+  // One line of the balance, J, at time T (s).
+  struct TRow {
+    double T = 0;
+    double Mechanical = 0;  // mechanical energy less that of the first sample
+    double Viscous = 0;     // work of the viscous force
+    double Friction = 0;    // work of the dry friction
+    double Drive = 0;       // work of the driving force
+    double Residual = 0;    // Mechanical - (Viscous + Friction + Drive)
+  };
+
+  // Starts again with no samples, the viscous coefficient f (N*s/m) and the
+  // dry friction's size u*m*g (N).
+  void Restart(Extended viscousCoeff, Extended friction);
+
+  // Takes the next sample (the first one sets the initial energy).
+  void Add(const TMotionSample& sample);
+
+  // The samples taken since the restart.
+  long long Count() const { return FCount; }
+
+  // The balance at the last sample taken (all 0 before the first).
+  TRow Current() const;
+
+ private:
+  struct TPowers {
+    Extended Viscous = 0, Friction = 0, Drive = 0;  // W
+  };
+  TPowers PowersOf(const TMotionSample& s) const;
+
+  Extended FViscousCoeff = 0;
+  Extended FFriction = 0;  // u*m*g, N
+  long long FCount = 0;
+  Extended FInitial = 0;  // mechanical energy of the first sample
+  Extended FEnergy = 0;   // mechanical energy of the last sample
+  double FTime = 0;       // of the last sample
+  TPowers FLast;          // at the last sample
+  TPowers FWork;          // summed so far, J
+};
