@@ -570,9 +570,10 @@ void TShapesForm::RunExperiment(const TExperiment& experiment) {
 
 // A window of its own beside the main one, made on first use and then shown
 // again as it was; it hears of the motion through the events and asks for
-// help through the main window.
+// help through the main window. A window opened by a lesson is not made the
+// active one, so that the lesson's description can stay in front.
 template <class TWindow>
-void TShapesForm::ShowWindow(TWindow*& window) {
+void TShapesForm::ShowWindow(TWindow*& window, bool activate) {
   if (window == nullptr) {
     window = new TWindow(*FEvents, this);
     connect(window, &TWindow::HelpRequested, this,
@@ -586,7 +587,7 @@ void TShapesForm::ShowWindow(TWindow*& window) {
   }
   window->show();
   window->raise();
-  window->activateWindow();
+  if (activate) window->activateWindow();
 }
 
 void TShapesForm::ActionResonanceExecute() {
@@ -847,13 +848,13 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
   for (std::size_t i = 0; i < rows.size(); ++i) ShowText(rows[i].Field, lesson.Texts[i]);
   FUi->ActionReset->trigger();
   if (lesson.Graphs == TLesson::TWindowState::Open) {
-    ShowWindow(FGraphsForm);
+    ShowWindow(FGraphsForm, false);
     ShowGraphsTab(*FGraphsForm, lesson.GraphsTab);
   } else if (lesson.Graphs == TLesson::TWindowState::Closed && FGraphsForm != nullptr) {
     FGraphsForm->hide();
   }
   if (lesson.Resonance == TLesson::TWindowState::Open)
-    ShowWindow(FResonanceForm);
+    ShowWindow(FResonanceForm, false);
   else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
     FResonanceForm->hide();
   if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(lesson.Description);

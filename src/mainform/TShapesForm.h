@@ -201,7 +201,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void DragBlockTo(int pixelX);
   void RestoreToolBarLayout();
   template <class TWindow>
-  void ShowWindow(TWindow*& window);
+  void ShowWindow(TWindow*& window, bool activate = true);
   std::array<TPanelRow, 8> PanelRows() const;
 
   // Runs a handler's body; an error that leaves it goes to the error box.
