@@ -64,9 +64,9 @@ if ! grep -q 'GNU GENERAL PUBLIC LICENSE' "$scratch/root/usr/share/doc/wavorin/L
 fi
 provided=$(sed -n 's|^ *<binary>\(.*\)</binary>$|\1|p' \
            "$scratch/root/usr/share/metainfo/io.github.wavorin.wavorin.metainfo.xml" | LC_ALL=C sort)
-installed=$(ls "$scratch/root/usr/bin" | LC_ALL=C sort)
+installed=$(find "$scratch/root/usr/bin" -type f -printf '%f\n' | LC_ALL=C sort)
 if [ "$provided" != "$installed" ]; then
-  echo "FAIL: the AppStream data provides '$(echo $provided)', installed are '$(echo $installed)'"
+  echo "FAIL: the AppStream data provides ${provided//$'\n'/ }; installed are ${installed//$'\n'/ }"
   failures=$((failures + 1))
 fi
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
