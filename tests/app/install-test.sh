@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR and checks what lands there: the
 # exact file list, each hicolor PNG at the size its folder names, the SVG
-# icon readable, and the installed program and tools printing their version.
+# icon readable, the AppStream data providing exactly the installed programs,
+# and the installed program and tools printing their version.
 #
 #   install-test.sh <build-dir> <scratch-dir> <version>
 set -euo pipefail
@@ -59,6 +60,13 @@ if ! grep -q '<svg' "$scratch/root/usr/share/icons/hicolor/scalable/apps/wavorin
 fi
 if ! grep -q 'GNU GENERAL PUBLIC LICENSE' "$scratch/root/usr/share/doc/wavorin/LICENSE"; then
   echo "FAIL: the licence text is missing"
+  failures=$((failures + 1))
+fi
+provided=$(sed -n 's|^ *<binary>\(.*\)</binary>$|\1|p' \
+           "$scratch/root/usr/share/metainfo/io.github.wavorin.wavorin.metainfo.xml" | LC_ALL=C sort)
+installed=$(find "$scratch/root/usr/bin" -type f -printf '%f\n' | LC_ALL=C sort)
+if [ "$provided" != "$installed" ]; then
+  echo "FAIL: the AppStream data provides ${provided//$'\n'/ }; installed are ${installed//$'\n'/ }"
   failures=$((failures + 1))
 fi
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \

@@ -5,6 +5,9 @@
 # misuse prints a message that says what is wrong and the usage on standard
 # error, nothing on standard output, and exits 2; an arithmetic fault exits 1;
 # a full output device (/dev/full) is reported on standard error, exit 1.
+# "--" ends the options. An argument a message shows is quoted, escaped where
+# a terminal would not show it as it is, and cut to 40 bytes; no message
+# holds a control character or a byte of malformed UTF-8.
 #
 #   tool-command-line-test.sh <oscillator-trace> <oscillator-sweep> <version>
 set -uo pipefail
@@ -20,6 +23,17 @@ long=$(printf 'x%.0s' $(seq 200))
 cut=$(printf 'x%.0s' $(seq 40))
 run="0.5 10 0 0 2 0 0 0"
 sweepRun="0.5 10 2 0 2 0 1 1 9"
+# Arguments a terminal would not show as they are (none holds white space,
+# as the table splits the arguments at it).
+controls=$'a\x01\x1b[31m\x7f'
+c1=$'\xc2\x9b2J'
+malformed=$'\xff\xc0\xaf\xed\xa0\x80'
+beyond=$'\xf4\x90\x80\x80\xe2\x82'
+readable='żółw→€𝄞'
+slashes='a\b"c'
+fits="${cut:2}ż"
+tooLong="${cut:1}ż"
+escapeCut="${cut:3}"$'\x01'
 failures=0
 
 # name | tool | arguments | output to | status | stream holding the text | text (grep -F)
@@ -38,6 +52,28 @@ cases=(
   "trace fractional ticks|trace|$run 2.5|pipe|2|err|ticks is not a whole number: \"2.5\""
   "trace too many ticks|trace|$run 99999999999999999999|pipe|2|err|ticks is too large: \"99999999999999999999\""
   "trace negative number is a value|trace|0.5 10 0 0 -2 0 0 0 1|pipe|0|out|tick 1 "
+  "trace negative start, drive and frequency|trace|0.5 10 0.1 0.1 -2 -1 -3 -4 1|pipe|0|out|tick 1 "
+  "trace negative zero is zero|trace|0.5 -0 -0 -0 2 0 0 0 1|pipe|0|out|tick 1 "
+  "trace negative mass|trace|-0.5 10 0 0 2 0 0 0 3|pipe|2|err|oscillator-trace: m is negative: \"-0.5\""
+  "trace negative spring|trace|0.5 -10 0 0 2 0 0 0 3|pipe|2|err|oscillator-trace: k is negative: \"-10\""
+  "trace negative viscous force|trace|0.5 10 -1 0 2 0 0 0 3|pipe|2|err|oscillator-trace: f is negative: \"-1\""
+  "trace negative friction|trace|0.5 10 0 -0.2 2 0 0 0 3|pipe|2|err|oscillator-trace: u is negative: \"-0.2\""
+  "trace end of options|trace|-- 0.5 10 0 0 -2 0 0 0 1|pipe|0|out|tick 1 "
+  "trace end of options among values|trace|0.5 10 0 0 -- -2 0 0 0 1|pipe|0|out|tick 1 "
+  "trace end of options last|trace|$run 1 --|pipe|0|out|tick 1 "
+  "trace option after the end|trace|-- --help $run 3|pipe|2|err|expected 9 values (m k f u x0 v0 F w ticks), got 10"
+  "trace dash value after the end|trace|-- 0.5 10 0 0 -e5 0 0 0 3|pipe|2|err|x0 is not a number: \"-e5\""
+  "trace dash value without the end|trace|0.5 10 0 0 -e5 0 0 0 3|pipe|2|err|unknown option \"-e5\""
+  "trace second end is a value|trace|-- -- 10 0 0 2 0 0 0 3|pipe|2|err|m is not a number: \"--\""
+  "trace control characters escaped|trace|0.5 10 0 0 $controls 0 0 0 3|pipe|2|err|x0 is not a number: \"a\\x01\\x1b[31m\\x7f\""
+  "trace C1 control escaped|trace|0.5 10 0 0 $c1 0 0 0 3|pipe|2|err|x0 is not a number: \"\\xc2\\x9b2J\""
+  "trace malformed UTF-8 escaped|trace|0.5 10 0 0 $malformed 0 0 0 3|pipe|2|err|x0 is not a number: \"\\xff\\xc0\\xaf\\xed\\xa0\\x80\""
+  "trace beyond U+10FFFF and cut short|trace|0.5 10 0 0 $beyond 0 0 0 3|pipe|2|err|x0 is not a number: \"\\xf4\\x90\\x80\\x80\\xe2\\x82\""
+  "trace UTF-8 shown as it is|trace|0.5 10 0 0 $readable 0 0 0 3|pipe|2|err|x0 is not a number: \"$readable\""
+  "trace backslash and quote escaped|trace|$slashes 10 0 0 2 0 0 0 3|pipe|2|err|m is not a number: \"a\\\\b\\\"c\""
+  "trace character that fits|trace|0.5 10 0 0 $fits 0 0 0 3|pipe|2|err|x0 is not a number: \"$fits\""
+  "trace character not cut|trace|0.5 10 0 0 $tooLong 0 0 0 3|pipe|2|err|x0 is not a number: \"${cut:1}\"... (41 bytes)"
+  "trace escape not cut|trace|0.5 10 0 0 $escapeCut 0 0 0 3|pipe|2|err|x0 is not a number: \"${cut:3}\"... (38 bytes)"
   "trace arithmetic fault|trace|0 10 0 0 2 0 0 0 5|pipe|1|out|error 1 Floating point division by zero"
   "trace full output|trace|$run 2000|full|1|err|oscillator-trace: cannot write the output: No space left on device"
   "trace help to full output|trace|--help|full|1|err|oscillator-trace: cannot write the output"
@@ -50,7 +86,16 @@ cases=(
   "sweep too many points|sweep|$sweepRun 1000001|pipe|2|err|points is out of range (1 to 1000000): \"1000001\""
   "sweep thread count not a number|sweep|--threads two $sweepRun 3|pipe|2|err|--threads is not a whole number (1 to 1024): \"two\""
   "sweep too large a number|sweep|0.5 10 2 0 2 0 1e400 1 9 3|pipe|2|err|F is out of the range of a double: \"1e400\""
-  "sweep arithmetic fault|sweep|1 -1e300 0 0 2 0 1 1 2 2|pipe|1|out|fault,"
+  "sweep arithmetic fault|sweep|1 1e300 0 0 2 0 1 1 2 2|pipe|1|out|fault,"
+  "sweep negative spring|sweep|0.5 -10 2 0 2 0 1 1 9 3|pipe|2|err|oscillator-sweep: k is negative: \"-10\""
+  "sweep negative viscous force|sweep|0.5 10 -2 0 2 0 1 1 9 3|pipe|2|err|oscillator-sweep: f is negative: \"-2\""
+  "sweep end of options|sweep|--threads 1 -- $sweepRun 1|pipe|0|out|1,0.1030"
+  "sweep option after the end|sweep|-- --threads 1 $sweepRun 1|pipe|2|err|expected 10 values (m k f u x0 v0 F w_from w_to points), got 12"
+  "sweep help lists every status|sweep|--help|pipe|0|out|settled     what is left of the start"
+  "sweep help lists time-limit|sweep|--help|pipe|0|out|time-limit  the free motion decays"
+  "sweep help lists unsettled|sweep|--help|pipe|0|out|unsettled   the model's free motion does not decay"
+  "sweep help lists fault|sweep|--help|pipe|0|out|fault       an arithmetic fault"
+  "sweep help names the end of options|sweep|--help|pipe|0|out|--             end of the options"
   "sweep full output|sweep|$sweepRun 3|full|1|err|oscillator-sweep: cannot write the output: No space left on device"
   "sweep version to full output|sweep|--version|full|1|err|oscillator-sweep: cannot write the output"
 )
@@ -84,6 +129,9 @@ for row in "${cases[@]}"; do
     problem="no usage on standard error"
   elif [ "$stream" = out ] && [ "$want_status" = 0 ] && [ -n "$err" ]; then
     problem="unexpected text on standard error"
+  elif ! iconv -f UTF-8 -t UTF-8 <<<"$err" >/dev/null 2>&1 ||
+       LC_ALL=C grep -q $'[\x01-\x09\x0b-\x1f\x7f]\|\xc2[\x80-\x9f]' <<<"$err"; then
+    problem="standard error holds a control character or malformed UTF-8"
   fi
   if [ -n "$problem" ]; then
     echo "FAIL $name ($tool $args): $problem"

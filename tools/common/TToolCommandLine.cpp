@@ -21,9 +21,10 @@ bool NonFiniteNumber(const char* text) {
   return lower.rfind("inf", 0) == 0 || lower.rfind("nan", 0) == 0;
 }
 
+// "--" (the end of the options) counts as an option too.
 bool IsOption(const char* text) {
   if (text[0] != '-') return false;
-  if (text[1] == '-') return text[2] != '\0';
+  if (text[1] == '-') return true;
   return std::isalpha(static_cast<unsigned char>(text[1])) != 0 && !NonFiniteNumber(text);
 }
 

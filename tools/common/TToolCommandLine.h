@@ -17,7 +17,8 @@ enum class TToolAction {
 // with a value ("--threads 4" or "--threads=4") and its values, in any order.
 // An argument starting with "--", or "-" and a letter ("-inf" and "-nan"
 // aside, which are numbers), is an option; an unknown option, an option given
-// twice and an option without its value are refused. "--" ends the options.
+// twice and an option without its value are refused. "--" ends the options:
+// every argument after it is a value, even "-x", "-e5" or "--help".
 class TToolCommandLine {
  public:
   // `usage` is the usage line without its new line; `help` the text that

@@ -2,6 +2,7 @@
 #include "ToolArguments.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -15,7 +16,58 @@ TReadResult Read(const char* text, T& value) {
   return TReadResult::Ok;
 }
 
-bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence at the start of `s` (of
+// `available` bytes), or 0 when it is none: no overlong form, no surrogate,
+// nothing above U+10FFFF.
+std::size_t SequenceLength(const unsigned char* s, std::size_t available) {
+  const unsigned char lead = s[0];
+  std::size_t length = 0;
+  unsigned char low = 0x80;  // the range of the second byte
+  unsigned char high = 0xBF;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // overlong below U+0800
+    if (lead == 0xED) high = 0x9F;  // surrogates U+D800 to U+DFFF
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // overlong below U+10000
+    if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+  } else {
+    return 0;
+  }
+  if (available < length || s[1] < low || s[1] > high) return 0;
+  for (std::size_t i = 2; i < length; ++i)
+    if (!ContinuationByte(s[i])) return 0;
+  return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+  static const char Digits[] = "0123456789abcdef";
+  out += "\\x";
+  out += Digits[byte >> 4];
+  out += Digits[byte & 0x0F];
+}
+
+// How the `length` bytes at `s` (one ASCII byte, one well-formed UTF-8
+// sequence, or one stray byte) are shown.
+std::string Shown(const unsigned char* s, std::size_t length, bool wellFormed) {
+  std::string shown;
+  const bool control = s[0] < 0x20 || s[0] == 0x7F || (s[0] == 0xC2 && s[1] < 0xA0);
+  if (!wellFormed || control) {
+    for (std::size_t i = 0; i < length; ++i) AppendEscaped(shown, s[i]);
+  } else if (s[0] == '\\' || s[0] == '"') {
+    shown += '\\';
+    shown += static_cast<char>(s[0]);
+  } else {
+    shown.append(reinterpret_cast<const char*>(s), length);
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -23,19 +75,35 @@ TReadResult ReadDouble(const char* text, double& value) { return Read(text, valu
 
 TReadResult ReadInteger(const char* text, long long& value) { return Read(text, value); }
 
+std::string ReadParameter(const std::string& name, const char* text, bool mayBeNegative,
+                          double& value) {
+  switch (ReadDouble(text, value)) {
+    case TReadResult::NotANumber:
+      return name + " is not a number: " + Quoted(text);
+    case TReadResult::OutOfRange:
+      return name + " is out of the range of a double: " + Quoted(text);
+    case TReadResult::Ok:
+      break;
+  }
+  if (!std::isfinite(value)) return name + " is not finite: " + Quoted(text);
+  if (!mayBeNegative && value < 0) return name + " is negative: " + Quoted(text);
+  return {};
+}
+
 std::string Quoted(const char* text) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   const std::size_t length = std::strlen(text);
-  std::size_t shown = length;
-  if (length > kQuotedLength) {
-    shown = kQuotedLength;
-    while (shown > 0 && ContinuationByte(text[shown])) --shown;
+  std::string inside;
+  std::size_t i = 0;
+  while (i < length) {
+    const std::size_t sequence = SequenceLength(bytes + i, length - i);
+    const std::size_t taken = sequence > 0 ? sequence : 1;
+    const std::string shown = Shown(bytes + i, taken, sequence > 0);
+    if (inside.size() + shown.size() > kQuotedLength) break;
+    inside += shown;
+    i += taken;
   }
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < shown; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    quoted += c < 0x20 || c == 0x7F ? '?' : text[i];
-  }
-  quoted += '"';
-  if (shown < length) quoted += "... (" + std::to_string(length) + " bytes)";
+  std::string quoted = "\"" + inside + "\"";
+  if (i < length) quoted += "... (" + std::to_string(length) + " bytes)";
   return quoted;
 }

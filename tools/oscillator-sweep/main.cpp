@@ -6,12 +6,10 @@
 // (all hardware threads by default), and prints comma-separated values: a
 // header line and then one line a frequency, in order (see ResonanceCsv.h):
 //   w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook,message,m,k,f,u,x0,v0,F
-// status is "settled" (successive period amplitudes agreed within 0.1 %),
-// "time-limit" (300 s of simulated time passed first) or "fault" (an
-// arithmetic fault stopped the run; amplitude and phase are empty and the
-// fault's message stands quoted in its own field). Each line is written as soon as its frequency
-// and all before it are measured, so an interrupted run keeps what it finished; on a terminal,
-// standard error shows the progress. Exit status: 0, 1 when a frequency faulted or the output could
+// The help (kHelp) says what each column and each status means. Each line is
+// written as soon as its frequency and all before it are measured, so an
+// interrupted run keeps what it finished; on a terminal, standard error shows
+// the progress. Exit status: 0, 1 when a frequency faulted or the output could
 // not be written, 2 for a bad command line.
 #include <unistd.h>
 
@@ -41,15 +39,30 @@ constexpr const char* kHelp =
     "a header and one line a frequency, as soon as it and all before it are done:\n"
     "  w,amplitude,phase,status,t_sim,amplitude_textbook,phase_textbook,message,\n"
     "  m,k,f,u,x0,v0,F\n"
-    "w in rad/s, amplitude in m, phase: lag of x behind the drive in rad; status:\n"
-    "settled, time-limit, or fault (its message in the message column).\n"
+    "w: drive frequency (rad/s); amplitude (m) and phase (lag of x behind the drive,\n"
+    "rad) as measured, empty after a fault; status (below); t_sim: simulated time\n"
+    "the measurement took (s); amplitude_textbook and phase_textbook: the linear\n"
+    "formula's, empty with dry friction or without a viscous force; message: an\n"
+    "arithmetic fault's, else empty; m to F: the sweep's parameters.\n"
+    "Status:\n"
+    "  settled     what is left of the start has decayed below 0.1 % of the\n"
+    "              amplitude, judged with the decay rate of the model's own free\n"
+    "              motion at these parameters (its steps included), with a margin\n"
+    "  time-limit  the free motion decays, but too slowly to get there within the\n"
+    "              time limit (300 s of simulated time)\n"
+    "  unsettled   the model's free motion does not decay at these parameters (no\n"
+    "              viscous force and no dry friction, or the steps' own gain\n"
+    "              outweighs the viscous damping), so no steady state is reached\n"
+    "  fault       an arithmetic fault (its message in the message column)\n"
     "\n"
-    "  m k f u        mass (kg), spring, viscous and friction coefficients\n"
+    "  m k f u        mass (kg, above 0), spring, viscous and friction coefficients\n"
+    "                 (each 0 or more)\n"
     "  x0 v0          initial position (m) and velocity (m/s)\n"
-    "  F              driving force's amplitude (N)\n"
+    "  F              driving force's amplitude (N), above 0\n"
     "  w_from w_to    first and last drive angular frequency (rad/s), above 0\n"
     "  points         number of frequencies, 1 to 1000000\n"
     "  --threads N    worker threads, 1 to 1024 (default: one per hardware thread)\n"
+    "  --             end of the options: every argument after it is a value\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
@@ -124,21 +137,17 @@ int main(int argc, char** argv) {
                           std::to_string(args.size()));
   }
 
+  // No negative mass, spring, viscous or friction coefficient (the window's
+  // fields take none, and they stand for no oscillator) and no negative
+  // driving amplitude (it would turn the drive the lags are measured against
+  // upside down and make the textbook amplitude negative). The frequencies
+  // are CheckSweep's.
   static const char* const Names[9] = {"m", "k", "f", "u", "x0", "v0", "F", "w_from", "w_to"};
+  static const bool MayBeNegative[9] = {false, false, false, false, true, true, false, true, true};
   double values[9] = {};
   for (std::size_t i = 0; i < 9; ++i) {
-    const char* text = args[i];
-    switch (ReadDouble(text, values[i])) {
-      case TReadResult::NotANumber:
-        return command.Refuse(std::string(Names[i]) + " is not a number: " + Quoted(text));
-      case TReadResult::OutOfRange:
-        return command.Refuse(std::string(Names[i]) +
-                              " is out of the range of a double: " + Quoted(text));
-      case TReadResult::Ok:
-        break;
-    }
-    if (!std::isfinite(values[i]))
-      return command.Refuse(std::string(Names[i]) + " is not finite: " + Quoted(text));
+    const std::string refusal = ReadParameter(Names[i], args[i], MayBeNegative[i], values[i]);
+    if (!refusal.empty()) return command.Refuse(refusal);
   }
   long long points = 0;
   if (!ReadCount(command, "points", args[9], kMaxPoints, points, status)) return status;

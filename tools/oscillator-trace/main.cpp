@@ -2,8 +2,8 @@
 // oscillator-trace [--help] [--version] m k f u x0 v0 F w ticks
 //
 // Runs the oscillator from the given parameters (each read as a finite
-// double; anything else is refused with exit status 2) with
-// the program's 75 ms tick and prints, in order of occurrence:
+// double, m, k, f and u not negative; anything else is refused with exit
+// status 2) with the program's 75 ms tick and prints, in order of occurrence:
 //   peak <step of the run, from 1> <FXPrev1> <x>   for each detected peak
 //   tick <n> <t> <x> <v>                           after each tick
 //   error <step of the run> <message>              on an arithmetic fault
@@ -49,10 +49,11 @@ constexpr const char* kHelp =
     "  tick <n> <t> <x> <v>\n"
     "  error <step> <message>      (an arithmetic fault; exit status 1)\n"
     "\n"
-    "  m k f u     mass (kg), spring, viscous and friction coefficients\n"
+    "  m k f u     mass (kg), spring, viscous and friction coefficients, 0 or more\n"
     "  x0 v0       initial position (m) and velocity (m/s)\n"
     "  F w         driving force's amplitude (N) and angular frequency (rad/s)\n"
     "  ticks       number of ticks, 0 or more\n"
+    "  --             end of the options: every argument after it is a value\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
     "\n"
@@ -76,22 +77,17 @@ int main(int argc, char** argv) {
     return command.Refuse("expected 9 values (m k f u x0 v0 F w ticks), got " +
                           std::to_string(args.size()));
 
+  // The values as the panel's fields hold them: finite doubles (the panel
+  // never hands the model a NaN or an infinity), and no negative mass,
+  // spring, viscous or friction coefficient, which no field takes and which
+  // stand for no oscillator. A mass of 0 is taken: the model reports it as
+  // an arithmetic fault, as the window does.
   static const char* const Names[8] = {"m", "k", "f", "u", "x0", "v0", "F", "w"};
-  // The values as the panel's fields hold them: doubles.
+  static const bool MayBeNegative[8] = {false, false, false, false, true, true, true, true};
   double values[8] = {};
   for (std::size_t i = 0; i < 8; ++i) {
-    switch (ReadDouble(args[i], values[i])) {
-      case TReadResult::NotANumber:
-        return command.Refuse(std::string(Names[i]) + " is not a number: " + Quoted(args[i]));
-      case TReadResult::OutOfRange:
-        return command.Refuse(std::string(Names[i]) +
-                              " is out of the range of a double: " + Quoted(args[i]));
-      case TReadResult::Ok:
-        break;
-    }
-    // The panel never hands the model a NaN or an infinity.
-    if (!std::isfinite(values[i]))
-      return command.Refuse(std::string(Names[i]) + " is not finite: " + Quoted(args[i]));
+    const std::string refusal = ReadParameter(Names[i], args[i], MayBeNegative[i], values[i]);
+    if (!refusal.empty()) return command.Refuse(refusal);
   }
   long long ticks = 0;
   switch (ReadInteger(args[8], ticks)) {
