@@ -21,7 +21,7 @@
         </message>
         <message>
             <source>plik byłby większy, niż pozwala ograniczenie rozmiaru pliku (w systemie lub w systemie plików)</source>
-            <translation>the file would be larger than the limit on the size of a file allows (set by the system or the file system)</translation>
+            <translation>the file would exceed the limit on a file's size (set by the system or the file system)</translation>
         </message>
         <message>
             <source>system zgłosił błąd: %1</source>
