@@ -127,7 +127,7 @@ TSaver Picture(int width, int height, int ticks = 1) {
 // frequencies (none: the header line alone).
 TSaver ResonanceCsv(int points) {
   struct TResonance {
-    TOscillatorModel Model = StartedModel({.FViscousCoeff = 2.0, .FForceAmplitude = 1.0});
+    TOscillatorModel Model = StartedModel({.FViscousCoeff = 10.0, .FForceAmplitude = 1.0});
     TMotionRecord Record{1};
     TMotionEvents Events{Model, Record, nullptr};
     std::unique_ptr<TResonanceForm> Form;
@@ -135,8 +135,8 @@ TSaver ResonanceCsv(int points) {
   auto resonance = std::make_shared<TResonance>();
   resonance->Form = std::make_unique<TResonanceForm>(resonance->Events, nullptr);
   if (points > 0) {
-    resonance->Form->FromBox()->setValue(1.0);
-    resonance->Form->ToBox()->setValue(9.0);
+    resonance->Form->FromBox()->setValue(20.0);
+    resonance->Form->ToBox()->setValue(40.0);
     resonance->Form->PointsBox()->setValue(points);
     resonance->Form->StartButton()->click();
     resonance->Form->FinishSweep();
