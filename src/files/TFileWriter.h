@@ -7,8 +7,8 @@
 // Every file the program saves is written here, whole or not at all.
 //
 // The bytes go to a new temporary file in the target's folder (created
-// exclusively, under a name nobody can guess: "." + the target's name + "." +
-// twelve random letters and digits), written to the end, flushed to the disk
+// exclusively, under a name nobody can guess: "." + the target's name, cut to
+// 200 bytes, + "." + twelve random letters and digits), written to the end, flushed to the disk
 // and closed; only then does it take the target's name, and the folder is
 // flushed so that the new name survives a crash. Every step is checked: when
 // one fails, the temporary file is removed and the target is left as it was,
