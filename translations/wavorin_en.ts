@@ -19,6 +19,14 @@
             <source>brak wolnego miejsca na dysku</source>
             <translation>no free space on the disk</translation>
         </message>
+        <message>
+            <source>plik byłby większy, niż pozwala ograniczenie rozmiaru pliku (w systemie lub w systemie plików)</source>
+            <translation>the file would exceed the limit on a file's size (set by the system or the file system)</translation>
+        </message>
+        <message>
+            <source>system zgłosił błąd: %1</source>
+            <translation>the system reported an error: %1</translation>
+        </message>
     </context>
     <context>
         <name>ParameterText</name>

@@ -7,12 +7,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
+#include "FileFailureReason.h"
 #include "LessonLanguage.h"
 #include "NumberGrammar.h"
+#include "TFileWriter.h"
 #include "TLessonError.h"
 
 namespace {
@@ -237,9 +239,11 @@ QByteArray TLessonFile::Bytes(const TLesson& lesson) {
 
 void TLessonFile::Write(const QString& path, const TLesson& lesson) {
   const QByteArray bytes = Bytes(lesson);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+  const int error = TFileWriter::Write(
+      QFile::encodeName(path).toStdString(),
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (error != 0)
     throw TLessonError(
         QCoreApplication::translate("TLessonFile", "Nie można zapisać lekcji w pliku „%1”: %2")
-            .arg(QFileInfo(path).fileName(), file.errorString()));
+            .arg(QFileInfo(path).fileName(), FileFailureReason(path, error)));
 }

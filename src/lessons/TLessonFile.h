@@ -40,7 +40,8 @@ class TLessonFile {
   // written over, indented.
   static QByteArray Bytes(const TLesson& lesson);
 
-  // Writes `lesson` to `path` whole or not at all (QSaveFile). Throws
-  // TLessonError naming the file and the reason.
+  // Writes `lesson` to `path` whole or not at all (TFileWriter): after a
+  // failure any earlier file of that name is as it was. Throws TLessonError
+  // naming the file and the reason.
   static void Write(const QString& path, const TLesson& lesson);
 };

@@ -7,11 +7,13 @@
 class QCustomPlot;
 
 // Files written from the plot windows: the data as text and a plot as a
-// picture. Both go through a QSaveFile, so a failed write leaves no partial
-// file and an earlier file of that name as it was.
+// picture. Both are written whole or not at all by TFileWriter (a picture is
+// made in memory first), so a failed write leaves no partial file and an
+// earlier file of that name as it was.
 class TPlotFile {
  public:
-  // Writes `bytes` to `path`. Returns an empty string, or why it failed.
+  // Writes `bytes` to `path`. Returns an empty string, or why it failed
+  // (FileFailureReason).
   static QString WriteBytes(const QString& path, const QByteArray& bytes);
 
   // Writes `plot` at its size on the screen to `path`, with `titleLine` (when

@@ -26,6 +26,7 @@
 
 #include "ModelSetup.h"
 #include "ParameterText.h"
+#include "TFileSizeLimit.h"
 #include "TGraphsForm.h"
 #include "TMotionEvents.h"
 #include "TMotionRecord.h"
@@ -299,10 +300,11 @@ TEST_F(GraphsFormTest, FailedSaveKeepsTheEarlierFileAndIsReported) {
   ShowForm();
   Run(2);
   QTemporaryDir dir;
-  // A name so long that the file can exist but no temporary file beside it.
-  const QString longName = dir.filePath(QString(250, QLatin1Char('d')));
+  // An earlier file that the data or a picture, larger than the limit on a
+  // file's size, would replace.
+  const QString earlierName = dir.filePath(QStringLiteral("wcześniejszy"));
   {
-    QFile earlier(longName);
+    QFile earlier(earlierName);
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier");
   }
@@ -313,12 +315,17 @@ TEST_F(GraphsFormTest, FailedSaveKeepsTheEarlierFileAndIsReported) {
   } cases[] = {
       {"MissingFolder", dir.filePath(QStringLiteral("brak/ruch.csv")), false},
       {"MissingFolderImage", dir.filePath(QStringLiteral("brak/wykres.png")), true},
-      {"EarlierFileData", longName, false},
-      {"EarlierFileImage", longName, true},
+      {"EarlierFileData", earlierName, false},
+      {"EarlierFileImage", earlierName, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
-    EXPECT_FALSE(c.Image ? Form->SaveImage(c.Name) : Form->SaveData(c.Name));
+    bool saved = true;
+    {
+      const TFileSizeLimit limit(1024);
+      saved = c.Image ? Form->SaveImage(c.Name) : Form->SaveData(c.Name);
+    }
+    EXPECT_FALSE(saved);
     const auto boxes = FailureBoxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->icon(), QMessageBox::Warning);
@@ -326,10 +333,11 @@ TEST_F(GraphsFormTest, FailedSaveKeepsTheEarlierFileAndIsReported) {
     EXPECT_TRUE(boxes[0]->text().contains(QDir::toNativeSeparators(c.Name)));
     CloseBoxes();
   }
-  QFile earlier(longName);
+  QFile earlier(earlierName);
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
   EXPECT_EQ(earlier.readAll(), "earlier");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no partial file left";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+      << "no partial file left";
   // The window goes on drawing.
   const int redraws = Form->Redraws();
   Run(1);
