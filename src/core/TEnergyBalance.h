@@ -13,10 +13,8 @@
 // numerical scheme (and the peak scaling) added (> 0) or removed (< 0): it
 // would be 0 for the exact motion.
 //
-// The viscous force is -f*v and the dry friction u*m*g against the motion
-// (none at rest), as in the model's force law, with the coefficients given;
-// the drive is the sample's driving force. All in J, summed in extended
-// precision.
+// The forces are the samples' own, each worked out with the parameters in
+// force at its moment. All in J, summed in extended precision.
 class TEnergyBalance {
  public:
   // One line of the balance, J, at time T (s).
@@ -29,9 +27,8 @@ class TEnergyBalance {
     double Residual = 0;    // Mechanical - (Viscous + Friction + Drive)
   };
 
-  // Starts again with no samples, the viscous coefficient f (N*s/m) and the
-  // dry friction's size u*m*g (N).
-  void Restart(Extended viscousCoeff, Extended friction);
+  // Starts again with no samples.
+  void Restart() { *this = TEnergyBalance(); }
 
   // Takes the next sample (the first one sets the initial energy).
   void Add(const TMotionSample& sample);
@@ -46,10 +43,12 @@ class TEnergyBalance {
   struct TPowers {
     Extended Viscous = 0, Friction = 0, Drive = 0;  // W
   };
-  TPowers PowersOf(const TMotionSample& s) const;
+  static TPowers PowersOf(const TMotionSample& s);
+  static Extended EnergyOf(const TMotionSample& s);
+  // Adds the works from the last sample taken to `s`, and makes `s` the
+  // last.
+  void StepTo(const TMotionSample& s);
 
-  Extended FViscousCoeff = 0;
-  Extended FFriction = 0;  // u*m*g, N
   long long FCount = 0;
   Extended FInitial = 0;  // mechanical energy of the first sample
   Extended FEnergy = 0;   // mechanical energy of the last sample

@@ -83,6 +83,8 @@ TMotionSample SampleOf(const TOscillatorParameters& p, Extended g, const TMotion
   s.V = static_cast<double>(v);
   s.SpringForce = static_cast<double>(forces.Spring);
   s.InternalForce = static_cast<double>(forces.Internal);
+  s.ViscousForce = static_cast<double>(forces.Viscous);
+  s.FrictionForce = static_cast<double>(forces.Friction);
   s.DrivingForce = note.DrivingForce;
   // Halving is exact, so a product by 0.5 is the quotient by 2, to the bit.
   s.KineticEnergy = static_cast<double>(((p.FMass * v) * v) * 0.5L);

@@ -686,8 +686,7 @@ void TGraphsForm::FeedBalance() {
       added - FBalanceShown.Samples > size) {
     // From the reset, or from the oldest sample held when the window missed
     // more than the record keeps.
-    const TOscillatorParameters& p = FEvents.Parameters();
-    FBalance.Restart(p.FViscousCoeff, p.FFrictionCoeff * p.FMass * FEvents.Model().FGravity);
+    FBalance.Restart();
     for (QCPGraph* graph : lines) graph->data()->clear();
     FBalanceCleared = true;
   } else {

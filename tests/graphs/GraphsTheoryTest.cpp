@@ -146,7 +146,6 @@ TEST_F(GraphsTheoryTest, BalanceLinesAreTheBalanceOfTheSamplesSinceTheReset) {
   Form->Tabs->setCurrentWidget(Form->PlotBalance);
   Run(30);
   TEnergyBalance balance;
-  balance.Restart(Model.FViscousCoeff, Model.FFrictionCoeff * Model.FMass * Model.FGravity);
   Record.ForEachSample(0, Record.Size(), [&](const TMotionSample& s) { balance.Add(s); });
   const TEnergyBalance::TRow row = balance.Current();
   const std::vector<std::pair<QCPGraph*, double>> lines = {{Form->GraphMechanical, row.Mechanical},
