@@ -62,3 +62,13 @@ template <class TArithmetic>
   }
   return {spring, -drag, friction, c};
 }
+
+// The driving force F*cos(t*w + phase) at time t (s), of amplitude F (N),
+// angular frequency w (rad/s) and phase (rad). A step from t drives with the
+// force at t + dt.
+template <class TArithmetic>
+[[gnu::always_inline]] inline Extended DrivingForceAt(Extended F, Extended w, Extended t,
+                                                      Extended phase) {
+  using A = TArithmetic;
+  return A::Mul(A::Cos(A::Add(A::Mul(t, w), phase)), F);
+}

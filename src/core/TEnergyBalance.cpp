@@ -34,6 +34,15 @@ void TEnergyBalance::Add(const TMotionSample& sample) {
   ++FCount;
 }
 
+void TEnergyBalance::ChangeLaw(const TLawChange& change) {
+  if (FCount == 0) return;
+  StepTo(change.Before);
+  const Extended after = EnergyOf(change.After);
+  FChanges += after - FEnergy;
+  FEnergy = after;
+  FLast = PowersOf(change.After);
+}
+
 TEnergyBalance::TRow TEnergyBalance::Current() const {
   const Extended change = FEnergy - FInitial;
   const Extended work = FWork.Viscous + FWork.Friction + FWork.Drive;
@@ -42,5 +51,6 @@ TEnergyBalance::TRow TEnergyBalance::Current() const {
           static_cast<double>(FWork.Viscous),
           static_cast<double>(FWork.Friction),
           static_cast<double>(FWork.Drive),
-          static_cast<double>(change - work)};
+          static_cast<double>(FChanges),
+          static_cast<double>(change - work - FChanges)};
 }

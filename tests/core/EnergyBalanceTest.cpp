@@ -67,6 +67,7 @@ TEST_P(EnergyBalanceTest, WorksAddUpToTheChangeOfEnergy) {
   EXPECT_NEAR(row.Friction, works[1], c.Tolerance);
   EXPECT_NEAR(row.Drive, works[2], c.Tolerance);
   EXPECT_NEAR(row.Residual, works[3], c.Tolerance);
+  EXPECT_EQ(row.Changes, 0);
   EXPECT_NEAR(row.Mechanical, row.Viscous + row.Friction + row.Drive + row.Residual, 1e-12);
 }
 
