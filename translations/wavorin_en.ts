@@ -348,10 +348,6 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <translation>work of the drive</translation>
         </message>
         <message>
-            <source>reszta (E − E₀ − suma prac)</source>
-            <translation>residual (E − E₀ − total work)</translation>
-        </message>
-        <message>
             <source>Bilans energii</source>
             <translation>Energy balance</translation>
         </message>
@@ -378,6 +374,14 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         <message>
             <source>Położenie symulowane minus dokładne, na osobnej osi</source>
             <translation>Simulated minus exact position, on an axis of its own</translation>
+        </message>
+        <message>
+            <source>skoki energii przy zmianie m, k</source>
+            <translation>energy jumps at changes of m, k</translation>
+        </message>
+        <message>
+            <source>reszta (E − E₀ − prace − skoki)</source>
+            <translation>residual (E − E₀ − work − jumps)</translation>
         </message>
     </context>
     <context>

@@ -31,6 +31,8 @@ struct TCheckedArithmetic {
 // The forces inside the oscillator at one position and velocity, N.
 struct TInternalForces {
   Extended Spring;    // -x*k
+  Extended Viscous;   // -(v*f)
+  Extended Friction;  // the dry friction: -(u*m*g) moving forward, u*m*g moving back, 0 at rest
   Extended Internal;  // spring, viscous and dry-friction force together
 };
 
@@ -38,15 +40,35 @@ struct TInternalForces {
 // (kg) under gravity g (m/s^2), with spring coefficient k, viscous
 // coefficient f and dry-friction coefficient u: the spring force -x*k, less
 // the viscous force v*f, less the dry friction u*m*g against the motion
-// (none at rest).
+// (none at rest). The parts are the very terms of the sum.
 template <class TArithmetic>
 [[gnu::always_inline]] inline TInternalForces InternalForcesAt(Extended k, Extended f, Extended u,
                                                                Extended m, Extended g, Extended x,
                                                                Extended v) {
   using A = TArithmetic;
   const Extended spring = A::Mul(-x, k);
-  Extended c = A::Sub(spring, A::Mul(v, f));
-  if (v > 0) c = A::Sub(c, A::Mul(A::Mul(u, m), g));
-  if (v < 0) c = A::Add(c, A::Mul(A::Mul(u, m), g));
-  return {spring, c};
+  const Extended drag = A::Mul(v, f);
+  Extended c = A::Sub(spring, drag);
+  Extended friction = 0;
+  if (v > 0) {
+    const Extended rub = A::Mul(A::Mul(u, m), g);
+    c = A::Sub(c, rub);
+    friction = -rub;
+  }
+  if (v < 0) {
+    const Extended rub = A::Mul(A::Mul(u, m), g);
+    c = A::Add(c, rub);
+    friction = rub;
+  }
+  return {spring, -drag, friction, c};
+}
+
+// The driving force F*cos(t*w + phase) at time t (s), of amplitude F (N),
+// angular frequency w (rad/s) and phase (rad). A step from t drives with the
+// force at t + dt.
+template <class TArithmetic>
+[[gnu::always_inline]] inline Extended DrivingForceAt(Extended F, Extended w, Extended t,
+                                                      Extended phase) {
+  using A = TArithmetic;
+  return A::Mul(A::Cos(A::Add(A::Mul(t, w), phase)), F);
 }

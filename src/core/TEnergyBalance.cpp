@@ -1,35 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TEnergyBalance.h"
 
-void TEnergyBalance::Restart(Extended viscousCoeff, Extended friction) {
-  *this = TEnergyBalance();
-  FViscousCoeff = viscousCoeff;
-  FFriction = friction;
+TEnergyBalance::TPowers TEnergyBalance::PowersOf(const TMotionSample& s) {
+  const Extended v = s.V;
+  return {static_cast<Extended>(s.ViscousForce) * v, static_cast<Extended>(s.FrictionForce) * v,
+          static_cast<Extended>(s.DrivingForce) * v};
 }
 
-TEnergyBalance::TPowers TEnergyBalance::PowersOf(const TMotionSample& s) const {
-  const Extended v = s.V;
-  const Extended viscous = -FViscousCoeff * v;
-  const Extended friction = v > 0 ? -FFriction : v < 0 ? FFriction : 0.0L;
-  return {viscous * v, friction * v, static_cast<Extended>(s.DrivingForce) * v};
+Extended TEnergyBalance::EnergyOf(const TMotionSample& s) {
+  return static_cast<Extended>(s.KineticEnergy) + static_cast<Extended>(s.PotentialEnergy);
+}
+
+void TEnergyBalance::StepTo(const TMotionSample& s) {
+  const TPowers now = PowersOf(s);
+  const Extended half = (static_cast<Extended>(s.T) - FTime) / 2;
+  FWork.Viscous += (FLast.Viscous + now.Viscous) * half;
+  FWork.Friction += (FLast.Friction + now.Friction) * half;
+  FWork.Drive += (FLast.Drive + now.Drive) * half;
+  FEnergy = EnergyOf(s);
+  FTime = s.T;
+  FLast = now;
 }
 
 void TEnergyBalance::Add(const TMotionSample& sample) {
-  const TPowers now = PowersOf(sample);
-  const Extended energy =
-      static_cast<Extended>(sample.KineticEnergy) + static_cast<Extended>(sample.PotentialEnergy);
   if (FCount == 0) {
-    FInitial = energy;
+    FInitial = EnergyOf(sample);
+    FEnergy = FInitial;
+    FTime = sample.T;
+    FLast = PowersOf(sample);
   } else {
-    const Extended half = (static_cast<Extended>(sample.T) - FTime) / 2;
-    FWork.Viscous += (FLast.Viscous + now.Viscous) * half;
-    FWork.Friction += (FLast.Friction + now.Friction) * half;
-    FWork.Drive += (FLast.Drive + now.Drive) * half;
+    StepTo(sample);
   }
-  FEnergy = energy;
-  FTime = sample.T;
-  FLast = now;
   ++FCount;
+}
+
+void TEnergyBalance::ChangeLaw(const TLawChange& change) {
+  if (FCount == 0) return;
+  StepTo(change.Before);
+  const Extended after = EnergyOf(change.After);
+  FChanges += after - FEnergy;
+  FEnergy = after;
+  FLast = PowersOf(change.After);
 }
 
 TEnergyBalance::TRow TEnergyBalance::Current() const {
@@ -40,5 +51,6 @@ TEnergyBalance::TRow TEnergyBalance::Current() const {
           static_cast<double>(FWork.Viscous),
           static_cast<double>(FWork.Friction),
           static_cast<double>(FWork.Drive),
-          static_cast<double>(change - work)};
+          static_cast<double>(FChanges),
+          static_cast<double>(change - work - FChanges)};
 }

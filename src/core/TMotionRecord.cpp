@@ -24,15 +24,18 @@ TMotionRecord::TMotionRecord(std::size_t capacity)
     : FCapacity(std::max<std::size_t>(capacity, 1)),
       FSamples(ZeroedRing<TMotionSample>(FCapacity)),
       FNotes(ZeroedRing<TMotionNote>(FCapacity)),
-      FPeaks(ZeroedRing<TMotionPeak>(FCapacity)) {}
+      FPeaks(ZeroedRing<TMotionPeak>(FCapacity)),
+      FChanges(ZeroedRing<TLawChange>(FCapacity)) {}
 
 void TMotionRecord::Clear() {
   ++FGeneration;
   FSamplesAdded = 0;
   FPeaksAdded = 0;
+  FChangesAdded = 0;
   FWorkedOut = 0;
   FSampleSlot = 0;
   FPeakSlot = 0;
+  FChangeSlot = 0;
 }
 
 std::size_t TMotionRecord::Size() const {
@@ -60,13 +63,6 @@ void TMotionRecord::AddPeak(const TMotionPeak& peak) {
   ++FPeaksAdded;
 }
 
-void TMotionRecord::SetLaw(const TOscillatorParameters& parameters, Extended gravity) {
-  if (parameters.SameAs(FParameters) && std::memcmp(&gravity, &FGravity, 10) == 0) return;
-  WorkOut();
-  FParameters = parameters;
-  FGravity = gravity;
-}
-
 namespace {
 
 // The sample of `note` under the parameters `p` and gravity `g`: the model's
@@ -83,6 +79,8 @@ TMotionSample SampleOf(const TOscillatorParameters& p, Extended g, const TMotion
   s.V = static_cast<double>(v);
   s.SpringForce = static_cast<double>(forces.Spring);
   s.InternalForce = static_cast<double>(forces.Internal);
+  s.ViscousForce = static_cast<double>(forces.Viscous);
+  s.FrictionForce = static_cast<double>(forces.Friction);
   s.DrivingForce = note.DrivingForce;
   // Halving is exact, so a product by 0.5 is the quotient by 2, to the bit.
   s.KineticEnergy = static_cast<double>(((p.FMass * v) * v) * 0.5L);
@@ -90,7 +88,56 @@ TMotionSample SampleOf(const TOscillatorParameters& p, Extended g, const TMotion
   return s;
 }
 
+// The note of the state `now` with the driving force of the parameters `p`
+// and the phase (rad) at its t.
+TMotionNote NoteAt(const TOscillatorParameters& p, Extended phase,
+                   const TMotionRecord::TState& now) {
+  const Extended drive =
+      DrivingForceAt<TPlainArithmetic>(p.FForceAmplitude, p.FForceFrequency, now.T, phase);
+  return {static_cast<double>(now.T), static_cast<double>(drive), now.X, now.V};
+}
+
 }  // namespace
+
+void TMotionRecord::SetLaw(const TOscillatorParameters& parameters, Extended gravity,
+                           Extended phase, const TState& now) {
+  if (parameters.SameAs(FParameters) && std::memcmp(&gravity, &FGravity, 10) == 0 &&
+      std::memcmp(&phase, &FPhase, 10) == 0)
+    return;
+  WorkOut();
+  if (FSamplesAdded > 0) {
+    FChanges[FChangeSlot] = {FSamplesAdded,
+                             SampleOf(FParameters, FGravity, NoteAt(FParameters, FPhase, now)),
+                             SampleOf(parameters, gravity, NoteAt(parameters, phase, now))};
+    if (++FChangeSlot == FCapacity) FChangeSlot = 0;
+    ++FChangesAdded;
+  }
+  FParameters = parameters;
+  FGravity = gravity;
+  FPhase = phase;
+}
+
+std::size_t TMotionRecord::LawChangeCount() const {
+  return static_cast<std::size_t>(std::min<std::uint64_t>(FChangesAdded, FCapacity));
+}
+
+const TLawChange& TMotionRecord::LawChange(std::size_t index) const {
+  const std::uint64_t absolute = FChangesAdded - LawChangeCount() + index;
+  return FChanges[static_cast<std::size_t>(absolute % FCapacity)];
+}
+
+// The changes held come in the order of their samples.
+std::size_t TMotionRecord::FirstChangeFrom(std::uint64_t sample) const {
+  std::size_t low = 0, high = LawChangeCount();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (LawChange(middle).Sample < sample)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
 
 // Notes older than the oldest sample held are gone and need no working out.
 void TMotionRecord::WorkOutNotes() const {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ExtendedReal.h"
+#include "TLawChange.h"
 #include "TMotionNote.h"
 #include "TMotionPeak.h"
 #include "TMotionSample.h"
@@ -28,6 +29,13 @@
 // read, with the parameters (SetLaw) in force when the note was added, and
 // give the same bits as working them out at once. A tick thus does only what
 // it must, and a record that nobody reads costs no more.
+//
+// A change of the parameters during the motion is noted too (TLawChange), at
+// the state of the motion when it came into force, so that a reader can tell
+// what the change itself did to the forces and the energies. The changes are
+// kept in a third ring, as many as samples: only a run that changes its
+// parameters more often than it takes samples can lose the oldest changes of
+// the samples held.
 class TMotionRecord {
  public:
   // Steps between two samples: 10 steps of 0.1 ms, one sample a millisecond.
@@ -37,10 +45,19 @@ class TMotionRecord {
   // taken at the reset.
   static constexpr std::size_t DefaultCapacity = 120'001;
 
-  // Room for `capacity` samples and as many peaks (at least one each).
+  // The state of the motion at one moment, as the model holds it: t (s),
+  // x (m) and v (m/s).
+  struct TState {
+    Extended T = 0;
+    Extended X = 0;
+    Extended V = 0;
+  };
+
+  // Room for `capacity` samples and as many peaks and changes of the
+  // parameters (at least one each).
   explicit TMotionRecord(std::size_t capacity = DefaultCapacity);
 
-  // Forgets every sample and peak.
+  // Forgets every sample, peak and change of the parameters.
   void Clear();
 
   std::size_t Capacity() const { return FCapacity; }
@@ -62,6 +79,28 @@ class TMotionRecord {
     }
   }
 
+  // Calls sample(s) for the samples held at indices from..to-1, oldest first,
+  // and before each of them change(c) for every change of the parameters
+  // noted since the sample before it, in the order they came (also before
+  // the sample at `from`, though the sample before it is not visited).
+  template <class TSampleFunction, class TChangeFunction>
+  void ForEachSampleAndChange(std::size_t from, std::size_t to, TSampleFunction&& sample,
+                              TChangeFunction&& change) const {
+    const std::uint64_t oldest = FSamplesAdded - Size();  // the number of sample 0
+    const std::size_t changes = LawChangeCount();
+    std::size_t next = FirstChangeFrom(oldest + from);
+    std::uint64_t number = oldest + from;
+    ForEachSample(from, to, [&](const TMotionSample& s) {
+      for (; next < changes && LawChange(next).Sample <= number; ++next) change(LawChange(next));
+      sample(s);
+      ++number;
+    });
+  }
+
+  // Changes of the parameters held, oldest first.
+  std::size_t LawChangeCount() const;
+  const TLawChange& LawChange(std::size_t index) const;
+
   // Peaks held, oldest first.
   std::size_t PeakCount() const;
   const TMotionPeak& Peak(std::size_t index) const;
@@ -82,10 +121,13 @@ class TMotionRecord {
     ++FSamplesAdded;
   }
 
-  // The parameters and the gravity (m/s^2) that the notes added from now on
-  // are worked out with. The notes added before keep those they were added
-  // under.
-  void SetLaw(const TOscillatorParameters& parameters, Extended gravity);
+  // The parameters, the gravity (m/s^2) and the driving force's phase (rad)
+  // that the notes added from now on are worked out with; `now` is the state
+  // of the motion as they come into force. The notes added before keep those
+  // they were added under. Other values than those in force, once a sample
+  // has been added since the last Clear, are noted as a change at `now`.
+  void SetLaw(const TOscillatorParameters& parameters, Extended gravity, Extended phase,
+              const TState& now);
 
   void AddPeak(const TMotionPeak& peak);
 
@@ -106,19 +148,27 @@ class TMotionRecord {
   }
   void WorkOutNotes() const;
 
+  // The index of the first change held that comes before the sample
+  // numbered `sample` or later (LawChangeCount() if none).
+  std::size_t FirstChangeFrom(std::uint64_t sample) const;
+
   std::size_t FCapacity;  // of each ring
   // The sample ring; a slot whose sample was added as a note holds the
   // sample once it is worked out.
   TRing<TMotionSample> FSamples;
-  TRing<TMotionNote> FNotes;  // the notes, in the same slots as their samples
-  TRing<TMotionPeak> FPeaks;  // the peak ring
-  // The parameters and gravity of the notes not worked out yet.
+  TRing<TMotionNote> FNotes;   // the notes, in the same slots as their samples
+  TRing<TMotionPeak> FPeaks;   // the peak ring
+  TRing<TLawChange> FChanges;  // the ring of the changes of the parameters
+  // The parameters, gravity and phase of the notes not worked out yet.
   TOscillatorParameters FParameters;
   Extended FGravity = 0;
+  Extended FPhase = 0;
   mutable std::uint64_t FWorkedOut = 0;  // the samples added before these are worked out
   std::uint64_t FSamplesAdded = 0;       // since the last Clear
   std::uint64_t FPeaksAdded = 0;         // since the last Clear
+  std::uint64_t FChangesAdded = 0;       // since the last Clear
   std::uint64_t FGeneration = 0;
   std::size_t FSampleSlot = 0;  // where the next sample goes
   std::size_t FPeakSlot = 0;    // where the next peak goes
+  std::size_t FChangeSlot = 0;  // where the next change goes
 };

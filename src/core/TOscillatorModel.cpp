@@ -46,8 +46,7 @@ Extended InternalForceOf(const TLaw& m, Extended x, Extended v) {
 template <bool Checked, class TLaw>
 Extended DrivingForceOf(const TLaw& m, Extended F, Extended w, Extended t, Extended phase) {
   using A = TArithmetic<Checked>;
-  const Extended s = A::Add(A::Mul(A::Add(t, m.FTimeStep), w), phase);
-  return A::Mul(A::Cos(s), F);
+  return DrivingForceAt<A>(F, w, A::Add(t, m.FTimeStep), phase);
 }
 
 template <bool Checked, class TLaw>
@@ -180,8 +179,15 @@ struct TObservers {
 
 // The driving force at t: cos(t*w + phase)*F, which is to the bit the force
 // of the step that ended at t, since that step's t + dt is this t.
-Extended DrivingForceAt(const TOscillatorModel& m, Extended t) {
-  return std::cos(t * m.FForceFrequency + m.FForcePhase) * m.FForceAmplitude;
+Extended DriveAt(const TOscillatorModel& m, Extended t) {
+  return DrivingForceAt<TPlainArithmetic>(m.FForceAmplitude, m.FForceFrequency, t, m.FForcePhase);
+}
+
+// Hands the record the parameters, gravity and phase in force from the state
+// that the model's fields hold. Kept out of the tick, whose loop then keeps
+// its state in registers as it did.
+[[gnu::noinline]] void HandLaw(TMotionRecord& record, const TOscillatorModel& m) {
+  record.SetLaw(m.Parameters(), m.FGravity, m.FForcePhase, {m.FTime, m.FX, m.FV});
 }
 
 // The record's note of the model's state, with the driving force `drive` at
@@ -239,7 +245,7 @@ void ReportStep(const TOscillatorModel& m, int step, bool peak, Extended drive,
   if (peak && to.Listener != nullptr) {
     to.Listener->PeakFound(step, m.FXPrev1, m.FX);
     // The listener may have changed a parameter.
-    if (to.Record != nullptr) to.Record->SetLaw(m.Parameters(), m.FGravity);
+    if (to.Record != nullptr) HandLaw(*to.Record, m);
   }
 }
 
@@ -335,20 +341,22 @@ void TOscillatorModel::ResetState() {
 
 void TOscillatorModel::RecordInitialState() {
   FRecord->Clear();
-  FRecord->SetLaw(Parameters(), FGravity);
-  FRecord->AddNote(NoteOf(*this, DrivingForceAt(*this, FTime)));
+  HandLaw(*FRecord, *this);
+  FRecord->AddNote(NoteOf(*this, DriveAt(*this, FTime)));
 }
 
 bool TOscillatorModel::Step() {
-  if (FStepCount == 0 && FRecord != nullptr) RecordInitialState();
+  if (FRecord != nullptr) {
+    if (FStepCount == 0) RecordInitialState();
+    HandLaw(*FRecord, *this);
+  }
   Extended unused = 0;
   TModelMotion motion(*this);
   const bool peak = StepOf<true>(*this, motion, unused);
   const TObservers observers{nullptr, FRecord, FStepCount};
   ++FStepCount;
-  if (FRecord != nullptr) {
-    FRecord->SetLaw(Parameters(), FGravity);
-    if (StepWanted(peak, observers, 1)) ReportStep(*this, 1, peak, motion.Drive, observers);
+  if (FRecord != nullptr && StepWanted(peak, observers, 1)) {
+    ReportStep(*this, 1, peak, motion.Drive, observers);
   }
   return peak;
 }
@@ -417,7 +425,7 @@ TTickResult TOscillatorModel::Run(std::int32_t steps, TPeakListener* listener) {
   const TObservers observers{listener, FRecord, FStepCount};
   try {
     if (FRecord != nullptr) {
-      FRecord->SetLaw(Parameters(), FGravity);
+      HandLaw(*FRecord, *this);
       PlainSteps<true>(*this, steps, observers, result);
     } else {
       PlainSteps<false>(*this, steps, observers, result);

@@ -48,8 +48,9 @@ class TOscillatorModel : public TOscillatorParameters {
   // The record that follows the motion, or null; not owned. While one is
   // set, every TMotionRecord::StepsPerSample steps counted from the reset add
   // a sample of the state after the step (as a note, under the parameters of
-  // that moment, which each tick, step and peak report hands to the record),
-  // and every detected peak is added with its step. ResetState clears it and
+  // that moment, which each tick, step and peak report hands to the record,
+  // with the state they come into force at), and every detected peak is added
+  // with its step. ResetState clears it and
   // adds the sample of the initial state, which the first step after the
   // reset takes again under the parameters then in force. Recording changes
   // none of the model's numbers.

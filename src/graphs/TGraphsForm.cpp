@@ -253,6 +253,7 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   GraphViscousWork = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), ViscousColor);
   GraphFrictionWork = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), FrictionColor);
   GraphDriveWork = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), PositionColor);
+  GraphChanges = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), PotentialColor);
   GraphResidual = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), ResidualColor);
   Tabs->addTab(PlotBalance, QString());
   ParametersChanged();
@@ -352,7 +353,8 @@ void TGraphsForm::ShowTexts() {
   GraphViscousWork->setName(tr("praca siły lepkości"));
   GraphFrictionWork->setName(tr("praca tarcia suchego"));
   GraphDriveWork->setName(tr("praca wymuszenia"));
-  GraphResidual->setName(tr("reszta (E − E₀ − suma prac)"));
+  GraphChanges->setName(tr("skoki energii przy zmianie m, k"));
+  GraphResidual->setName(tr("reszta (E − E₀ − prace − skoki)"));
   Tabs->setTabText(Tabs->indexOf(PlotBalance), tr("Bilans energii"));
   ShowTheoryHints();
 }
@@ -414,7 +416,7 @@ bool TGraphsForm::DrawNewPieces(QCustomPlot& plot, double drawnUntil) {
       &plot == PlotMotion ? std::vector<QCPGraph*>{GraphX, GraphV, GraphDrive}
       : &plot == PlotBalance
           ? std::vector<QCPGraph*>{GraphMechanical, GraphViscousWork, GraphFrictionWork,
-                                   GraphDriveWork, GraphResidual}
+                                   GraphDriveWork,  GraphChanges,     GraphResidual}
           : std::vector<QCPGraph*>{GraphKinetic, GraphPotential, GraphTotal};
   if (&plot == PlotMotion)
     for (QCPGraph* graph : {GraphTheory, GraphDifference})
@@ -679,15 +681,14 @@ void TGraphsForm::ShowTheory() {
 void TGraphsForm::FeedBalance() {
   const std::uint64_t added = FRecord.SamplesAdded();
   const std::size_t size = FRecord.Size();
-  const std::array<QCPGraph*, 5> lines = {GraphMechanical, GraphViscousWork, GraphFrictionWork,
-                                          GraphDriveWork, GraphResidual};
+  const std::array<QCPGraph*, 6> lines = {GraphMechanical, GraphViscousWork, GraphFrictionWork,
+                                          GraphDriveWork,  GraphChanges,     GraphResidual};
   std::size_t from = 0;
   if (FBalanceShown.Generation != FRecord.Generation() || FBalanceShown.Samples > added ||
       added - FBalanceShown.Samples > size) {
     // From the reset, or from the oldest sample held when the window missed
     // more than the record keeps.
-    const TOscillatorParameters& p = FEvents.Parameters();
-    FBalance.Restart(p.FViscousCoeff, p.FFrictionCoeff * p.FMass * FEvents.Model().FGravity);
+    FBalance.Restart();
     for (QCPGraph* graph : lines) graph->data()->clear();
     FBalanceCleared = true;
   } else {
@@ -695,16 +696,19 @@ void TGraphsForm::FeedBalance() {
   }
   FBalanceShown = {FRecord.Generation(), added};
   if (from >= size) return;
-  std::array<QVector<QCPGraphData>, 5> points;
-  FRecord.ForEachSample(from, size, [&](const TMotionSample& s) {
-    FBalance.Add(s);
-    const TEnergyBalance::TRow row = FBalance.Current();
-    const std::array<double, 5> values = {row.Mechanical, row.Viscous, row.Friction, row.Drive,
-                                          row.Residual};
-    for (std::size_t i = 0; i < 5; ++i) points[i].append({row.T, values[i]});
-  });
+  std::array<QVector<QCPGraphData>, 6> points;
+  FRecord.ForEachSampleAndChange(
+      from, size,
+      [&](const TMotionSample& s) {
+        FBalance.Add(s);
+        const TEnergyBalance::TRow row = FBalance.Current();
+        const std::array<double, 6> values = {row.Mechanical, row.Viscous, row.Friction,
+                                              row.Drive,      row.Changes, row.Residual};
+        for (std::size_t i = 0; i < 6; ++i) points[i].append({row.T, values[i]});
+      },
+      [&](const TLawChange& change) { FBalance.ChangeLaw(change); });
   const double start = LastTime() - Span - TimeStep;
-  for (std::size_t i = 0; i < 5; ++i) {
+  for (std::size_t i = 0; i < 6; ++i) {
     lines[i]->data()->add(points[i], true);
     lines[i]->data()->removeBefore(start);
   }
@@ -714,8 +718,8 @@ bool TGraphsForm::FillBalance() {
   bool changed = FitTimeAxis(PlotBalance->xAxis, LastTime());
   const double start = PlotBalance->xAxis->range().lower;
   double low = 0, high = 0;
-  for (QCPGraph* graph :
-       {GraphMechanical, GraphViscousWork, GraphFrictionWork, GraphDriveWork, GraphResidual}) {
+  for (QCPGraph* graph : {GraphMechanical, GraphViscousWork, GraphFrictionWork, GraphDriveWork,
+                          GraphChanges, GraphResidual}) {
     graph->data()->removeBefore(start);
     for (const QCPGraphData& point : *graph->data()) {
       low = std::min(low, point.value);

@@ -81,6 +81,7 @@ class TGraphsForm : public TPlotWindow {
   QCPGraph* GraphViscousWork = nullptr;
   QCPGraph* GraphFrictionWork = nullptr;
   QCPGraph* GraphDriveWork = nullptr;
+  QCPGraph* GraphChanges = nullptr;   // the energy's jumps at changes of m and k, J
   QCPGraph* GraphResidual = nullptr;  // what the scheme added or removed, J
 
   // The balance at the newest sample taken.

@@ -43,8 +43,9 @@ TMotionSample SampleOf(const BalanceCase& c, double t) {
   sample.X = s.X;
   sample.V = s.V;
   sample.SpringForce = -c.K * s.X;
-  const double friction = s.V > 0 ? -c.U * c.M * G : s.V < 0 ? c.U * c.M * G : 0;
-  sample.InternalForce = sample.SpringForce - c.F * s.V + friction;
+  sample.ViscousForce = -c.F * s.V;
+  sample.FrictionForce = s.V > 0 ? -c.U * c.M * G : s.V < 0 ? c.U * c.M * G : 0;
+  sample.InternalForce = sample.SpringForce + sample.ViscousForce + sample.FrictionForce;
   sample.DrivingForce = c.Amplitude * std::cos(c.W * t);
   sample.KineticEnergy = c.M * s.V * s.V / 2;
   sample.PotentialEnergy = c.K * s.X * s.X / 2;
@@ -56,7 +57,6 @@ class EnergyBalanceTest : public ::testing::TestWithParam<BalanceCase> {};
 TEST_P(EnergyBalanceTest, WorksAddUpToTheChangeOfEnergy) {
   const BalanceCase& c = GetParam();
   TEnergyBalance balance;
-  balance.Restart(c.F, c.U * c.M * G);
   const long steps = std::lround(c.Until / Dt);
   for (long i = 0; i <= steps; ++i) balance.Add(SampleOf(c, static_cast<double>(i) * Dt));
   const TEnergyBalance::TRow row = balance.Current();
@@ -67,6 +67,7 @@ TEST_P(EnergyBalanceTest, WorksAddUpToTheChangeOfEnergy) {
   EXPECT_NEAR(row.Friction, works[1], c.Tolerance);
   EXPECT_NEAR(row.Drive, works[2], c.Tolerance);
   EXPECT_NEAR(row.Residual, works[3], c.Tolerance);
+  EXPECT_EQ(row.Changes, 0);
   EXPECT_NEAR(row.Mechanical, row.Viscous + row.Friction + row.Drive + row.Residual, 1e-12);
 }
 
@@ -162,7 +163,6 @@ TEST(EnergyBalanceSchemeTest, TheSchemesOwnGainOrLossShowsAsTheResidual) {
     model.ResetState();
     for (int tick = 0; tick < 1600; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
     TEnergyBalance balance;
-    balance.Restart(model.FViscousCoeff, 0);
     record.ForEachSample(0, record.Size(), [&](const TMotionSample& s) { balance.Add(s); });
     const TEnergyBalance::TRow r = balance.Current();
     const double initial = record.Sample(0).KineticEnergy + record.Sample(0).PotentialEnergy;

@@ -146,14 +146,12 @@ TEST_F(GraphsTheoryTest, BalanceLinesAreTheBalanceOfTheSamplesSinceTheReset) {
   Form->Tabs->setCurrentWidget(Form->PlotBalance);
   Run(30);
   TEnergyBalance balance;
-  balance.Restart(Model.FViscousCoeff, Model.FFrictionCoeff * Model.FMass * Model.FGravity);
   Record.ForEachSample(0, Record.Size(), [&](const TMotionSample& s) { balance.Add(s); });
   const TEnergyBalance::TRow row = balance.Current();
-  const std::vector<std::pair<QCPGraph*, double>> lines = {{Form->GraphMechanical, row.Mechanical},
-                                                           {Form->GraphViscousWork, row.Viscous},
-                                                           {Form->GraphFrictionWork, row.Friction},
-                                                           {Form->GraphDriveWork, row.Drive},
-                                                           {Form->GraphResidual, row.Residual}};
+  const std::vector<std::pair<QCPGraph*, double>> lines = {
+      {Form->GraphMechanical, row.Mechanical}, {Form->GraphViscousWork, row.Viscous},
+      {Form->GraphFrictionWork, row.Friction}, {Form->GraphDriveWork, row.Drive},
+      {Form->GraphChanges, row.Changes},       {Form->GraphResidual, row.Residual}};
   for (const auto& [graph, value] : lines) {
     SCOPED_TRACE(graph->name().toStdString());
     ASSERT_FALSE(graph->data()->isEmpty());
@@ -172,6 +170,46 @@ TEST_F(GraphsTheoryTest, BalanceLinesAreTheBalanceOfTheSamplesSinceTheReset) {
     ASSERT_EQ(graph->dataCount(), 1);
     EXPECT_EQ(graph->data()->constBegin()->value, 0);
   }
+}
+
+// Changing m and k, then f (0.1, then 1, then 0) during the motion: the
+// balance's lines take the forces of the parameters in force and the jump of
+// the mechanical energy at the change of m and k, so that the residual stays
+// the scheme's own drift (under 0.01 J over these 12 s). The coefficients of
+// the reset would take some 25 J off it, and the jump would add 22 J.
+TEST_F(GraphsTheoryTest, BalanceFollowsParametersChangedDuringTheMotion) {
+  Form->Tabs->setCurrentWidget(Form->PlotBalance);
+  Start({.FViscousCoeff = 0.1L});
+  const double initial = Record.Sample(0).KineticEnergy + Record.Sample(0).PotentialEnergy;
+  const auto change = [this](void (*set)(TOscillatorModel&)) {
+    set(Model);
+    emit Events.ParametersChanged();
+  };
+  Run(27);  // 2.025 s
+  change([](TOscillatorModel& m) {
+    m.FMass = 2;
+    m.FSpringCoeff = 25;
+  });
+  Run(27);
+  change([](TOscillatorModel& m) { m.FViscousCoeff = 1; });
+  Run(53);
+  change([](TOscillatorModel& m) { m.FViscousCoeff = 0; });
+  Run(53);
+  ASSERT_EQ(Record.LawChangeCount(), 3u);
+  TEnergyBalance balance;
+  Record.ForEachSampleAndChange(
+      0, Record.Size(), [&](const TMotionSample& s) { balance.Add(s); },
+      [&](const TLawChange& c) { balance.ChangeLaw(c); });
+  const TEnergyBalance::TRow row = balance.Current();
+  const TLawChange& masses = Record.LawChange(0);
+  const double jump = masses.After.KineticEnergy + masses.After.PotentialEnergy -
+                      (masses.Before.KineticEnergy + masses.Before.PotentialEnergy);
+  EXPECT_GT(jump, 0.1);
+  EXPECT_NEAR(row.Changes, jump, 1e-12);
+  EXPECT_LT(std::fabs(row.Residual), 1e-3 * initial) << row.Residual << " J";
+  EXPECT_EQ((Form->GraphResidual->data()->constEnd() - 1)->value, row.Residual);
+  EXPECT_EQ((Form->GraphChanges->data()->constEnd() - 1)->value, row.Changes);
+  EXPECT_EQ((Form->GraphViscousWork->data()->constEnd() - 1)->value, row.Viscous);
 }
 
 TEST_F(GraphsTheoryTest, F1OpensTheHelpOfThePartInView) {
