@@ -759,8 +759,10 @@ void TShapesForm::SetUpLessons() {
   setAcceptDrops(true);
 }
 
-// One item per remembered lesson, newest first, with its number as its key;
-// a file that is gone is forgotten when chosen, with a message.
+// One item per remembered lesson, newest first, with its number as its key
+// (no file is looked at while the menu is built); a file that is gone is
+// forgotten when chosen, with a message, and one that is there but is not an
+// ordinary file is refused as opening refuses it.
 void TShapesForm::BuildRecentLessonsMenu() {
   QMenu* menu = FUi->RecentLessons1;
   menu->clear();
@@ -775,7 +777,7 @@ void TShapesForm::BuildRecentLessonsMenu() {
     item->setProperty("helpContext", help::Lessons);
     connect(item, &QAction::triggered, this, [this, path] {
       Guarded([this, &path] {
-        if (QFileInfo(path).isFile()) {
+        if (QFileInfo::exists(path)) {
           OpenLesson(path);
           return;
         }
