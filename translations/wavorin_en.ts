@@ -401,6 +401,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>Przełącza między opisem a jego tekstem w Markdown</source>
             <translation>Switches between the description and its Markdown text</translation>
         </message>
+        <message>
+            <source>Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania.</source>
+            <translation>The description is too large to be shown formatted; its text is shown without formatting.</translation>
+        </message>
     </context>
     <context>
         <name>TLessonFile</name>
