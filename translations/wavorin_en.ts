@@ -413,6 +413,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>Przełącza między opisem a jego tekstem w Markdown</source>
             <translation>Switches between the description and its Markdown text</translation>
         </message>
+        <message>
+            <source>Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania.</source>
+            <translation>The description is too large to be shown formatted; its text is shown without formatting.</translation>
+        </message>
     </context>
     <context>
         <name>TLessonFile</name>
@@ -487,6 +491,26 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         <message>
             <source>Nie można zapisać lekcji w pliku „%1”: %2</source>
             <translation>Cannot save the lesson in the file “%1”: %2</translation>
+        </message>
+        <message>
+            <source>to nie jest zwykły plik</source>
+            <translation>it is not an ordinary file</translation>
+        </message>
+        <message>
+            <source>to nie jest zwykły plik, lecz folder</source>
+            <translation>it is not an ordinary file but a folder</translation>
+        </message>
+        <message>
+            <source>to nie jest zwykły plik, lecz potok nazwany (FIFO)</source>
+            <translation>it is not an ordinary file but a named pipe (FIFO)</translation>
+        </message>
+        <message>
+            <source>to nie jest zwykły plik, lecz urządzenie</source>
+            <translation>it is not an ordinary file but a device</translation>
+        </message>
+        <message>
+            <source>to nie jest zwykły plik, lecz gniazdo</source>
+            <translation>it is not an ordinary file but a socket</translation>
         </message>
     </context>
     <context>

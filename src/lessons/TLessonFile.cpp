@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLessonFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
 #include "FileFailureReason.h"
 #include "LessonLanguage.h"
 #include "NumberGrammar.h"
+#include "ShippedLessons.h"
 #include "TFileWriter.h"
 #include "TLessonError.h"
 
@@ -73,6 +80,74 @@ QString ParameterText(const QJsonValue& value, const QString& fileName, const QS
   return text;
 }
 
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// What the file at `status` is, when it is not an ordinary file.
+QString NotRegularReason(const struct stat& status) {
+  const char* what = QT_TRANSLATE_NOOP("TLessonFile", "to nie jest zwykły plik");
+  if (S_ISDIR(status.st_mode))
+    what = QT_TRANSLATE_NOOP("TLessonFile", "to nie jest zwykły plik, lecz folder");
+  else if (S_ISFIFO(status.st_mode))
+    what = QT_TRANSLATE_NOOP("TLessonFile", "to nie jest zwykły plik, lecz potok nazwany (FIFO)");
+  else if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+    what = QT_TRANSLATE_NOOP("TLessonFile", "to nie jest zwykły plik, lecz urządzenie");
+  else if (S_ISSOCK(status.st_mode))
+    what = QT_TRANSLATE_NOOP("TLessonFile", "to nie jest zwykły plik, lecz gniazdo");
+  return QCoreApplication::translate("TLessonFile", what);
+}
+
+[[noreturn]] void FailTooLarge(const QString& fileName) {
+  Fail(fileName, QCoreApplication::translate(
+                     "TLessonFile", "plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
+}
+
+// The descriptor of an open file, closed when it goes.
+class TDescriptor {
+ public:
+  explicit TDescriptor(int descriptor) : FDescriptor(descriptor) {}
+  TDescriptor(const TDescriptor&) = delete;
+  TDescriptor& operator=(const TDescriptor&) = delete;
+  ~TDescriptor() {
+    if (FDescriptor >= 0) ::close(FDescriptor);
+  }
+  int Get() const { return FDescriptor; }
+
+ private:
+  int FDescriptor;
+};
+
+// At most MaxSize + 1 bytes of the ordinary file at `path`. Nothing but an
+// ordinary file is read: a folder, a named pipe, a device or a socket is
+// refused at once, without waiting for anything to be written to it (the
+// file is opened without blocking and checked on its descriptor, so that
+// it cannot be swapped between the check and the reading).
+QByteArray ReadRegularFile(const QString& path, const QString& fileName) {
+  const QByteArray native = QFile::encodeName(path);
+  struct stat status {};
+  // Looked at before it is opened: opening a device may already do something.
+  if (::stat(native.constData(), &status) != 0) Fail(fileName, SystemReason(errno));
+  if (!S_ISREG(status.st_mode)) Fail(fileName, NotRegularReason(status));
+  const TDescriptor file(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (file.Get() < 0) Fail(fileName, SystemReason(errno));
+  if (::fstat(file.Get(), &status) != 0) Fail(fileName, SystemReason(errno));
+  if (!S_ISREG(status.st_mode)) Fail(fileName, NotRegularReason(status));
+  if (status.st_size > TLessonFile::MaxSize) FailTooLarge(fileName);
+  QByteArray bytes(TLessonFile::MaxSize + 1, Qt::Uninitialized);
+  qsizetype size = 0;
+  while (size < bytes.size()) {
+    const ssize_t got =
+        ::read(file.Get(), bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      Fail(fileName, SystemReason(errno));
+    }
+    size += got;
+  }
+  bytes.truncate(size);
+  return bytes;
+}
+
 TLesson::TWindowState WindowState(const QJsonObject& windows, const QString& name,
                                   const QString& fileName) {
   if (!windows.contains(name)) return TLesson::TWindowState::Unnamed;
@@ -90,20 +165,17 @@ TLesson::TWindowState WindowState(const QJsonObject& windows, const QString& nam
 
 TLesson TLessonFile::Read(const QString& path) {
   const QString fileName = QFileInfo(path).fileName();
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) Fail(fileName, file.errorString());
-  if (file.size() > MaxSize)
-    Fail(fileName, QCoreApplication::translate(
-                       "TLessonFile", "plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
-  const QByteArray bytes = file.read(MaxSize + 1);
-  if (file.error() != QFileDevice::NoError) Fail(fileName, file.errorString());
-  return Parse(bytes, fileName);
+  // The shipped lessons are compiled in: only Qt's resources hold them.
+  if (IsShippedLesson(path)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) Fail(fileName, file.errorString());
+    return Parse(file.read(MaxSize + 1), fileName);
+  }
+  return Parse(ReadRegularFile(path, fileName), fileName);
 }
 
 TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
-  if (bytes.size() > MaxSize)
-    Fail(fileName, QCoreApplication::translate(
-                       "TLessonFile", "plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
+  if (bytes.size() > MaxSize) FailTooLarge(fileName);
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {

@@ -28,9 +28,11 @@ class TLessonFile {
   static constexpr qint64 MaxSize = 1024 * 1024;
   static constexpr const char* Extension = ".wavorin";
 
-  // Reads the lesson at `path`. The title and description are those of the
-  // translation for LessonLanguage() when the file has one. Throws
-  // TLessonError naming the file and the problem.
+  // Reads the lesson at `path`: a shipped lesson (a resource) or an ordinary
+  // file; anything else (a folder, a named pipe, a device, a socket) is
+  // refused at once, without reading from it. The title and description are
+  // those of the translation for LessonLanguage() when the file has one.
+  // Throws TLessonError naming the file and the problem.
   static TLesson Read(const QString& path);
 
   // The lesson in `bytes` of the file `fileName` (used in the messages).

@@ -10,7 +10,17 @@ const QString RecentKey = QStringLiteral("lessons/recent");
 
 }  // namespace
 
-QStringList TRecentLessons::Paths() { return QSettings().value(RecentKey).toStringList(); }
+// A longer list than Count (a settings file written by hand or by another
+// program) is cut to its first Count, and kept so: the next start does not
+// read the rest again.
+QStringList TRecentLessons::Paths() {
+  QSettings settings;
+  QStringList paths = settings.value(RecentKey).toStringList();
+  if (paths.size() <= Count) return paths;
+  paths = paths.mid(0, Count);
+  settings.setValue(RecentKey, paths);
+  return paths;
+}
 
 void TRecentLessons::Add(const QString& path) {
   const QString absolute = QFileInfo(path).absoluteFilePath();

@@ -10,7 +10,7 @@ class TRecentLessons {
   // How many are remembered.
   static constexpr int Count = 5;
 
-  // The remembered paths, newest first.
+  // The remembered paths, newest first, at most Count of them.
   static QStringList Paths();
 
   // Puts `path` first (taking it out from further down); the oldest beyond

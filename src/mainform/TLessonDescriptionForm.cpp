@@ -1,68 +1,123 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TLessonDescriptionForm.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QStackedWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "HelpContexts.h"
+#include "TDescriptionViewer.h"
+#include "TErrorBox.h"
 
 TLessonDescriptionForm::TLessonDescriptionForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("DescriptionForm"));
-  setWindowTitle(tr("Opis lekcji"));
   resize(420, 360);
   setMinimumSize(240, 160);
 
-  Viewer = new QTextBrowser(this);
+  Viewer = new TDescriptionViewer(this);
   Viewer->setObjectName(QStringLiteral("DescriptionViewer"));
-  Viewer->setOpenExternalLinks(true);
-  Viewer->setAccessibleName(tr("opis lekcji"));
   Editor = new QPlainTextEdit(this);
   Editor->setObjectName(QStringLiteral("DescriptionEditor"));
-  Editor->setAccessibleName(tr("opis lekcji w Markdown"));
   FPages = new QStackedWidget(this);
   FPages->addWidget(Viewer);
   FPages->addWidget(Editor);
 
   EditButton = new QToolButton(this);
   EditButton->setObjectName(QStringLiteral("DescriptionEdit"));
-  EditButton->setText(tr("&Edytuj"));
-  EditButton->setToolTip(tr("Przełącza między opisem a jego tekstem w Markdown"));
   EditButton->setCheckable(true);
+  PlainNote = new QLabel(this);
+  PlainNote->setObjectName(QStringLiteral("DescriptionPlainNote"));
+  PlainNote->setWordWrap(true);
+  PlainNote->hide();
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(EditButton, 0, Qt::AlignLeft);
+  layout->addWidget(PlainNote);
   layout->addWidget(FPages, 1);
+  ShowTexts();
 
-  connect(EditButton, &QToolButton::toggled, this, &TLessonDescriptionForm::SetEditing);
+  connect(EditButton, &QToolButton::toggled, this, [this](bool editing) {
+    try {
+      ShowEditing(editing);
+    } catch (...) {
+      TErrorBox::Show(TErrorBox::CurrentErrorMessage());
+    }
+  });
   connect(Editor, &QPlainTextEdit::textChanged, this, [this] {
-    if (!FSetting) emit Changed();
+    if (FSetting) return;
+    // Changed, the editor holds the description from now on.
+    FEditorFilled = true;
+    emit Changed();
   });
 }
 
-QString TLessonDescriptionForm::Markdown() const { return Editor->toPlainText(); }
+void TLessonDescriptionForm::ShowTexts() {
+  setWindowTitle(tr("Opis lekcji"));
+  Viewer->setAccessibleName(tr("opis lekcji"));
+  Editor->setAccessibleName(tr("opis lekcji w Markdown"));
+  EditButton->setText(tr("&Edytuj"));
+  EditButton->setToolTip(tr("Przełącza między opisem a jego tekstem w Markdown"));
+  PlainNote->setText(tr(
+      "Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania."));
+}
+
+QString TLessonDescriptionForm::Markdown() const {
+  return FEditorFilled ? Editor->toPlainText() : FMarkdown;
+}
 
 void TLessonDescriptionForm::SetMarkdown(const QString& markdown) {
+  FMarkdown = markdown;
   FSetting = true;
-  Editor->setPlainText(markdown);
+  Editor->clear();
   FSetting = false;
+  FEditorFilled = false;
   SetEditing(false);
 }
 
 bool TLessonDescriptionForm::Editing() const { return FPages->currentWidget() == Editor; }
 
 void TLessonDescriptionForm::SetEditing(bool editing) {
-  EditButton->setChecked(editing);
+  {
+    // The button's own signal would show the page a second time.
+    const QSignalBlocker quiet(EditButton);
+    EditButton->setChecked(editing);
+  }
+  ShowEditing(editing);
+}
+
+void TLessonDescriptionForm::ShowEditing(bool editing) {
   if (editing) {
+    if (!FEditorFilled) {
+      FSetting = true;
+      Editor->setWordWrapMode(TDescriptionViewer::WrapModeFor(FMarkdown));
+      Editor->setPlainText(FMarkdown);
+      FSetting = false;
+      FEditorFilled = true;
+    }
+    PlainNote->hide();
     FPages->setCurrentWidget(Editor);
     Editor->setFocus();
   } else {
-    Viewer->setMarkdown(Editor->toPlainText());
+    Viewer->ShowMarkdown(Markdown());
+    PlainNote->setVisible(Viewer->Plain());
     FPages->setCurrentWidget(Viewer);
   }
+}
+
+void TLessonDescriptionForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    try {
+      ShowTexts();
+    } catch (...) {
+      TErrorBox::Show(TErrorBox::CurrentErrorMessage());
+    }
+  }
+  QWidget::changeEvent(event);
 }
 
 void TLessonDescriptionForm::keyPressEvent(QKeyEvent* event) {

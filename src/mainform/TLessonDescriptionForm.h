@@ -3,13 +3,17 @@
 
 #include <QWidget>
 
+#include "TDescriptionViewer.h"
+
+class QLabel;
 class QPlainTextEdit;
 class QStackedWidget;
-class QTextBrowser;
 class QToolButton;
 
 // The window "Opis lekcji": the open lesson's description, Markdown shown
-// rendered (Qt's own Markdown) or, in the edit mode, as plain text to edit.
+// formatted (TDescriptionViewer: it loads nothing, links to web pages open in
+// the browser) or, in the edit mode, as plain text to edit. A description
+// too large to be formatted is shown as plain text, with a note saying so.
 // F1 asks for the lessons' help, Esc closes the window.
 class TLessonDescriptionForm : public QWidget {
   Q_OBJECT
@@ -20,16 +24,17 @@ class TLessonDescriptionForm : public QWidget {
   // The description as Markdown.
   QString Markdown() const;
 
-  // Shows `markdown` rendered, leaving the edit mode; no Changed.
+  // Shows `markdown` formatted, leaving the edit mode; no Changed.
   void SetMarkdown(const QString& markdown);
 
   // Whether the plain Markdown is being edited.
   bool Editing() const;
   void SetEditing(bool editing);
 
-  QTextBrowser* Viewer = nullptr;     // the description rendered
-  QPlainTextEdit* Editor = nullptr;   // the Markdown, in the edit mode
-  QToolButton* EditButton = nullptr;  // "Edytuj", checked in the edit mode
+  TDescriptionViewer* Viewer = nullptr;  // the description formatted
+  QPlainTextEdit* Editor = nullptr;      // the Markdown, in the edit mode
+  QToolButton* EditButton = nullptr;     // "Edytuj", checked in the edit mode
+  QLabel* PlainNote = nullptr;           // shown when the viewer shows plain text
 
  signals:
   // The user changed the text.
@@ -38,9 +43,19 @@ class TLessonDescriptionForm : public QWidget {
   void HelpRequested(int context);
 
  protected:
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void ShowTexts();
+  void ShowEditing(bool editing);
+
   QStackedWidget* FPages = nullptr;
+  // The description while the editor does not hold it: the editor gets the
+  // text when the edit mode first starts (a large text costs it as much as
+  // the viewer), and holds it from then on, or from the first change made
+  // in it.
+  QString FMarkdown;
+  bool FEditorFilled = false;
   bool FSetting = false;  // the program writes the text: no Changed
 };

@@ -759,8 +759,10 @@ void TShapesForm::SetUpLessons() {
   setAcceptDrops(true);
 }
 
-// One item per remembered lesson, newest first, with its number as its key;
-// a file that is gone is forgotten when chosen, with a message.
+// One item per remembered lesson, newest first, with its number as its key
+// (no file is looked at while the menu is built); a file that is gone is
+// forgotten when chosen, with a message, and one that is there but is not an
+// ordinary file is refused as opening refuses it.
 void TShapesForm::BuildRecentLessonsMenu() {
   QMenu* menu = FUi->RecentLessons1;
   menu->clear();
@@ -775,7 +777,7 @@ void TShapesForm::BuildRecentLessonsMenu() {
     item->setProperty("helpContext", help::Lessons);
     connect(item, &QAction::triggered, this, [this, path] {
       Guarded([this, &path] {
-        if (QFileInfo(path).isFile()) {
+        if (QFileInfo::exists(path)) {
           OpenLesson(path);
           return;
         }
@@ -857,13 +859,13 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
     ShowWindow(FResonanceForm, false);
   else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
     FResonanceForm->hide();
+  // The description is formatted once; a window made for it starts empty.
+  if (FDescriptionForm == nullptr && !lesson.Description.isEmpty()) MakeDescriptionForm();
   if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(lesson.Description);
-  if (!lesson.Description.isEmpty()) {
+  if (!lesson.Description.isEmpty())
     ShowDescription();
-    FDescriptionForm->SetMarkdown(lesson.Description);
-  } else if (FDescriptionForm != nullptr) {
+  else if (FDescriptionForm != nullptr)
     FDescriptionForm->hide();
-  }
 }
 
 TLesson TShapesForm::CurrentLesson() const {
@@ -960,15 +962,19 @@ void TShapesForm::UpdateLessonModified() {
   setWindowModified(!SameInWindow(CurrentLesson(), FSavedLesson));
 }
 
+void TShapesForm::MakeDescriptionForm() {
+  FDescriptionForm = new TLessonDescriptionForm(this);
+  connect(FDescriptionForm, &TLessonDescriptionForm::HelpRequested, this,
+          [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
+  connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
+          [this] { Guarded([this] { UpdateLessonModified(); }); });
+  TWindowPlaces::Place(FDescriptionForm, this);
+}
+
 void TShapesForm::ShowDescription() {
   if (FDescriptionForm == nullptr) {
-    FDescriptionForm = new TLessonDescriptionForm(this);
+    MakeDescriptionForm();
     FDescriptionForm->SetMarkdown(FSavedLesson.Description);
-    connect(FDescriptionForm, &TLessonDescriptionForm::HelpRequested, this,
-            [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
-            [this] { Guarded([this] { UpdateLessonModified(); }); });
-    TWindowPlaces::Place(FDescriptionForm, this);
   }
   FDescriptionForm->show();
   FDescriptionForm->raise();

@@ -186,6 +186,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   bool MaybeSaveLesson();
   void UpdateLessonTitle();
   void UpdateLessonModified();
+  // Makes the description window, empty.
+  void MakeDescriptionForm();
   void ShowDescription();
   QString AskLessonFile(bool save, const QString& caption, const QString& proposed) const;
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.

@@ -29,7 +29,8 @@ TEST(LessonSizeTest, OverOneMegabyteIsRefused) {
   }
 }
 
-// A file that is not there, or a folder, is refused with the system's reason.
+// A file that is not there is refused with the system's reason, a folder
+// as not an ordinary file (LessonFileKindTest).
 TEST(LessonSizeTest, MissingFileIsNamed) {
   const QTemporaryDir dir;
   EXPECT_THROW(TLessonFile::Read(dir.filePath(QStringLiteral("brak.wavorin"))), TLessonError);

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bad lesson file changes nothing in the window: the fields, the model,
 // the motion, the title, the windows and the open lesson stay; one message
-// names the file and the problem.
+// names the file and the problem. So for what is not an ordinary file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 #include <string>
 
 #include "LessonWindowFixture.h"
 #include "TLessonDescriptionForm.h"
 #include "TLessonFile.h"
+#include "TRecentLessons.h"
+#include "TWatchedFifo.h"
 
 namespace {
 
@@ -83,6 +90,45 @@ TEST_P(LessonRefusedTest, WindowStaysAsItWas) {
   EXPECT_EQ(Form->LessonPath(), good);
   EXPECT_EQ(Form->GraphsForm(), nullptr);
   EXPECT_EQ(Form->DescriptionForm(), nullptr);
+}
+
+// What is not an ordinary file (a named pipe, a link to /dev/zero, a
+// folder), opened from the dialog, named on the command line or dropped on
+// the window, is refused at once with a message; the window stays as it was.
+TEST_F(LessonWindowFixture, NotOrdinaryFilesAreRefused) {
+  const TWatchedFifo fifo(QStringLiteral("potok.wavorin"));
+  ASSERT_TRUE(fifo.Made());
+  ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("folder.wavorin")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("zero.wavorin")));
+  const QString title = Form->windowTitle();
+  const struct {
+    QString Path;
+    const char* Said;
+  } files[] = {{fifo.Path(), "„potok.wavorin”: to nie jest zwykły plik, lecz potok nazwany"},
+               {Path("zero.wavorin"), "„zero.wavorin”: to nie jest zwykły plik, lecz urządzenie"},
+               {Path("folder.wavorin"), "„folder.wavorin”: to nie jest zwykły plik, lecz folder"}};
+  for (const auto& file : files) {
+    Errors.clear();
+    NextFile = file.Path;
+    Find<QAction>("OpenLesson1")->trigger();
+    EXPECT_FALSE(Form->OpenLesson(file.Path));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(file.Path)});
+    const QPoint at = Form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &dropped);
+    QApplication::processEvents();
+    ASSERT_EQ(Errors.size(), 3U) << file.Said;
+    for (const QString& error : Errors)
+      EXPECT_TRUE(error.contains(QString::fromUtf8(file.Said))) << error.toStdString();
+    EXPECT_TRUE(Form->LessonPath().isEmpty());
+    EXPECT_EQ(Form->windowTitle(), title);
+    EXPECT_EQ(Form->DescriptionForm(), nullptr);
+  }
+  EXPECT_TRUE(TRecentLessons::Paths().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFile, LessonRefusedTest, ::testing::ValuesIn(BadLessons()),

@@ -27,7 +27,9 @@
 #include "THelpViewer.h"
 #include "TLessonDescriptionForm.h"
 #include "TLessonFile.h"
+#include "TRecentLessons.h"
 #include "TResonanceForm.h"
+#include "TWatchedFifo.h"
 
 namespace {
 
@@ -249,6 +251,28 @@ TEST_F(LessonWindowTest, MenuItemsAndRecentLessons) {
   ASSERT_EQ(recent->actions().size(), 1);
   recent->actions()[0]->trigger();
   EXPECT_EQ(Form->LessonPath(), b);
+}
+
+// A recent list far longer than five in the settings builds a menu of five
+// without looking at any file; one that is not an ordinary file (a named
+// pipe) is refused when chosen, without waiting on it, and stays listed.
+TEST_F(LessonWindowTest, LongRecentListAndPipeInIt) {
+  const TWatchedFifo fifo(QStringLiteral("potok.wavorin"));
+  ASSERT_TRUE(fifo.Made());
+  QStringList paths{fifo.Path()};
+  for (int i = 0; i < 100000; ++i) paths.append(Path("brak-%1.wavorin").arg(i));
+  QSettings().setValue(QStringLiteral("lessons/recent"), paths);
+  QMenu* recent = Find<QMenu>("RecentLessons1");
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 5);
+  EXPECT_EQ(recent->actions()[0]->text(), QStringLiteral("&1 potok.wavorin"));
+  EXPECT_EQ(recent->actions()[4]->text(), QStringLiteral("&5 brak-3.wavorin"));
+  recent->actions()[0]->trigger();
+  ASSERT_EQ(Errors.size(), 1U);
+  EXPECT_TRUE(Errors[0].contains(QStringLiteral("„potok.wavorin”: to nie jest zwykły plik")))
+      << Errors[0].toStdString();
+  EXPECT_TRUE(Form->LessonPath().isEmpty());
+  EXPECT_EQ(TRecentLessons::Paths(), paths.mid(0, 5));
 }
 
 // A lesson file dropped on the window opens (after the drop has ended);
