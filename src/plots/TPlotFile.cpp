@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "FileFailureReason.h"
 #include "TFileWriter.h"
@@ -131,14 +132,23 @@ QString TPlotFile::WritePicture(QCustomPlot& plot, const QString& path, const QS
   QBuffer buffer(&bytes);
   const bool pdf =
       QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
-  // On paper every line is smoothed; the screen draws some without, for speed.
+  // On paper every line is smoothed and drawn through all its points; the
+  // screen draws some without smoothing, and thins the points out to one
+  // pixel column each, which the larger picture would show as steps.
   const QCP::AntialiasedElements smoothed = plot.antialiasedElements();
   const QCP::AntialiasedElements rough = plot.notAntialiasedElements();
   plot.setNotAntialiasedElements(QCP::aeNone);
   plot.setAntialiasedElements(QCP::aeAll);
+  std::vector<QCPGraph*> thinned;
+  for (int i = 0; i < plot.graphCount(); ++i)
+    if (plot.graph(i)->adaptiveSampling()) {
+      thinned.push_back(plot.graph(i));
+      plot.graph(i)->setAdaptiveSampling(false);
+    }
   const bool drawn =
       buffer.open(QIODevice::WriteOnly) &&
       (pdf ? DrawPdf(plot, buffer, title, titleLine) : DrawPng(plot, buffer, title, titleLine));
+  for (QCPGraph* graph : thinned) graph->setAdaptiveSampling(true);
   plot.setAntialiasedElements(smoothed);
   plot.setNotAntialiasedElements(rough);
   // The layout was fitted to the picture; the screen's is fitted again.

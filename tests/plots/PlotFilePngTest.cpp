@@ -68,4 +68,19 @@ TEST(PlotFilePngTest, SizeOfItsOwnWithTheTitleLineAboveThePlot) {
   }
 }
 
+// The picture smooths every line and draws it through all its points; the
+// plot on the screen keeps drawing its own way, as fast as it did.
+TEST(PlotFilePngTest, TheScreensWayOfDrawingComesBack) {
+  auto plot = SinePlot(640, 452);
+  plot->setNotAntialiasedElements(QCP::aePlottables);
+  ASSERT_TRUE(plot->graph(0)->adaptiveSampling());
+  QTemporaryDir dir;
+  ASSERT_EQ(TPlotFile::WritePicture(*plot, dir.filePath(QStringLiteral("x.png")),
+                                    QStringLiteral("Wykresy"), Line),
+            QString());
+  EXPECT_EQ(plot->notAntialiasedElements(), QCP::AntialiasedElements(QCP::aePlottables));
+  EXPECT_EQ(plot->antialiasedElements(), QCP::AntialiasedElements(QCP::aeNone));
+  EXPECT_TRUE(plot->graph(0)->adaptiveSampling());
+}
+
 }  // namespace
