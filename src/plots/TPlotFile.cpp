@@ -51,9 +51,9 @@ void DrawPicture(QCustomPlot& plot, QCPPainter& painter, int width, int height,
 // the screen across (more if its legends and axes need more) and as many
 // down as the page's proportions give, with its fonts at their size on the
 // screen, so that texts and lines take the same share of the page in every
-// picture: the tick labels about 1/40 of its height, some 10 points on
-// paper. A PNG has PngScale pixels for each of those, and says that its
-// width is the page's.
+// picture (a line of the usual 9-point screen font, tick labels and title
+// line alike, about 1/45 of its height). A PNG has PngScale pixels for each
+// of those, and says that its width is the page's.
 constexpr int LayoutWidth = 900;
 constexpr int PngScale = 2;
 

@@ -37,7 +37,7 @@ class PlotFilePdfTest : public ::testing::TestWithParam<TSizeCase> {};
 // The page is A5 landscape (595 × 420 points) for every plot, even one
 // squeezed into a strip; a tick label takes the same share of the page's
 // height as of the picture's layout (the plot's font on 900 pixels across),
-// about 1/40 of it, some 10 points; the title line stands above the plot;
+// some 1/45 of it with the usual screen font; the title line stands above;
 // the plot on the screen is laid out as it was.
 TEST_P(PlotFilePdfTest, PageOfItsOwnWithTextsOfOneSize) {
   const TSizeCase& c = GetParam();

@@ -311,7 +311,7 @@ TEST_P(PlotWindowTest, AHandlersErrorEndsInTheErrorBox) {
 
 // A window squeezed onto a small screen still saves pictures fit to print:
 // a PDF page of A5 landscape, a PNG 1800 pixels across, the tick labels
-// about 1/40 of the page's height; on the screen the plot stays as it was.
+// some 1/45 of the page's height; on the screen the plot stays as it was.
 TEST_P(PlotWindowTest, PicturesOfASqueezedWindowHaveASizeOfTheirOwn) {
   Window->resize(656, 180);
   QApplication::processEvents();
