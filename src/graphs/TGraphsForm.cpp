@@ -74,6 +74,9 @@ QCustomPlot* NewPlot(QWidget* parent) {
   QFont legendFont = plot->font();
   legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
   plot->legend->setFont(legendFont);
+  // However small the screen makes the window, the lines keep room to be
+  // read (the width is the legend's and the axes' own).
+  plot->setMinimumHeight(220);
   return plot;
 }
 

@@ -188,8 +188,8 @@ void TShapesForm::SetUpLook() {
   const QRect area = FUi->PaintBox1->geometry();
   FPaintBoxMargins = QMargins(area.left(), area.top(), client.width() - area.right() - 1,
                               client.height() - area.bottom() - 1);
-  move(property("designedPosition").toPoint());
   resize(client.width(), client.height() + FUi->MainMenu1->sizeHint().height());
+  TWindowPlaces::PlaceMain(this, property("designedPosition").toPoint());
   centralWidget()->installEventFilter(this);
 
   QIcon appIcon;
@@ -568,23 +568,25 @@ void TShapesForm::RunExperiment(const TExperiment& experiment) {
   FUi->ActionStart->trigger();
 }
 
-// A window of its own beside the main one, made on first use and then shown
-// again as it was; it hears of the motion through the events and asks for
-// help through the main window. A window opened by a lesson is not made the
-// active one, so that the lesson's description can stay in front.
+// A window of its own beside the main one, made on first use; it hears of
+// the motion through the events and asks for help through the main window.
+// Each time it opens it comes back where it was, unless that place is now
+// taken by the main window or another one in view (TWindowPlaces). A window
+// opened by a lesson is not made the active one, so that the lesson's
+// description can stay in front.
 template <class TWindow>
 void TShapesForm::ShowWindow(TWindow*& window, bool activate) {
   if (window == nullptr) {
     window = new TWindow(*FEvents, this);
     connect(window, &TWindow::HelpRequested, this,
             [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    TWindowPlaces::Place(window, this);
     // Opening, closing and the tab in view change the open lesson.
     window->installEventFilter(this);
     if constexpr (std::is_same_v<TWindow, TGraphsForm>)
       connect(window->Tabs, &QTabWidget::currentChanged, this,
               [this] { Guarded([this] { UpdateLessonModified(); }); });
   }
+  if (!window->isVisible()) TWindowPlaces::Place(window, this);
   window->show();
   window->raise();
   if (activate) window->activateWindow();
@@ -968,7 +970,6 @@ void TShapesForm::MakeDescriptionForm() {
           [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
   connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
           [this] { Guarded([this] { UpdateLessonModified(); }); });
-  TWindowPlaces::Place(FDescriptionForm, this);
 }
 
 void TShapesForm::ShowDescription() {
@@ -976,6 +977,7 @@ void TShapesForm::ShowDescription() {
     MakeDescriptionForm();
     FDescriptionForm->SetMarkdown(FSavedLesson.Description);
   }
+  if (!FDescriptionForm->isVisible()) TWindowPlaces::Place(FDescriptionForm, this);
   FDescriptionForm->show();
   FDescriptionForm->raise();
 }

@@ -16,14 +16,17 @@ class TPlotFile {
   // (FileFailureReason).
   static QString WriteBytes(const QString& path, const QByteArray& bytes);
 
-  // Writes `plot` at its size on the screen to `path`, with `titleLine` (when
-  // not empty) centred above the plot in the plot's font, wrapped if it is
-  // wider than the picture; the plot takes the rest of the height. A name
-  // ending in ".pdf" (any case) gives a PDF page drawn in vectors at the
-  // screen's resolution, so that texts and lines keep their size relative to
-  // the plot, with `title` as the document's title; any other name a PNG of
-  // the screen's pixels, with `title` and `titleLine` as its "Title" and
-  // "Description" texts. Returns an empty string, or why it failed.
+  // Writes `plot` to `path` as a picture of a size and proportions of its
+  // own, whatever the plot's size on the screen: an A5 landscape page (the
+  // plot laid out on 900 pixels of the screen across, or as many as its
+  // legends need, and scaled to the page), with `titleLine` (when not empty)
+  // centred above the plot in the plot's font, wrapped if it is wider than
+  // the page; the plot takes the rest of the height. A name ending in ".pdf"
+  // (any case) gives a PDF page drawn in vectors, with `title` as the
+  // document's title; any other name a PNG of twice as many pixels (1800
+  // across), which prints as wide as the page, with `title` and `titleLine`
+  // as its "Title" and "Description" texts. The plot on the screen is laid
+  // out and drawn again as it was. Returns an empty string, or why it failed.
   static QString WritePicture(QCustomPlot& plot, const QString& path, const QString& title,
                               const QString& titleLine);
 };

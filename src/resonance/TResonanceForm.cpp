@@ -90,6 +90,9 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
   FStartButton->setObjectName(QStringLiteral("StartButton"));
   FProgress = new QProgressBar(central);
   FProgress->setObjectName(QStringLiteral("Progress"));
+  // The bar gives way first, so that the window fits right of the main
+  // window on a screen 1366 pixels wide.
+  FProgress->setMinimumWidth(40);
   FCancelButton = new QPushButton(central);
   FCancelButton->setObjectName(QStringLiteral("CancelButton"));
   // The progress and the cancel button keep their room while hidden, so the
@@ -120,7 +123,9 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
 
   FPlot = new QCustomPlot(central);
   FPlot->setObjectName(QStringLiteral("Plot"));
-  FPlot->setMinimumSize(480, 360);
+  // Small enough for the window to fit below the main window on a screen
+  // 768 pixels high.
+  FPlot->setMinimumSize(480, 240);
   layout->addWidget(FPlot, 1);
   FStatus = new QLabel(central);
   FStatus->setObjectName(QStringLiteral("StatusLabel"));

@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TWindowPlaces.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QFileInfo>
 #include <QObject>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
-#include <algorithm>
+#include <QWindow>
+
+#include "TInstanceSlot.h"
+#include "TWindowPlacement.h"
 
 namespace {
 
 const QString GeometryKey = QStringLiteral("windows/%1/geometry");
 const QString FolderKey = QStringLiteral("files/lastFolder");
+
+// Properties of the main window: where it opened when it may still move
+// into the screen's corner, and whether it has.
+const char* const StartPlaceProperty = "wavorinStartPlace";
+const char* const MovedAsideProperty = "wavorinMovedAside";
 
 // Remembers a window's place and size when it is hidden (closed, or with the
 // program).
@@ -31,71 +42,89 @@ class TGeometryKeeper : public QObject {
   }
 };
 
-// The rectangle moved (not resized) into `area` as far as it fits.
-QRect Inside(QRect rect, const QRect& area) {
-  rect.moveLeft(std::max(area.left(), std::min(rect.left(), area.right() - rect.width() + 1)));
-  rect.moveTop(std::max(area.top(), std::min(rect.top(), area.bottom() - rect.height() + 1)));
-  return rect;
+// The window manager's frame around the window's client area (none before
+// the window is framed).
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect client = window->geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// The frame of a window in view; one not framed yet gets `margins` around
+// it, as it will when the window manager frames it.
+QRect FrameOf(const QWidget* window, const QMargins& margins) {
+  if (window->frameGeometry() != window->geometry()) return window->frameGeometry();
+  return TWindowPlacement::Framed(window->geometry(), margins);
+}
+
+// A main window just shown (a lesson named on the command line opens its
+// windows at once) is given a second for the window manager to frame it, so
+// that the places beside it count its frame.
+void WaitForFrame(const QWidget* main) {
+  const QWindow* handle = main->windowHandle();
+  if (!main->isVisible() || handle == nullptr) return;
+  QElapsedTimer waited;
+  waited.start();
+  while (!handle->isExposed() && waited.elapsed() < 1000) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(5);
+  }
+}
+
+bool MainMayMove(const QWidget* main) {
+  const QVariant start = main->property(StartPlaceProperty);
+  return start.isValid() && !main->property(MovedAsideProperty).toBool() &&
+         main->pos() == start.toPoint() && main->windowState() == Qt::WindowNoState;
 }
 
 }  // namespace
 
-QRect TWindowPlaces::Beside(const QRect& main, const QSize& size, const QSize& minimum,
-                            const QRect& screen) {
-  constexpr int Gap = 8;
-  const QRect candidates[] = {
-      QRect(QPoint(main.right() + 1 + Gap, main.top()), size),            // right
-      QRect(QPoint(main.left() - Gap - size.width(), main.top()), size),  // left
-      QRect(QPoint(main.left(), main.bottom() + 1 + Gap), size),          // below
-  };
-  for (const QRect& place : candidates)
-    if (screen.contains(place)) return place;
-  // The room on each side, and the window made smaller to fit it.
-  const QRect rooms[] = {
-      QRect(QPoint(main.right() + 1 + Gap, screen.top()), screen.bottomRight()),
-      QRect(screen.topLeft(), QPoint(main.left() - 1 - Gap, screen.bottom())),
-      QRect(QPoint(screen.left(), main.bottom() + 1 + Gap), screen.bottomRight()),
-  };
-  for (int i = 0; i < 3; ++i) {
-    const QRect& room = rooms[i];
-    if (room.width() < minimum.width() || room.height() < minimum.height()) continue;
-    QRect place(candidates[i].topLeft(), size.boundedTo(room.size()));
-    if (i == 1) place.moveRight(room.right());
-    return Inside(place, room);
-  }
-  // No side has room: the place on the screen that covers least of `main`.
-  QRect best;
-  long long bestCover = -1;
-  for (const QRect& place : candidates) {
-    const QRect inside = Inside(place, screen);
-    const QRect cover = inside.intersected(main);
-    const long long area = cover.isEmpty() ? 0 : 1LL * cover.width() * cover.height();
-    if (bestCover < 0 || area < bestCover) {
-      best = inside;
-      bestCover = area;
-    }
-  }
-  return best;
+void TWindowPlaces::PlaceMain(QWidget* main, const QPoint& designed) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  // The slot is held as long as the window lives.
+  const int slot =
+      (new TInstanceSlot(QFileInfo(QSettings().fileName()).absolutePath(), main))->Number();
+  main->move(TWindowPlacement::StartPlace(
+      designed, slot, main->size(), screen != nullptr ? screen->availableGeometry() : QRect()));
+  // Only the first run's window makes room by moving into the corner, where
+  // another run's would lie over it.
+  if (slot == 0) main->setProperty(StartPlaceProperty, main->pos());
 }
 
-void TWindowPlaces::Place(QWidget* window, const QWidget* main) {
+void TWindowPlaces::Place(QWidget* window, QWidget* main) {
+  WaitForFrame(main);
   const QScreen* screen =
       main->screen() != nullptr ? main->screen() : QGuiApplication::primaryScreen();
-  const QRect available = screen != nullptr ? screen->availableGeometry() : QRect();
+  TWindowPlacement::TRequest request;
+  request.Screen = screen != nullptr ? screen->availableGeometry() : QRect();
+  request.Main = main->frameGeometry();
+  // A window not shown yet has no frame: it gets the main window's.
+  request.Frame = FrameMargins(main);
+  for (const QWidget* other : QApplication::topLevelWidgets())
+    if (other != main && other != window && other->isVisible() &&
+        other->windowType() == Qt::Window && !other->isMinimized())
+      request.Others.append(FrameOf(other, request.Frame));
+  window->ensurePolished();
+  request.Minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+  request.Preferred = window->size();
+  request.MainMayMove = MainMayMove(main);
+
   const QByteArray saved = QSettings().value(GeometryKey.arg(window->objectName())).toByteArray();
   bool placed = false;
   if (!saved.isEmpty() && window->restoreGeometry(saved)) {
-    placed = available.isEmpty() || available.contains(window->frameGeometry());
+    placed = request.Screen.isEmpty() || window->windowState() != Qt::WindowNoState ||
+             TWindowPlacement::Fits(TWindowPlacement::Framed(window->geometry(), request.Frame),
+                                    request);
+    request.Preferred = window->size();
   }
-  if (!placed && !available.isEmpty()) {
-    // The frame's size before the window is shown: the window's size and the
-    // frame's margins as the main window has them.
-    const QSize margins = main->frameGeometry().size() - main->geometry().size();
-    const QSize size = (window->size() + margins).boundedTo(available.size());
-    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize()) + margins;
-    const QRect place = Beside(main->frameGeometry(), size, minimum, available);
-    window->resize(place.size() - margins);
-    window->move(place.topLeft());
+  if (!placed && !request.Screen.isEmpty()) {
+    const TWindowPlacement::TPlace place = TWindowPlacement::Place(request);
+    if (place.Main != request.Main) {
+      main->move(place.Main.topLeft());
+      main->setProperty(MovedAsideProperty, true);
+    }
+    window->setGeometry(TWindowPlacement::Client(place.Window, request.Frame));
   }
   const char* const kept = "wavorinGeometryKept";
   if (!window->property(kept).toBool()) {

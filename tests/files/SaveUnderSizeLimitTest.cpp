@@ -104,9 +104,10 @@ TSaver MotionCsv(int samples) {
           [graphs] { return QByteArray::fromStdString(::MotionCsv(graphs->Record)); }};
 }
 
-// The graphs window's x(t) plot as a picture (PNG or PDF by the name) of
-// width × height pixels after `ticks` ticks of the motion.
-TSaver Picture(int width, int height, int ticks = 1) {
+// The graphs window's x(t) plot as a picture (PNG or PDF by the name; its
+// size is the picture's own, not the window's) after `ticks` ticks of the
+// motion.
+TSaver Picture(int ticks = 1) {
   auto graphs = std::make_shared<TGraphs>(TMotionRecord::DefaultCapacity);
   for (int tick = 0; tick < ticks; ++tick) {
     EXPECT_FALSE(graphs->Model.Tick(nullptr).Failed());
@@ -114,9 +115,6 @@ TSaver Picture(int width, int height, int ticks = 1) {
   }
   graphs->Form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(graphs->Form.get()));
-  graphs->Form->PlotMotion->setMinimumSize(0, 0);
-  graphs->Form->PlotMotion->setFixedSize(width, height);
-  QApplication::processEvents();
   return {[graphs](const QString& path) {
             return graphs->Form->SaveImage(path) ? QString() : TakeFailureReport(*graphs->Form);
           },
@@ -171,12 +169,13 @@ const TCase Cases[] = {
     {"ResonanceCsvHeader", [] { return ResonanceCsv(0); }, "rezonans.csv", 50, 150, 64},
     {"ResonanceCsv3KB", [] { return ResonanceCsv(21); }, "rezonans.csv", 2500, 3500, 1024},
     {"ResonanceCsv10KB", [] { return ResonanceCsv(70); }, "rezonans.csv", 9000, 11'000, 4096},
-    {"PngSmall", [] { return Picture(4, 4); }, "wykres.png", 150, 400, 100},
-    {"Png3KB", [] { return Picture(90, 60); }, "wykres.png", 2000, 4000, 1024},
-    {"Png10KB", [] { return Picture(160, 120); }, "wykres.png", 8000, 12'000, 4096},
-    {"PngLarge", [] { return Picture(1200, 800); }, "wykres.png", 20'000, 200'000, 1024},
-    {"Pdf13KB", [] { return Picture(300, 200); }, "wykres.pdf", 10'000, 16'000, 4096},
-    {"PdfLarge", [] { return Picture(1200, 800, 100); }, "wykres.pdf", 20'000, 2'000'000, 1024},
+    // A picture is as large whatever the window: the limit cuts it early or
+    // late.
+    {"PngOver100Bytes", [] { return Picture(); }, "wykres.png", 20'000, 200'000, 100},
+    {"PngOver1KB", [] { return Picture(); }, "wykres.png", 20'000, 200'000, 1024},
+    {"PngOver16KB", [] { return Picture(); }, "wykres.png", 20'000, 200'000, 16'384},
+    {"Pdf13KB", [] { return Picture(); }, "wykres.pdf", 10'000, 16'000, 4096},
+    {"PdfLarge", [] { return Picture(100); }, "wykres.pdf", 20'000, 2'000'000, 1024},
 };
 
 class SaveUnderSizeLimitTest : public ::testing::TestWithParam<TCase> {

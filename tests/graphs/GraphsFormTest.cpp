@@ -290,8 +290,9 @@ TEST_F(GraphsFormTest, SavesTheGraphInViewAsPngOrPdf) {
     EXPECT_TRUE(file.read(4).startsWith(c.Magic)) << c.Name;
     EXPECT_GT(file.size(), 1000) << c.Name;
   }
+  // The picture's size is its own, not the window's.
   QImage picture(dir.filePath(QStringLiteral("x.png")));
-  EXPECT_EQ(picture.size(), Form->PlotMotion->size());
+  EXPECT_EQ(picture.width(), 1800);
 }
 
 // A write that fails leaves no partial file, keeps an earlier file as it was

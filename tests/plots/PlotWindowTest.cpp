@@ -2,15 +2,17 @@
 // What every plot window has alike, checked on the graphs and the resonance
 // windows: the "Plik" menu with its keys and names, Esc and Ctrl+W, F1, the
 // save dialog's filters and the extension of the chosen filter, the report
-// of a failed save, and the guard that hands a handler's error to the error
-// box.
+// of a failed save, the guard that hands a handler's error to the error box,
+// and the size of the pictures of a squeezed window.
 #include <gtest/gtest.h>
 
+#include <qcustomplot.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,6 +30,7 @@
 #include "AccessKeys.h"
 #include "HelpContexts.h"
 #include "ModelSetup.h"
+#include "PlotFileTestSupport.h"
 #include "TErrorBox.h"
 #include "TGraphsForm.h"
 #include "TMotionEvents.h"
@@ -304,6 +307,37 @@ TEST_P(PlotWindowTest, AHandlersErrorEndsInTheErrorBox) {
     EXPECT_EQ(Errors, std::vector<QString>{c.Message});
     EXPECT_TRUE(Window->isVisible());
   }
+}
+
+// A window squeezed onto a small screen still saves pictures fit to print:
+// a PDF page of A5 landscape, a PNG 1800 pixels across, the tick labels
+// some 1/45 of the page's height; on the screen the plot stays as it was.
+TEST_P(PlotWindowTest, PicturesOfASqueezedWindowHaveASizeOfTheirOwn) {
+  Window->resize(656, 180);
+  QApplication::processEvents();
+  QCustomPlot* plot = Window->findChildren<QCustomPlot*>().front();
+  for (QCustomPlot* p : Window->findChildren<QCustomPlot*>())
+    if (p->isVisible()) plot = p;
+  plot->replot();
+  const QRect onScreen = plot->axisRect()->rect();
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("wykres.png"));
+  const QString pdf = dir.filePath(QStringLiteral("wykres.pdf"));
+  ASSERT_TRUE(Window->SaveImage(png));
+  ASSERT_TRUE(Window->SaveImage(pdf));
+  EXPECT_EQ(plot->axisRect()->rect(), onScreen);
+
+  const QImage image(png);
+  EXPECT_GE(image.width(), 1600);
+  EXPECT_NEAR(double(image.height()) / image.width(), 420.0 / 595, 0.01);
+  const TPdfPage page = ReadPdf(pdf);
+  EXPECT_GE(page.Width, 595);
+  EXPECT_GE(page.Height, 420);
+  EXPECT_GT(page.Width, page.Height);
+  const double tick = TickLabelShare(page);
+  EXPECT_GT(tick, 0.015);
+  EXPECT_LT(tick, 0.04);
+  EXPECT_TRUE(Errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PlotWindowTest, ::testing::ValuesIn(WindowKinds),
