@@ -687,6 +687,14 @@ An earlier file of that name, if there was one, is unchanged.</translation>
             <translation>Grey points: measured for earlier parameters
 %1</translation>
         </message>
+        <message>
+            <source>Kropka: ruch ustalony – to, co zostało z ruchu od startu, spadło poniżej 0,1 % amplitudy; tempo, w jakim to gaśnie, program liczy z kroków samego modelu przy tych parametrach, z zapasem. Krzyżyk: drgania własne modelu gasną, ale zbyt wolno, by zdążyć w limicie czasu, albo nie gasną wcale (bez tłumienia albo gdy kroki całkowania podsycają je bardziej, niż tłumi je siła lepka).</source>
+            <translation>Dot: steady motion – what is left of the motion from the start has fallen below 0.1 % of the amplitude; the program works out how fast that dies out from the steps of the model itself at these parameters, with a margin. Cross: the model's free oscillation dies out, but too slowly to get there within the time limit, or does not die out at all (no damping, or the integration steps feed it more than the viscous force damps it).</translation>
+        </message>
+        <message>
+            <source>Przy tych parametrach kroki całkowania podsycają drgania własne modelu bardziej, niż tłumi je siła lepka: drgania własne nie wygasają, więc ruch ustalony nie zostaje osiągnięty i żaden punkt nie jest ustalony.</source>
+            <translation>With these parameters the integration steps feed the model's free oscillation more than the viscous force damps it: the free oscillation does not die out, so no steady motion is reached and no point is settled.</translation>
+        </message>
     </context>
     <context>
         <name>TSaveQuestion</name>

@@ -8,12 +8,16 @@
 
 // How the measurement at one drive frequency ended.
 enum class TPointStatus {
-  Settled,    // steady: the start's free motion has died away and the last
-              // periods agree within the tolerance
-  TimeLimit,  // the simulated-time limit came first; the figures are the last ones
-  Unsettled,  // no steady state exists (no viscous force and no dry friction:
-              // the free swing never dies away); the run goes on to the time
-              // limit and the figures are the last ones, as for TimeLimit
+  Settled,    // steady: what is left of the start, judged with the decay rate
+              // of the model's own free motion, is below the tolerance of the
+              // amplitude, and the last periods agree within it
+  TimeLimit,  // the free motion dies away, but the simulated-time limit came
+              // first; the figures are the last ones
+  Unsettled,  // the model's free motion does not die away at these parameters
+              // (no viscous force and no dry friction, or the steps' gain
+              // outweighs the viscous damping): no steady state is reached;
+              // the run goes on to the time limit and the figures are the
+              // last ones, as for TimeLimit
   Fault,      // an arithmetic fault stopped the run (see Fault)
   Cancelled   // the sweep was cancelled before this frequency was finished
 };

@@ -3,19 +3,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 #include <stdexcept>
 
 #include "ModelSetup.h"
 #include "SweepRefusal.h"
+#include "TFreeMotionRate.h"
 #include "TextbookResponse.h"
 
 // How one frequency is measured. The model runs in short ticks and x is
 // sampled after each; the samples are fine enough (w times the sampling
 // interval at most 0.1 rad) that a parabola through the three samples around
 // a maximum or minimum gives it to a few millionths. The samples are grouped
-// by whole drive periods [n*T, (n+1)*T): per period the largest and smallest
-// x, and the sums of a least-squares fit x = c + a*cos(w*t) + b*sin(w*t).
+// by whole drive periods [s + n*T, s + (n+1)*T), s being where the textbook
+// motion first crosses 0, so that the extremes lie well inside a period (one
+// at a period's end would be cut off, its samples split between two
+// periods); the stretch before s is left out. Per period: the largest and
+// smallest x, and the sums of a least-squares fit
+// x = c + a*cos(w*t) + b*sin(w*t).
 // The amplitude is half the peak-to-peak over the last few periods, and the
 // phase lag is atan2(b, a) from their joint fit, which holds however the
 // samples fall against the period's ends and whatever the offset c (dry
@@ -155,77 +161,139 @@ bool Steady(const std::vector<TPeriodFigures>& done, int count, Extended toleran
   return high - low <= tolerance * high;
 }
 
-// A bound on how far the free motion of the linear viscous oscillator, set
-// off dx (m) and dv (m/s) from the steady state at t = 0, can still move x
-// at times t (s) and later; a constant offset, which leaves the amplitude and
-// the phase alone, is not counted. Infinite when the free motion does not die
-// away (f <= 0, or k < 0).
-//
-// With gamma = f/2m and w0^2 = k/m the free motion is
-//   exp(-gamma*t) * (dx*cos(wd*t) + q*sin(wd*t)/wd),   q = dv + gamma*dx,
-// with wd = sqrt(w0^2 - gamma^2) (cosh and sinh with sqrt(gamma^2 - w0^2)
-// when overdamped, dx + q*t at the critical damping). Its size is at most
-// exp(-r*t) * (|dx| + |q|*min(t, reach)), r = gamma (underdamped) or
-// gamma - sqrt(gamma^2 - w0^2) (overdamped, the slower mode), reach = 1/wd
-// or 1/(2*sqrt(gamma^2 - w0^2)); from t on, t*exp(-r*t) is at most
-// max(t, 1/r)*exp(-r*t).
-Extended FreeMotionBound(const TOscillatorParameters& p, Extended dx, Extended dv, Extended t) {
-  const Extended m = p.FMass;
-  const Extended k = p.FSpringCoeff;
-  const Extended f = p.FViscousCoeff;
-  if (!(f > 0) || !(m > 0) || !(k >= 0) || !std::isfinite(f) || !std::isfinite(k)) return INFINITY;
-  const Extended gamma = f / (2 * m);
-  // Without a spring the free motion is dx + dv*(1 - exp(-2*gamma*t))/(2*gamma):
-  // only the last term moves.
-  if (k == 0) return std::fabs(dv) / (2 * gamma) * std::exp(-2 * gamma * t);
-  const Extended w0Squared = k / m;
-  const Extended q = std::fabs(dv + gamma * dx);
-  const Extended discriminant = gamma * gamma - w0Squared;
-  Extended rate = gamma;
-  Extended reach = INFINITY;
-  if (discriminant < 0) {
-    reach = 1 / std::sqrt(-discriminant);
-  } else if (discriminant > 0) {
-    const Extended beta = std::sqrt(discriminant);
-    rate = w0Squared / (gamma + beta);  // gamma - beta, without the cancellation
-    reach = 1 / (2 * beta);
-  }
-  if (!(rate > 0)) return INFINITY;
-  return std::exp(-rate * t) * (std::fabs(dx) + q * std::min(std::max(t, 1 / rate), reach));
+// The figures of a window of whole periods that the settle rule follows:
+// the amplitude and the middle (half the sum) of its largest and smallest x,
+// and the fitted c, a, b.
+struct TWindowFigures {
+  Extended Amplitude = 0, Middle = 0, C = 0, A = 0, B = 0;
+};
+
+TWindowFigures WindowFiguresOf(const TPeriodFigures& joint) {
+  const TFit fit = joint.Fit();
+  return {joint.Amplitude(), (joint.Max + joint.Min) / 2, fit.C, fit.A, fit.B};
+}
+
+// The largest change of a window's figures from an earlier window's: the
+// amplitude, the middle, the offset c, and the fitted phasor (a, b) as one.
+Extended Change(const TWindowFigures& earlier, const TWindowFigures& later) {
+  return std::max({std::fabs(later.Amplitude - earlier.Amplitude),
+                   std::fabs(later.Middle - earlier.Middle), std::fabs(later.C - earlier.C),
+                   std::hypot(later.A - earlier.A, later.B - earlier.B)});
+}
+
+// The share of the free motion's rate that the rule does not count on: this
+// part of the viscous rate and of the steps' share, each (see Measure).
+constexpr Extended RateMargin = 0.05L;
+// The two windows the rule compares lie about LagDecay / rate apart (the
+// free motion shrinks by e over that time), at least one period and at most
+// MaxLagPeriods periods.
+constexpr Extended LagDecay = 1.0L;
+constexpr int MaxLagPeriods = 4096;
+
+// The decay rate the settle rule counts on (see Measure), 1/s: <= 0 when the
+// free motion does not die away, within the margin.
+Extended SettleRate(const TFreeMotionRate& free) {
+  const Extended margin =
+      RateMargin * (std::fabs(free.ViscousRate) + std::fabs(free.ViscousRate - free.Rate));
+  const Extended rate = free.Rate - margin;
+  return std::isfinite(rate) ? rate : 0;
+}
+
+// The step the sweep integrates with: the window's, s.
+Extended SweepTimeStep() {
+  TOscillatorModel model;
+  model.SetStepSettings(kTickIntervalMs);
+  return model.FTimeStep;
+}
+
+TSteadyState SteadyStateAt(const TOscillatorParameters& p, Extended dt) {
+  if (p.FViscousCoeff == 0)
+    return p.FFrictionCoeff == 0 ? TSteadyState::NoDamping : TSteadyState::DryFrictionAlone;
+  if (!(p.FViscousCoeff > 0) || !(SettleRate(FreeMotionRateOf(p, dt)) > 0))
+    return TSteadyState::FreeMotionGrows;
+  return TSteadyState::Reached;
 }
 
 // How one frequency's run decides that it is steady (see Measure).
-struct TSettleRule {
-  TOscillatorParameters Parameters;
-  Extended W = 0;       // drive frequency, rad/s
-  Extended XStart = 0;  // the run's start, m and m/s
-  Extended VStart = 0;
-  int Periods = 1;
-  Extended Tolerance = 0;
-  bool NoSteadyState = false;  // f <= 0 and u = 0
-  bool DryOnly = false;        // f <= 0 and u != 0
+class TSettleRule {
+ public:
+  TSettleRule(const TOscillatorParameters& parameters, Extended dt, Extended period, int periods,
+              Extended tolerance)
+      : FSteadyState(SteadyStateAt(parameters, dt)),
+        FPeriods(periods),
+        FCompared(std::max(1, periods - 1)),
+        FPeriod(period),
+        FTolerance(tolerance) {
+    if (FSteadyState != TSteadyState::Reached) return;
+    const TFreeMotionRate free = FreeMotionRateOf(parameters, dt);
+    FRate = SettleRate(free);
+    FLag = static_cast<int>(
+        std::clamp<Extended>(std::round(LagDecay / (FRate * period)), 1, MaxLagPeriods));
+    // Half a swing of the free motion, or the window when it does not swing.
+    const Extended half = free.Frequency > 0 ? std::ceil(Pi / (free.Frequency * period)) : periods;
+    FHold = static_cast<int>(std::clamp<Extended>(half, 1, FLag));
+  }
 
-  bool Settled(const std::vector<TPeriodFigures>& done) const {
-    if (NoSteadyState || !Steady(done, Periods, Tolerance)) return false;
-    const TPeriodFigures last = LastPeriods(done, Periods, {});
+  TSteadyState SteadyState() const { return FSteadyState; }
+
+  // Called once a period closes, with the closed periods so far (all of them
+  // with dry friction alone, else at least the last `periods`); true once
+  // the run counts as steady.
+  bool Settled(const std::vector<TPeriodFigures>& done) {
+    switch (FSteadyState) {
+      case TSteadyState::DryFrictionAlone:
+        return DrySettled(done);
+      case TSteadyState::Reached:
+        break;
+      case TSteadyState::NoDamping:
+      case TSteadyState::FreeMotionGrows:
+        return false;
+    }
+    const int kept = static_cast<int>(done.size());
+    if (kept < FCompared) return false;
+    FWindows.push_back(WindowFiguresOf(LastPeriods(done, FCompared, {})));
+    if (static_cast<int>(FWindows.size()) > FLag + 1) FWindows.pop_front();
+    if (kept < FPeriods || FWindows.size() < 2) return false;
+    // The earliest window kept: the first one until the run is long enough.
+    const int lag = static_cast<int>(FWindows.size()) - 1;
+    // What is left in the later window, and in the measured periods, which
+    // start FPeriods - FCompared periods earlier.
+    const Extended left = Change(FWindows.front(), FWindows.back()) /
+                          std::expm1(FRate * static_cast<Extended>(lag) * FPeriod) *
+                          std::exp(FRate * static_cast<Extended>(FPeriods - FCompared) * FPeriod);
+    const Extended allowed = FTolerance * FWindows.back().Amplitude;
+    FHeld = left <= allowed && Steady(done, FPeriods, FTolerance) ? FHeld + 1 : 0;
+    return FHeld >= FHold;
+  }
+
+ private:
+  // With dry friction alone: the last periods agree, and agree with the same
+  // number of periods halfway through the run.
+  bool DrySettled(const std::vector<TPeriodFigures>& done) const {
+    if (!Steady(done, FPeriods, FTolerance)) return false;
+    const TPeriodFigures last = LastPeriods(done, FPeriods, {});
     const Extended amplitude = last.Amplitude();
     const TFit fit = last.Fit();
-    if (DryOnly) {
-      // The same figures halfway through the run.
-      const int half = static_cast<int>(done.size()) / 2;
-      if (half < Periods) return false;
-      TPeriodFigures earlier;
-      for (int i = half - Periods; i < half; ++i) earlier.Merge(done[static_cast<std::size_t>(i)]);
-      const TFit then = earlier.Fit();
-      const Extended allowed = Tolerance * amplitude;
-      return std::fabs(earlier.Amplitude() - amplitude) <= allowed &&
-             std::hypot(then.A - fit.A, then.B - fit.B) <= allowed;
-    }
-    // The steady state the periods show, at t = 0.
-    const Extended x = fit.C + fit.A;
-    const Extended v = W * fit.B;
-    return FreeMotionBound(Parameters, XStart - x, VStart - v, last.Start) <= Tolerance * amplitude;
+    const int half = static_cast<int>(done.size()) / 2;
+    if (half < FPeriods) return false;
+    TPeriodFigures earlier;
+    for (int i = half - FPeriods; i < half; ++i) earlier.Merge(done[static_cast<std::size_t>(i)]);
+    const TFit then = earlier.Fit();
+    const Extended allowed = FTolerance * amplitude;
+    return std::fabs(earlier.Amplitude() - amplitude) <= allowed &&
+           std::hypot(then.A - fit.A, then.B - fit.B) <= allowed;
   }
+
+  TSteadyState FSteadyState;
+  int FPeriods;
+  int FCompared;  // periods of the windows compared
+  Extended FPeriod;
+  Extended FTolerance;
+  Extended FRate = 0;                   // 1/s
+  int FLag = 1;                         // periods between the windows compared, at most
+  int FHold = 1;                        // periods the test must pass in a row
+  int FHeld = 0;                        // periods it has passed in a row
+  std::deque<TWindowFigures> FWindows;  // one a period, the last FLag + 1
 };
 
 }  // namespace
@@ -306,24 +374,23 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
   TOscillatorModel model = StartedModel(driven);
   const Extended omega = model.FForceFrequency;
   const Extended period = 2 * Pi / omega;
+  // The periods start where the textbook motion crosses 0 (the first time
+  // after t = 0), a quarter period from its largest and smallest x, so that
+  // a period's extremes lie inside it rather than at its ends.
+  const Extended textbookLag = TextbookPhase(parameters, w);
+  const Extended offset =
+      std::isfinite(textbookLag) ? std::fmod(textbookLag + Pi / 2, Pi) / omega : 0;
   const Extended perStep = omega * model.FTimeStep;
   // Steps between two samples of x.
   const auto sampleSteps = static_cast<std::int32_t>(std::clamp<Extended>(
       std::floor(SamplePhase / perStep), 1, static_cast<Extended>(MaxSampleSteps)));
   const int settle = std::max(1, options.SettlePeriods);
-  TSettleRule rule;
-  rule.Parameters = parameters;
-  rule.W = omega;
-  rule.XStart = model.FX;
-  rule.VStart = model.FV;
-  rule.Periods = settle;
-  rule.Tolerance = options.Tolerance;
-  rule.NoSteadyState = !viscous && parameters.FFrictionCoeff == 0;
-  rule.DryOnly = !viscous && parameters.FFrictionCoeff != 0;
+  TSettleRule rule(parameters, model.FTimeStep, period, settle, options.Tolerance);
+  const bool dryOnly = rule.SteadyState() == TSteadyState::DryFrictionAlone;
 
   std::vector<TPeriodFigures> done;  // the closed periods, oldest first
   TPeriodFigures current;
-  Extended currentIndex = 0;  // floor(t / period) of the current period
+  Extended currentIndex = 0;  // floor((t - offset) / period) of the current period
   int samples = 0;
   Extended y0 = 0, y1 = 0;  // the two samples before the newest
   while (true) {
@@ -342,11 +409,13 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
     const Extended t = model.FTime;
     const Extended x = model.FX;
     if (samples >= 2) RefineExtreme(current, y0, y1, x);
-    const Extended index = std::floor(t / period);
+    const Extended index = std::floor((t - offset) / period);
     if (index != currentIndex && samples > 0) {
-      done.push_back(current);
+      // The stretch before the first period starts is not a whole period.
+      const bool whole = currentIndex >= 0;
+      if (whole) done.push_back(current);
       current = TPeriodFigures();
-      if (rule.Settled(done)) {
+      if (whole && rule.Settled(done)) {
         point.Status = TPointStatus::Settled;
         point.Time = t;
         TakeFigures(point, done, settle, current);
@@ -356,7 +425,7 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
         return point;
       }
       // Only the dry-friction rule looks further back than the last periods.
-      if (!rule.DryOnly && done.size() > static_cast<std::size_t>(4 * settle))
+      if (!dryOnly && done.size() > static_cast<std::size_t>(4 * settle))
         done.erase(done.begin(), done.end() - settle);
     }
     currentIndex = index;
@@ -365,12 +434,20 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
     y1 = x;
     ++samples;
     if (t >= options.TimeLimit) {
-      point.Status = rule.NoSteadyState ? TPointStatus::Unsettled : TPointStatus::TimeLimit;
+      point.Status = rule.SteadyState() == TSteadyState::Reached ||
+                             rule.SteadyState() == TSteadyState::DryFrictionAlone
+                         ? TPointStatus::TimeLimit
+                         : TPointStatus::Unsettled;
       point.Time = t;
       TakeFigures(point, done, settle, current);
       return point;
     }
   }
+}
+
+TSteadyState TResonanceSweep::SteadyStateOf(const TOscillatorParameters& parameters) {
+  static const Extended dt = SweepTimeStep();
+  return SteadyStateAt(parameters, dt);
 }
 
 unsigned TResonanceSweep::ThreadCount(unsigned requested) const {

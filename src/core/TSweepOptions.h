@@ -8,11 +8,13 @@
 struct TSweepOptions {
   // Simulated time after which a frequency counts as not settled, s.
   Extended TimeLimit = 300.0L;
-  // Largest relative spread of the amplitudes of the last SettlePeriods
-  // whole drive periods for the motion to count as steady (0.001 = 0.1 %).
+  // For the motion to count as steady, what is left of the start must be
+  // below this part of the amplitude, and the amplitudes of the last
+  // SettlePeriods whole drive periods must agree within it (0.001 = 0.1 %).
   Extended Tolerance = 0.001L;
-  // Whole drive periods that must agree; the amplitude and the phase are
-  // measured over the same periods.
+  // Whole drive periods that must agree, and that the settle rule compares
+  // with earlier ones; the amplitude and the phase are measured over the
+  // same periods.
   int SettlePeriods = 5;
   // Whether a frequency starts from the textbook steady state of the viscous
   // motion (when there is viscous damping) instead of the given x0 and v0;

@@ -404,6 +404,12 @@ void TResonanceForm::ShowTexts() {
   FPhaseTextbook->valueAxis()->setLabel(tr("opóźnienie fazowe φ [rad]"));
   for (QCPGraph* graph : {FAmplitudeTextbook, FPhaseTextbook})
     graph->setName(tr("krzywa teoretyczna (tłumienie lepkie)"));
+  FStatus->setToolTip(
+      tr("Kropka: ruch ustalony – to, co zostało z ruchu od startu, spadło poniżej 0,1 % "
+         "amplitudy; tempo, w jakim to gaśnie, program liczy z kroków samego modelu przy "
+         "tych parametrach, z zapasem. Krzyżyk: drgania własne modelu gasną, ale zbyt "
+         "wolno, by zdążyć w limicie czasu, albo nie gasną wcale (bez tłumienia albo gdy "
+         "kroki całkowania podsycają je bardziej, niż tłumi je siła lepka)."));
 }
 
 void TResonanceForm::changeEvent(QEvent* event) {
@@ -459,10 +465,17 @@ void TResonanceForm::ShowStatus() {
     if (cancelled > 0) text += QLatin1Char(' ') + tr("Przerwane: %1.").arg(cancelled);
     parts << text;
   }
-  if (measured && FResult.Parameters.FViscousCoeff == 0 && FResult.Parameters.FFrictionCoeff == 0)
+  const TSteadyState steady =
+      measured ? TResonanceSweep::SteadyStateOf(FResult.Parameters) : TSteadyState::Reached;
+  if (steady == TSteadyState::NoDamping)
     parts << tr(
         "Bez tłumienia (f = 0, u = 0) ruch ustalony nie istnieje: drgania własne nie "
         "wygasają, więc żaden punkt nie jest ustalony.");
+  if (steady == TSteadyState::FreeMotionGrows)
+    parts << tr(
+        "Przy tych parametrach kroki całkowania podsycają drgania własne modelu bardziej, "
+        "niż tłumi je siła lepka: drgania własne nie wygasają, więc ruch ustalony nie "
+        "zostaje osiągnięty i żaden punkt nie jest ustalony.");
   if (ShowsEarlierParameters())
     parts << tr(
         "Szare punkty zmierzono dla wcześniejszych parametrów; „Oblicz” zmierzy "

@@ -71,4 +71,65 @@ INSTANTIATE_TEST_SUITE_P(
                   7.0}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return info.param.Name; });
 
+// Light damping at the natural frequency, m 1, k 10, F 1, w = sqrt(10):
+// the model's steady amplitude lies well below the textbook's (the steps
+// feed the swing, the peak scaling takes more), so the warm start is far
+// from it, and what is left of it dies away slowly (the model's free motion
+// at about f/2 - 0.00025 1/s). A point must not pass for settled before it
+// has gone: settled, it is within twice the tolerance of the model's steady
+// state; else it ran out of time.
+//
+// The references are cold runs (x0 = v0 = 0) long enough for the start to
+// have died away to a few millionths (16000 s for f 0.002, 8000 s for
+// 0.005, 4000 s for 0.01, 1500 s for 0.05), measured as the sweep measures:
+// the last five whole periods, sampled every 250 steps, at the end of the
+// run; the last few checks agreed to 2e-5.
+struct LongRunCase {
+  const char* Name;
+  Extended ViscousCoeff;
+  Extended TimeLimit;  // s
+  bool Settles;        // within the time limit
+  Extended Amplitude;  // the long cold run's, m
+  Extended Phase;      // rad
+};
+
+void PrintTo(const LongRunCase& c, std::ostream* os) { *os << c.Name; }
+
+class AgainstALongColdRunTest : public ::testing::TestWithParam<LongRunCase> {};
+
+TEST_P(AgainstALongColdRunTest, SettledOnlyNearTheModelsSteadyState) {
+  const LongRunCase& c = GetParam();
+  const TOscillatorParameters p{
+      .FMass = 1.0, .FViscousCoeff = c.ViscousCoeff, .FX0 = 0.0, .FForceAmplitude = 1.0};
+  const double w = std::sqrt(10.0);
+  TSweepOptions options;
+  options.TimeLimit = c.TimeLimit;
+  const TResonancePoint point = TResonanceSweep::Measure(p, w, options);
+  if (c.Settles) {
+    ASSERT_EQ(point.Status, TPointStatus::Settled);
+  } else {
+    ASSERT_EQ(point.Status, TPointStatus::TimeLimit);
+    EXPECT_GE(point.Time, c.TimeLimit);
+    // The warm start is a few per cent off, and not near enough yet.
+    EXPECT_GT(TextbookAmplitude(p, w) / c.Amplitude - 1, 0.01L);
+    return;
+  }
+  const double tolerance = 2 * static_cast<double>(options.Tolerance);
+  EXPECT_NEAR(static_cast<double>(point.Amplitude / c.Amplitude), 1.0, tolerance);
+  EXPECT_NEAR(static_cast<double>(point.Phase), static_cast<double>(c.Phase), tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LightDamping, AgainstALongColdRunTest,
+    ::testing::Values(
+        // 158.11 m by the textbook, 10 % above.
+        LongRunCase{"F0002", 0.002L, 300.0L, false, 143.4402L, 1.570212L},
+        // 63.25 m by the textbook, 4 % above.
+        LongRunCase{"F0005", 0.005L, 300.0L, false, 60.7663L, 1.570238L},
+        // 31.62 m by the textbook, 2 % above.
+        LongRunCase{"F001", 0.01L, 300.0L, false, 30.9933L, 1.570247L},
+        LongRunCase{"F001GivenTime", 0.01L, 1000.0L, true, 30.9933L, 1.570247L},
+        LongRunCase{"F005", 0.05L, 300.0L, true, 6.29949L, 1.570255L}),
+    [](const ::testing::TestParamInfo<LongRunCase>& info) { return info.param.Name; });
+
 }  // namespace

@@ -67,6 +67,12 @@ const SweepCase Sweeps[] = {
      5,
      Limited(40)},
     {"Undamped", {.FForceAmplitude = 1.0}, 1.0, 8.0, 5, Limited(10)},
+    {"StepsOutweighViscousDamping",
+     {.FMass = 1.0, .FSpringCoeff = 400.0, .FViscousCoeff = 0.01, .FForceAmplitude = 1.0},
+     15.0,
+     25.0,
+     3,
+     Limited(10)},
 };
 
 class WholeSweepTest : public ::testing::TestWithParam<SweepCase> {};

@@ -463,16 +463,36 @@ TEST_F(ResonanceFormTest, RefusalMessagesNameWhatIsWrong) {
   EXPECT_TRUE(Form->RefusalMessage(TSweepRefusal::None).isEmpty());
 }
 
-// Without damping there is no steady state, and the status says so from the
-// start of the sweep.
+// Without damping there is no steady state, nor when the integration steps
+// feed the free swing more than the viscous force damps it; the status says
+// which from the start of the sweep.
 TEST_F(ResonanceFormTest, WithoutDampingTheStatusSaysThereIsNoSteadyState) {
-  SetParameters(Undamped);
-  Form->PointsBox()->setValue(4);
+  const struct {
+    const char* Name;
+    TOscillatorParameters Parameters;
+    const char* Says;
+  } cases[] = {
+      {"Undamped", Undamped, "ruch ustalony nie istnieje"},
+      {"StepsOutweighViscousDamping",
+       {.FMass = 1.0, .FSpringCoeff = 400.0, .FViscousCoeff = 0.01, .FForceAmplitude = 1.0},
+       "kroki całkowania podsycają drgania własne"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    SetParameters(c.Parameters);
+    Form->PointsBox()->setValue(4);
+    Form->StartSweep();
+    const QString text = QString::fromUtf8(c.Says);
+    EXPECT_TRUE(Form->Status()->text().contains(text)) << Form->Status()->text().toStdString();
+    StopSweep();
+    EXPECT_TRUE(Form->Status()->text().contains(text)) << Form->Status()->text().toStdString();
+  }
+  // A damped sweep says neither.
+  SetParameters(Viscous);
   Form->StartSweep();
-  const QString text = QStringLiteral("ruch ustalony nie istnieje");
-  EXPECT_TRUE(Form->Status()->text().contains(text)) << Form->Status()->text().toStdString();
   StopSweep();
-  EXPECT_TRUE(Form->Status()->text().contains(text)) << Form->Status()->text().toStdString();
+  for (const auto& c : cases)
+    EXPECT_FALSE(Form->Status()->text().contains(QString::fromUtf8(c.Says))) << c.Name;
 }
 
 // The save dialog proposes names with the main parameters of the curve
