@@ -29,8 +29,8 @@
 //
 // The model also scales x by PeakFactor at every positive maximum. That only
 // takes energy away, from the free motion once a swing, so the model's free
-// motion dies away at least at Rate (for a stiff spring and light damping
-// the scaling adds up to -ln(PeakFactor)*Frequency/(2*pi)).
+// motion dies away at least at Rate (its free swing at
+// Rate - ln(PeakFactor)*Frequency/(2*pi)).
 struct TFreeMotionRate {
   // Decay rate of the slowest mode, 1/s: > 0 when the free motion dies away,
   // <= 0 when it stays or grows (also when not finite parameters give no
