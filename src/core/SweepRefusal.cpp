@@ -20,7 +20,7 @@ Extended SweepTimeStep() {
 
 TSweepRefusal CheckSweepParameters(const TOscillatorParameters& p) {
   if (p.FForceAmplitude == 0) return TSweepRefusal::NoDrive;
-  if (!(p.FMass > 0) || !std::isfinite(p.FMass)) return TSweepRefusal::NoMass;
+  if (!(p.FMass > 0) || !IsFinite(p.FMass)) return TSweepRefusal::NoMass;
   return TSweepRefusal::None;
 }
 
@@ -30,7 +30,7 @@ double MaxSweepFrequency() {
 }
 
 TSweepRefusal CheckSweepFrequency(double w) {
-  if (!(w > 0) || !std::isfinite(w)) return TSweepRefusal::RangeNotPositive;
+  if (!(w > 0) || !IsFinite(w)) return TSweepRefusal::RangeNotPositive;
   static const Extended dt = SweepTimeStep();
   const Extended period = 2 * std::numbers::pi_v<Extended> / static_cast<Extended>(w);
   if (period / dt < MinStepsPerPeriod) return TSweepRefusal::TooFewStepsPerPeriod;

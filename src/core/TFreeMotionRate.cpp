@@ -14,7 +14,7 @@ Extended ViscousRateOf(Extended m, Extended k, Extended f) {
   const Extended discriminant = gamma * gamma - w0Squared;
   if (discriminant <= 0) return gamma;
   // gamma - sqrt(discriminant), without the cancellation.
-  return w0Squared / (gamma + std::sqrt(discriminant));
+  return w0Squared / (gamma + SquareRoot(discriminant));
 }
 
 }  // namespace
@@ -24,8 +24,7 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
   const Extended k = p.FSpringCoeff;
   const Extended f = p.FViscousCoeff;
   TFreeMotionRate result;
-  if (!(m > 0) || !std::isfinite(m) || !std::isfinite(k) || !std::isfinite(f) || !(dt > 0) ||
-      !std::isfinite(dt))
+  if (!(m > 0) || !IsFinite(m) || !IsFinite(k) || !IsFinite(f) || !(dt > 0) || !IsFinite(dt))
     return result;
   result.ViscousRate = ViscousRateOf(m, k, f);
   const Extended p2 = k * dt * dt / (4 * m) + f * dt / (2 * m);
@@ -35,18 +34,18 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
     // det M - 1, as the sum of its two small terms.
     const Extended detLess1 = k * dt * dt / (2 * m) - f * dt / m;
     result.Rate = -std::log1p(detLess1) / (2 * dt);
-    result.Frequency = std::atan2(std::sqrt(-discriminant), 1 - p2) / dt;
+    result.Frequency = std::atan2(SquareRoot(-discriminant), 1 - p2) / dt;
     return result;
   }
-  const Extended root = std::sqrt(discriminant);
+  const Extended root = SquareRoot(discriminant);
   // The eigenvalue nearer 1 is 1 - s, s = p - root = q/(p + root); without a
   // spring it is 1 itself, the shift that stays, and is left out.
   Extended slowest = INFINITY;
   if (k != 0) {
     const Extended s = p2 + root > 0 ? q / (p2 + root) : p2 - root;
-    slowest = s < 1 ? -std::log1p(-s) / dt : -std::log(std::fabs(1 - s)) / dt;
+    slowest = s < 1 ? -std::log1p(-s) / dt : -std::log(Abs(1 - s)) / dt;
   }
-  const Extended other = std::fabs(1 - p2 - root);
+  const Extended other = Abs(1 - p2 - root);
   const Extended otherRate = other > 0 ? -std::log(other) / dt : INFINITY;
   result.Rate = std::min(slowest, otherRate);
   return result;

@@ -4,14 +4,14 @@
 #include <cmath>
 
 bool HasTextbookResponse(const TOscillatorParameters& p) {
-  return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && std::isfinite(p.FMass) &&
-         std::isfinite(p.FSpringCoeff);
+  return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && IsFinite(p.FMass) &&
+         IsFinite(p.FSpringCoeff);
 }
 
 Extended TextbookAmplitude(const TOscillatorParameters& p, Extended w) {
   const Extended stiff = p.FSpringCoeff - p.FMass * w * w;
   const Extended damp = p.FViscousCoeff * w;
-  return p.FForceAmplitude / std::sqrt(stiff * stiff + damp * damp);
+  return p.FForceAmplitude / SquareRoot(stiff * stiff + damp * damp);
 }
 
 Extended TextbookPhase(const TOscillatorParameters& p, Extended w) {
