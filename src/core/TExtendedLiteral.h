@@ -14,22 +14,23 @@
 // texts without a sign or suffix; digit separators are skipped. Too large a
 // value gives infinity, too small a one 0, as the compiler's rounding does.
 // A decimal text keeps its first MaxDigits significant digits exactly; any
-// further non-zero digit counts only as "a little more", which decides
-// between two neighbours only when the kept digits sit within 10^-800 of a
-// halfway point.
+// further non-zero digit counts only as "a little more". That is exact for
+// every text: a halfway point between two neighbours of the format has at
+// most 11516 significant digits, so no text cut after MaxDigits digits can
+// have one between its cut value and its true value.
 class TExtendedLiteral {
  public:
-  static constexpr int MaxDigits = 800;
+  static constexpr int MaxDigits = 12000;
 
   // The value of `text`, or nothing when it is not such a literal.
   static constexpr std::optional<TSoftExtended> Parse(std::string_view text);
 
  private:
-  // A non-negative whole number of up to Limbs * 32 bits, enough for every
-  // decimal text's digits times the powers of 10 and 5 of the format's range.
+  // A non-negative whole number of up to Limbs * 32 bits, enough for
+  // MaxDigits digits and the powers of 10 and 5 of the format's range.
   class TBig {
    public:
-    static constexpr int Limbs = 560;
+    static constexpr int Limbs = 1280;
     constexpr TBig() = default;
     constexpr explicit TBig(std::uint32_t value) {
       FLimb[0] = value;
@@ -118,6 +119,11 @@ class TExtendedLiteral {
   };
 
   static constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+  static constexpr std::uint32_t Power(std::uint32_t base, long exponent) {
+    std::uint32_t r = 1;
+    for (long i = 0; i < exponent; ++i) r *= base;
+    return r;
+  }
   static constexpr int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -157,6 +163,8 @@ constexpr std::optional<TSoftExtended> TExtendedLiteral::ParseDecimal(std::strin
   // The significant digits as a whole number D, the value D * 10^scale.
   TBig digits;
   int kept = 0;
+  std::uint32_t pending = 0;  // digits not yet in `digits`, up to 9 of them
+  std::uint32_t pendingScale = 1;
   bool beyond = false;  // a non-zero digit past the kept ones
   long scale = 0;
   bool point = false;
@@ -177,7 +185,13 @@ constexpr std::optional<TSoftExtended> TExtendedLiteral::ParseDecimal(std::strin
       continue;
     }
     if (kept < MaxDigits) {
-      digits.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
+      pending = pending * 10 + static_cast<std::uint32_t>(c - '0');
+      pendingScale *= 10;
+      if (pendingScale == 1000000000) {
+        digits.MultiplyAdd(pendingScale, pending);
+        pending = 0;
+        pendingScale = 1;
+      }
       ++kept;
       if (point) --scale;
     } else {
@@ -186,6 +200,7 @@ constexpr std::optional<TSoftExtended> TExtendedLiteral::ParseDecimal(std::strin
     }
   }
   if (!anyDigit) return std::nullopt;
+  if (pendingScale > 1) digits.MultiplyAdd(pendingScale, pending);
   if (i < text.size()) {
     if (text[i] != 'e' && text[i] != 'E') return std::nullopt;
     long exponent = 0;
@@ -198,14 +213,16 @@ constexpr std::optional<TSoftExtended> TExtendedLiteral::ParseDecimal(std::strin
   if (scale + kept <= -4951) return TSoftExtended();  // below half the smallest subnormal
 
   if (scale >= 0) {
-    for (long n = 0; n < scale; ++n) digits.MultiplyAdd(10, 0);
+    for (long n = 0; n < scale; n += 9)
+      digits.MultiplyAdd(scale - n >= 9 ? 1000000000 : Power(10, scale - n), 0);
     const int length = digits.BitLength();
     const int low = length > 128 ? length - 128 : 0;
     return TSoftExtended::Rounded(false, digits.BitsFrom(low), low, digits.AnyBelow(low) || beyond);
   }
   // D / 5^n * 2^-n: a quotient of 127 or 128 bits by binary long division.
   TBig five(1);
-  for (long n = 0; n < -scale; ++n) five.MultiplyAdd(5, 0);
+  for (long n = 0; n < -scale; n += 13)
+    five.MultiplyAdd(Power(5, -scale - n >= 13 ? 13 : -scale - n), 0);
   const int shift = 127 + five.BitLength() - digits.BitLength();
   TBig& remainder = digits;
   TBig divisor = five;

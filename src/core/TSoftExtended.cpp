@@ -134,7 +134,9 @@ TSoftExtended TSoftExtended::Fmod(TSoftExtended divisor) const {
   const TParts py = divisor.Parts();
   if (px.Kind >= TKind::Nan || py.Kind >= TKind::Nan) return PropagatedNan(*this, divisor);
   if (px.Kind == TKind::Infinite || py.Kind == TKind::Zero) return DefaultNan();
-  if (py.Kind == TKind::Infinite || px.Kind == TKind::Zero) return *this;
+  // x itself, as the x87 writes it (a pseudo-denormal as the normal it is).
+  if (px.Kind == TKind::Zero) return *this;
+  if (py.Kind == TKind::Infinite) return Rounded(px.Negative, px.Sig, px.Exp, false);
   // Both with the top bit set: x = mx * 2^(ey + d), y = my * 2^ey.
   const int shiftX = std::countl_zero(px.Sig);
   const int shiftY = std::countl_zero(py.Sig);
@@ -142,7 +144,7 @@ TSoftExtended TSoftExtended::Fmod(TSoftExtended divisor) const {
   const std::uint64_t my = py.Sig << shiftY;
   const int ey = py.Exp - shiftY;
   int d = (px.Exp - shiftX) - ey;
-  if (d < 0 || (d == 0 && mx < my)) return *this;
+  if (d < 0 || (d == 0 && mx < my)) return Rounded(px.Negative, px.Sig, px.Exp, false);
   // mx * 2^d modulo my, 64 bits of the exponent at a time: exact.
   std::uint64_t r = mx % my;
   while (d > 0) {

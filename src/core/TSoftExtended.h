@@ -72,7 +72,9 @@ class TSoftExtended {
   constexpr TSoftExtended operator+() const { return *this; }
 
   friend constexpr TSoftExtended operator+(TSoftExtended a, TSoftExtended b) { return Add(a, b); }
-  friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) { return Add(a, -b); }
+  friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) {
+    return Subtract(a, b);
+  }
   friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
     return Multiply(a, b);
   }
@@ -149,6 +151,11 @@ class TSoftExtended {
     return FromBits(nan.Negative(), 0x7FFF, nan.FSignificand | 0x4000000000000000u);
   }
   static constexpr TSoftExtended Add(TSoftExtended a, TSoftExtended b);
+  // a + (-b), except that a NaN operand keeps its sign.
+  static constexpr TSoftExtended Subtract(TSoftExtended a, TSoftExtended b) {
+    if (a.Parts().Kind >= TKind::Nan || b.Parts().Kind >= TKind::Nan) return PropagatedNan(a, b);
+    return Add(a, -b);
+  }
   static constexpr TSoftExtended Multiply(TSoftExtended a, TSoftExtended b);
   static constexpr TSoftExtended Divide(TSoftExtended a, TSoftExtended b);
   static constexpr std::partial_ordering Compare(TSoftExtended a, TSoftExtended b);
