@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -212,4 +213,8 @@ TSoftExtended TSoftExtended::FromLongDouble(long double value) {
     }
     return Rounded(negative, sig, exp - 128, rest != 0);
   }
+}
+
+std::ostream& operator<<(std::ostream& out, TSoftExtended value) {
+  return out << value.ToLongDouble();
 }

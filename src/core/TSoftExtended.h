@@ -4,6 +4,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <numbers>
 
@@ -167,6 +168,9 @@ class TSoftExtended {
   std::uint64_t FSignificand = 0;
   std::uint16_t FSignExponent = 0;
 };
+
+// Writes the value as the stream writes a long double of the same value.
+std::ostream& operator<<(std::ostream& out, TSoftExtended value);
 
 // --- Definitions: constexpr and inline, so that the steps keep them in line.
 
