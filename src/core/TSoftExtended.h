@@ -296,10 +296,29 @@ constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
     big = pb;
     small = pa;
   }
+  const int d = big.Exp - small.Exp;
+  if (big.Negative == small.Negative && (big.Sig & small.Sig) >> 63 != 0 && d < 63) {
+    // A sum of two full significands that loses no bit in the alignment:
+    // 127 or 128 bits, rounded here.
+    const TWide sum = (TWide{big.Sig} << 63) + ((TWide{small.Sig} << 63) >> d);
+    int biased = big.Exp + 63 + 16383;
+    auto high = static_cast<std::uint64_t>(sum >> 63);
+    auto low = static_cast<std::uint64_t>(sum) << 1;
+    if (sum >> 127 != 0) {
+      high = static_cast<std::uint64_t>(sum >> 64);
+      low = static_cast<std::uint64_t>(sum);
+      ++biased;
+    }
+    if (low >> 63 != 0 && ((low << 1) != 0 || (high & 1) != 0) && ++high == 0) {
+      high = std::uint64_t{1} << 63;
+      ++biased;
+    }
+    if (biased >= 0x7FFF) return Infinity(big.Negative);
+    return FromBits(big.Negative, static_cast<std::uint16_t>(biased), high);
+  }
   // The larger one with 62 bits below it; the smaller aligned to it, the
   // bits that fall off kept as a sticky bit.
   const TWide bigSig = TWide{big.Sig} << 62;
-  const int d = big.Exp - small.Exp;
   TWide smallSig = 0;
   bool sticky = false;
   if (d <= 62) {
@@ -331,7 +350,28 @@ constexpr TSoftExtended TSoftExtended::Multiply(TSoftExtended a, TSoftExtended b
     return Infinity(negative);
   }
   if (pa.Kind == TKind::Zero || pb.Kind == TKind::Zero) return FromBits(negative, 0, 0);
-  return Rounded(negative, TWide{pa.Sig} * pb.Sig, pa.Exp + pb.Exp, false);
+  const TWide product = TWide{pa.Sig} * pb.Sig;
+  if ((pa.Sig & pb.Sig) >> 63 != 0) {
+    // Two full significands: a product of 127 or 128 bits, rounded here
+    // while it stays normal.
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    int biased = pa.Exp + pb.Exp + 64 + 63 + 16383;
+    if (high >> 63 == 0) {
+      high = (high << 1) | (low >> 63);
+      low <<= 1;
+      --biased;
+    }
+    if (biased >= 1) {
+      if (low >> 63 != 0 && ((low << 1) != 0 || (high & 1) != 0) && ++high == 0) {
+        high = std::uint64_t{1} << 63;
+        ++biased;
+      }
+      if (biased >= 0x7FFF) return Infinity(negative);
+      return FromBits(negative, static_cast<std::uint16_t>(biased), high);
+    }
+  }
+  return Rounded(negative, product, pa.Exp + pb.Exp, false);
 }
 
 constexpr TSoftExtended TSoftExtended::Divide(TSoftExtended a, TSoftExtended b) {
