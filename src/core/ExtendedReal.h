@@ -22,6 +22,9 @@
 #define WAVORIN_EXTENDED_IS_SOFTWARE 1
 #endif
 
+// SquareRoot below is the model's one square root (ModelMath.h looks for it).
+#define WAVORIN_HAVE_SQUARE_ROOT 1
+
 #ifdef WAVORIN_EXTENDED_IS_SOFTWARE
 
 #include "TExtendedLiteral.h"
