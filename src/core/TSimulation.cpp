@@ -69,6 +69,14 @@ void TSimulation::SetRunning(bool running) {
   Tell([running](TSimulationListener& listener) { listener.OnRunningChanged(running); });
 }
 
+void TSimulation::Configure(const TOscillatorParameters& p) {
+  SetRunning(false);
+  ConfigureModel(FModel, p, kTickIntervalMs);
+  ResetState();
+  Tell([](TSimulationListener& listener) { listener.OnParametersChanged(); });
+  Tell([](TSimulationListener& listener) { listener.OnReset(); });
+}
+
 void TSimulation::Start() { SetRunning(true); }
 
 void TSimulation::Suspend() { SetRunning(false); }

@@ -31,9 +31,11 @@
 // Each command changes the state completely and then tells the listeners, in
 // the order in which they were added. A listener may add or remove listeners
 // (itself too) while it is told; one added then hears from the next
-// announcement on. An exception that a listener throws leaves the
-// announcement at once and reaches the caller of the command; the state is
-// complete by then.
+// announcement on. A command that a listener gives while it is told is
+// carried out and told at once, before the listeners after it hear of the
+// first (and the tick report they are handed is LastTick(), as it then
+// stands). An exception that a listener throws leaves the announcement at
+// once and reaches the caller of the command; the state is complete by then.
 class TSimulation : private TPeakListener {
  public:
   // A parameter of the model, as a member of TOscillatorParameters
@@ -69,6 +71,13 @@ class TSimulation : private TPeakListener {
   const TTickReport& LastTick() const { return FLastTick; }
   // The newest peak found since the last reset, or none.
   const std::optional<TTickPeak>& LastPeak() const { return FLastPeak; }
+
+  // The model set up afresh from `p` as the main window sets it up when it
+  // opens (ConfigureModel with the 75 ms tick: the constants, the step
+  // settings, the parameters, the two earlier positions cleared), then
+  // stopped and reset as Reset resets it. Told as a stop (if it ran), a
+  // change of the parameters and a reset.
+  void Configure(const TOscillatorParameters& p);
 
   // Start: the motion runs (nothing happens while it runs already). It goes
   // on from where it stands, also after a fault.

@@ -37,6 +37,11 @@ class TWindowModel : public TPeakListener {
 
   explicit TWindowModel(const P& p) {
     Model.FRecord = &Record;
+    FormCreate(p);
+  }
+  // Steps 5 and 9 of the window's creation (the timer is stopped then).
+  void FormCreate(const P& p) {
+    TimerActive = false;
     ConfigureModel(Model, p, kTickIntervalMs);
     ResetState();
   }
@@ -69,21 +74,25 @@ class TWindowModel : public TPeakListener {
   }
 };
 
-enum class TOp { Start, Suspend, Reset, Tick, Step, Set, Tempo, Drag };
+enum class TOp { Start, Suspend, Reset, Tick, Step, Set, Tempo, Drag, Configure };
 
 struct TAction {
   TOp Op;
   int Count = 1;                     // Tick, Step: how many; Tempo: the divisor
   Extended P::*Parameter = nullptr;  // Set
   Extended Value = 0;                // Set, Drag
+  P Parameters{};                    // Configure
 };
 
-TAction Ticks(int n) { return {TOp::Tick, n}; }
-TAction Steps(int n) { return {TOp::Step, n}; }
-TAction Set(Extended P::*parameter, Extended value) { return {TOp::Set, 1, parameter, value}; }
-TAction Tempo(int divisor) { return {TOp::Tempo, divisor}; }
-TAction Drag(Extended x0) { return {TOp::Drag, 1, nullptr, x0}; }
-const TAction Start{TOp::Start}, Suspend{TOp::Suspend}, Reset{TOp::Reset};
+TAction Ticks(int n) { return {.Op = TOp::Tick, .Count = n}; }
+TAction Steps(int n) { return {.Op = TOp::Step, .Count = n}; }
+TAction Set(Extended P::*parameter, Extended value) {
+  return {.Op = TOp::Set, .Parameter = parameter, .Value = value};
+}
+TAction Tempo(int divisor) { return {.Op = TOp::Tempo, .Count = divisor}; }
+TAction Drag(Extended x0) { return {.Op = TOp::Drag, .Value = x0}; }
+TAction Configure(const P& p) { return {.Op = TOp::Configure, .Parameters = p}; }
+const TAction Start{.Op = TOp::Start}, Suspend{.Op = TOp::Suspend}, Reset{.Op = TOp::Reset};
 
 // One command (one tick or step of a Count) on both.
 void Apply(const TAction& a, TSimulation& simulation, TWindowModel& window) {
@@ -119,6 +128,10 @@ void Apply(const TAction& a, TSimulation& simulation, TWindowModel& window) {
     case TOp::Drag:
       EXPECT_EQ(simulation.DragX0(a.Value), !window.TimerActive && window.Model.FStepCount == 0);
       window.DragBlockTo(a.Value);
+      break;
+    case TOp::Configure:
+      simulation.Configure(a.Parameters);
+      window.FormCreate(a.Parameters);
       break;
   }
 }
@@ -260,11 +273,13 @@ TEST(SimulationWindowTest, CommandsLeaveTheMotionAsTheWindowLeavesIt) {
 
 // Typed before the first step: the record starts again from the initial
 // state under the new parameters; a second run from a reset keeps the two
-// earlier positions, as the window's does.
+// earlier positions, as the window's does; set up afresh, as the window sets
+// its model up when it opens, the motion starts again from cleared ones.
 TEST(SimulationWindowTest, ChangesAtTheStartAndASecondRun) {
   ExpectSameAsTheWindow({.FViscousCoeff = 0.1, .FX0 = -1, .FV0 = 3},
                         {Set(&P::FMass, 1.5), Set(&P::FV0, -1), Steps(1), Reset,
-                         Set(&P::FSpringCoeff, 4), Start, Ticks(30), Reset, Start, Ticks(30)});
+                         Set(&P::FSpringCoeff, 4), Start, Ticks(30), Reset, Start, Ticks(30),
+                         Configure({.FMass = 1, .FFrictionCoeff = 0.1}), Start, Ticks(30)});
 }
 
 // A mass set to 0 while the motion runs faults the next tick at its first
