@@ -417,6 +417,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania.</source>
             <translation>The description is too large to be shown formatted; its text is shown without formatting.</translation>
         </message>
+        <message>
+            <source>Opis lekcji – %1</source>
+            <translation>Lesson description – %1</translation>
+        </message>
     </context>
     <context>
         <name>TLessonFile</name>
@@ -694,6 +698,14 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         <message>
             <source>Przy tych parametrach kroki całkowania podsycają drgania własne modelu bardziej, niż tłumi je siła lepka: drgania własne nie wygasają, więc ruch ustalony nie zostaje osiągnięty i żaden punkt nie jest ustalony.</source>
             <translation>With these parameters the integration steps feed the model's free oscillation more than the viscous force damps it: the free oscillation does not die out, so no steady motion is reached and no point is settled.</translation>
+        </message>
+        <message>
+            <source>rezonans_%1.csv</source>
+            <translation>resonance_%1.csv</translation>
+        </message>
+        <message>
+            <source>rezonans_%1.png</source>
+            <translation>resonance_%1.png</translation>
         </message>
     </context>
     <context>
