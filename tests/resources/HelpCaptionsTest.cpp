@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The helps name the program's commands as the window shows them: each step
-// of a menu path in bold ("View → Graphs") is a caption of the language's
-// catalogue, and the English help names no command, window or tab by its
-// Polish caption, in bold or in a link.
+// of a menu path in bold ("View → Graphs") and each command with an ellipsis
+// is a caption of the language's catalogue, and the English help names no command, window or tab by
+// its Polish caption, in bold or in a link.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -70,11 +70,15 @@ QStringList NamedTexts(const QString& page) {
   return texts;
 }
 
-// The steps of the menu paths that `captions` lacks.
+// The steps of the menu paths, and the commands with an ellipsis, that
+// `captions` lacks.
 QStringList UnknownSteps(const QStringList& bold, const QSet<QString>& captions) {
   QStringList unknown;
   for (const QString& text : bold) {
-    if (!text.contains(QStringLiteral("→"))) continue;
+    // A menu path, or a command that asks for more ("Save image (PNG, PDF)…").
+    if (!text.contains(QStringLiteral("→")) && !text.endsWith(QStringLiteral("…")) &&
+        !text.endsWith(QStringLiteral("...")))
+      continue;
     for (const QString& step : text.split(QStringLiteral("→")))
       if (!captions.contains(step.trimmed())) unknown.append(text + QStringLiteral(": ") + step);
   }
