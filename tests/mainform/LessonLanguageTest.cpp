@@ -150,4 +150,17 @@ TEST_F(LessonLanguageTest, CopyOfAShippedLessonKeepsItsOwnTextsAndTranslations) 
   EXPECT_TRUE(Errors.empty());
 }
 
+// With no lesson open, a new lesson is proposed as "lekcja" or "lesson".
+TEST_F(LessonLanguageTest, NewLessonIsProposedInTheWindowsLanguage) {
+  NextFile.clear();  // the dialog is cancelled
+  Find<QAction>("ActionSaveLesson")->trigger();
+  Choose("Language_en");
+  Find<QAction>("ActionSaveLesson")->trigger();
+  ASSERT_EQ(Asked.size(), 2U);
+  EXPECT_TRUE(Asked[0].Proposed.endsWith(QStringLiteral("/lekcja.wavorin")));
+  EXPECT_TRUE(Asked[1].Proposed.endsWith(QStringLiteral("/lesson.wavorin")));
+  EXPECT_TRUE(Form->LessonPath().isEmpty());
+  EXPECT_TRUE(Errors.empty());
+}
+
 }  // namespace
