@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 #include <string>
 
@@ -120,6 +122,39 @@ TEST_F(FileDialogTest, ListsSizesAndDatesInTheWindowsLanguage) {
               QString::fromLatin1(language) == "pl" ? "Rozmiar" : "Size");
   }
   EXPECT_EQ(QLocale(), before) << "the readouts' locale is left alone";
+}
+
+// The whole round: the dialog opens with the name proposed and the filter
+// asked for, in the window's language, and gives back the path and the
+// filter the user accepted.
+TEST_F(FileDialogTest, SaveGivesBackTheAcceptedNameAndFilter) {
+  const QTemporaryDir dir;
+  TLanguage::Apply(QStringLiteral("en"));
+  QString chosen = QStringLiteral("PDF (*.pdf)");
+  QString shownName;
+  QLocale shownLocale = QLocale::c();
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    shownName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+    shownLocale = dialog->locale();
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  // A dialog left open would hang the test: it is closed after a while (by
+  // a timer that goes with the test).
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  guard.start(5000);
+  const QString path =
+      TFileDialog::SaveFileName(nullptr, QStringLiteral("Save image"), dir.filePath("graph.pdf"),
+                                QStringLiteral("PNG (*.png);;PDF (*.pdf)"), &chosen);
+  EXPECT_EQ(shownName, QStringLiteral("graph.pdf"));
+  EXPECT_EQ(shownLocale.language(), QLocale::English);
+  EXPECT_EQ(path, QDir(dir.path()).absoluteFilePath(QStringLiteral("graph.pdf")));
+  EXPECT_EQ(chosen, QStringLiteral("PDF (*.pdf)"));
 }
 
 // Opening: the folder proposed, an existing file to choose.
