@@ -667,7 +667,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>Kliknięcie punktu ustawia jego częstość w panelu.</source>
-            <translation>Clicking a point sets its frequency in the panel.</translation>
+            <translation>Clicking a point sets its angular frequency w in the panel.</translation>
         </message>
         <message>
             <source>wcześniejszy pomiar (ruch ustalony)</source>
