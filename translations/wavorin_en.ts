@@ -54,27 +54,27 @@
         </message>
         <message>
             <source>zwiększ współczynnik sprężystości k</source>
-            <translation>increase spring coefficient k</translation>
+            <translation>increase spring constant k</translation>
         </message>
         <message>
             <source>zmniejsz współczynnik sprężystości k</source>
-            <translation>decrease spring coefficient k</translation>
+            <translation>decrease spring constant k</translation>
         </message>
         <message>
             <source>zwiększ współczynnik siły lepkości f</source>
-            <translation>increase viscous coefficient f</translation>
+            <translation>increase damping coefficient f</translation>
         </message>
         <message>
             <source>zmniejsz współczynnik siły lepkości f</source>
-            <translation>decrease viscous coefficient f</translation>
+            <translation>decrease damping coefficient f</translation>
         </message>
         <message>
             <source>zwiększ współczynnik tarcia u</source>
-            <translation>increase friction coefficient u</translation>
+            <translation>increase coefficient of kinetic friction u</translation>
         </message>
         <message>
             <source>zmniejsz współczynnik tarcia u</source>
-            <translation>decrease friction coefficient u</translation>
+            <translation>decrease coefficient of kinetic friction u</translation>
         </message>
         <message>
             <source>zwiększ położenie x</source>
@@ -102,11 +102,11 @@
         </message>
         <message>
             <source>zwiększ częstość w</source>
-            <translation>increase frequency w</translation>
+            <translation>increase angular frequency w</translation>
         </message>
         <message>
             <source>zmniejsz częstość w</source>
-            <translation>decrease frequency w</translation>
+            <translation>decrease angular frequency w</translation>
         </message>
     </context>
     <context>
@@ -417,6 +417,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania.</source>
             <translation>The description is too large to be shown formatted; its text is shown without formatting.</translation>
         </message>
+        <message>
+            <source>Opis lekcji – %1</source>
+            <translation>Lesson description – %1</translation>
+        </message>
     </context>
     <context>
         <name>TLessonFile</name>
@@ -579,7 +583,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>Każda częstość zakresu musi być dodatnia i skończona: popraw pola „w od” i „do”.</source>
-            <translation>Every frequency of the range must be positive and finite: correct the fields “w from” and “to”.</translation>
+            <translation>Every angular frequency of the range must be positive and finite: correct the fields “w from” and “to”.</translation>
         </message>
         <message>
             <source>Zakres sięga częstości, których okres ma mniej niż %1 kroków całkowania po %2 ms: najwyższa dozwolona częstość to 2π/(%1·%2 ms) ≈ %3 rad/s. Zmniejsz górną granicę zakresu.</source>
@@ -611,7 +615,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość wymuszenia w [rad/s]</source>
-            <translation>driving frequency w [rad/s]</translation>
+            <translation>angular frequency of the drive w [rad/s]</translation>
         </message>
         <message>
             <source>amplituda A [m]</source>
@@ -663,7 +667,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>Kliknięcie punktu ustawia jego częstość w panelu.</source>
-            <translation>Clicking a point sets its frequency in the panel.</translation>
+            <translation>Clicking a point sets its angular frequency w in the panel.</translation>
         </message>
         <message>
             <source>wcześniejszy pomiar (ruch ustalony)</source>
@@ -694,6 +698,14 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         <message>
             <source>Przy tych parametrach kroki całkowania podsycają drgania własne modelu bardziej, niż tłumi je siła lepka: drgania własne nie wygasają, więc ruch ustalony nie zostaje osiągnięty i żaden punkt nie jest ustalony.</source>
             <translation>With these parameters the integration steps feed the model's free oscillation more than the viscous force damps it: the free oscillation does not die out, so no steady motion is reached and no point is settled.</translation>
+        </message>
+        <message>
+            <source>rezonans_%1.csv</source>
+            <translation>resonance_%1.csv</translation>
+        </message>
+        <message>
+            <source>rezonans_%1.png</source>
+            <translation>resonance_%1.png</translation>
         </message>
     </context>
     <context>
@@ -735,7 +747,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość</source>
-            <translation>freq.</translation>
+            <translation>ang. freq.</translation>
         </message>
         <message>
             <source>Siła wymuszająca:</source>
@@ -747,7 +759,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>wsp. tarcia</source>
-            <translation>friction</translation>
+            <translation>fric. coeff.</translation>
         </message>
         <message>
             <source>Parametry układu:</source>
@@ -755,11 +767,11 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>wsp. sprężyst.</source>
-            <translation>spring coeff.</translation>
+            <translation>spring const.</translation>
         </message>
         <message>
             <source>wsp. siły lepk.</source>
-            <translation>viscous coeff.</translation>
+            <translation>damping coeff.</translation>
         </message>
         <message>
             <source>masa</source>
@@ -791,27 +803,27 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>współczynnik sprężystości k</source>
-            <translation>spring coefficient k</translation>
+            <translation>spring constant k</translation>
         </message>
         <message>
             <source>Parametry układu: współczynnik sprężystości k, od 0 do 100</source>
-            <translation>Parameters: spring coefficient k, from 0 to 100</translation>
+            <translation>Parameters: spring constant k, from 0 to 100</translation>
         </message>
         <message>
             <source>współczynnik siły lepkości f</source>
-            <translation>viscous coefficient f</translation>
+            <translation>damping coefficient f</translation>
         </message>
         <message>
             <source>Parametry układu: współczynnik siły lepkości f, od 0 do 100</source>
-            <translation>Parameters: viscous coefficient f, from 0 to 100</translation>
+            <translation>Parameters: viscous damping coefficient f, from 0 to 100</translation>
         </message>
         <message>
             <source>współczynnik tarcia u</source>
-            <translation>friction coefficient u</translation>
+            <translation>coefficient of kinetic friction u</translation>
         </message>
         <message>
             <source>Parametry układu: współczynnik tarcia u, od 0 do 1</source>
-            <translation>Parameters: friction coefficient u, from 0 to 1</translation>
+            <translation>Parameters: coefficient of kinetic friction u, from 0 to 1</translation>
         </message>
         <message>
             <source>położenie x</source>
@@ -839,11 +851,11 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość w</source>
-            <translation>frequency w</translation>
+            <translation>angular frequency w</translation>
         </message>
         <message>
             <source>Siła wymuszająca: częstość w, od 0 do 50</source>
-            <translation>Driving force: frequency w, from 0 to 50</translation>
+            <translation>Driving force: angular frequency w, from 0 to 50</translation>
         </message>
         <message>
             <source>masa m: strzałki</source>
@@ -855,27 +867,27 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>współczynnik sprężystości k: strzałki</source>
-            <translation>spring coefficient k: arrows</translation>
+            <translation>spring constant k: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 1 wartość pola „współczynnik sprężystości k”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “spring coefficient k” by 1</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “spring constant k” by 1</translation>
         </message>
         <message>
             <source>współczynnik siły lepkości f: strzałki</source>
-            <translation>viscous coefficient f: arrows</translation>
+            <translation>damping coefficient f: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 0,1 wartość pola „współczynnik siły lepkości f”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “viscous coefficient f” by 0.1</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “damping coefficient f” by 0.1</translation>
         </message>
         <message>
             <source>współczynnik tarcia u: strzałki</source>
-            <translation>friction coefficient u: arrows</translation>
+            <translation>coefficient of kinetic friction u: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 0,01 wartość pola „współczynnik tarcia u”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “friction coefficient u” by 0.01</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “coefficient of kinetic friction u” by 0.01</translation>
         </message>
         <message>
             <source>położenie x: strzałki</source>
@@ -903,15 +915,15 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość w: strzałki</source>
-            <translation>frequency w: arrows</translation>
+            <translation>angular frequency w: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 0,05 wartość pola „częstość w”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “frequency w” by 0.05</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “angular frequency w” by 0.05</translation>
         </message>
         <message>
             <source>częstość własna ω</source>
-            <translation>natural frequency ω</translation>
+            <translation>natural angular frequency ω</translation>
         </message>
         <message>
             <source>Częstość kołowa drgań własnych, pierwiastek z k/m; tylko do odczytu</source>

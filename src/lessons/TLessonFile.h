@@ -30,8 +30,8 @@ class TLessonFile {
 
   // Reads the lesson at `path`: a shipped lesson (a resource) or an ordinary
   // file; anything else (a folder, a named pipe, a device, a socket) is
-  // refused at once, without reading from it. The title and description are
-  // those of the translation for LessonLanguage() when the file has one.
+  // refused at once, without reading from it. The lesson holds its own
+  // title and description and those of every translation.
   // Throws TLessonError naming the file and the problem.
   static TLesson Read(const QString& path);
 
@@ -39,7 +39,8 @@ class TLessonFile {
   static TLesson Parse(const QByteArray& bytes, const QString& fileName);
 
   // The file's bytes for `lesson`: its Json with the lesson's own keys
-  // written over, indented.
+  // written over, indented. The own title and description go to "title"
+  // and "description", each translation's into "translations".
   static QByteArray Bytes(const TLesson& lesson);
 
   // Writes `lesson` to `path` whole or not at all (TFileWriter): after a

@@ -57,13 +57,21 @@ TLessonDescriptionForm::TLessonDescriptionForm(QWidget* owner) : QWidget(owner, 
 }
 
 void TLessonDescriptionForm::ShowTexts() {
-  setWindowTitle(tr("Opis lekcji"));
+  // "[*]" in a title is text, not the mark of a change.
+  QString title = FLessonTitle;
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title.isEmpty() ? tr("Opis lekcji") : tr("Opis lekcji – %1").arg(title));
   Viewer->setAccessibleName(tr("opis lekcji"));
   Editor->setAccessibleName(tr("opis lekcji w Markdown"));
   EditButton->setText(tr("&Edytuj"));
   EditButton->setToolTip(tr("Przełącza między opisem a jego tekstem w Markdown"));
   PlainNote->setText(tr(
       "Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania."));
+}
+
+void TLessonDescriptionForm::SetLessonTitle(const QString& title) {
+  FLessonTitle = title;
+  ShowTexts();
 }
 
 QString TLessonDescriptionForm::Markdown() const {

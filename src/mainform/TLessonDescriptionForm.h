@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QToolButton;
 
-// The window "Opis lekcji": the open lesson's description, Markdown shown
+// The window "Opis lekcji – title": the open lesson's description, Markdown shown
 // formatted (TDescriptionViewer: it loads nothing, links to web pages open in
 // the browser) or, in the edit mode, as plain text to edit. A description
 // too large to be formatted is shown as plain text, with a note saying so.
@@ -26,6 +26,10 @@ class TLessonDescriptionForm : public QWidget {
 
   // Shows `markdown` formatted, leaving the edit mode; no Changed.
   void SetMarkdown(const QString& markdown);
+
+  // The lesson's title in the window's title ("Opis lekcji – Rezonans");
+  // empty: "Opis lekcji" alone.
+  void SetLessonTitle(const QString& title);
 
   // Whether the plain Markdown is being edited.
   bool Editing() const;
@@ -58,4 +62,5 @@ class TLessonDescriptionForm : public QWidget {
   QString FMarkdown;
   bool FEditorFilled = false;
   bool FSetting = false;  // the program writes the text: no Changed
+  QString FLessonTitle;
 };

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +28,7 @@
 #include "AccessKeys.h"
 #include "FloatFormat.h"
 #include "HelpContexts.h"
+#include "LessonLanguage.h"
 #include "ModelSetup.h"
 #include "NaturalFrequency.h"
 #include "NumberGrammar.h"
@@ -38,6 +38,7 @@
 #include "TControlBar.h"
 #include "TErrorBox.h"
 #include "TExperiments.h"
+#include "TFileDialog.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TLanguage.h"
@@ -116,7 +117,8 @@ void ShowGraphsTab(TGraphsForm& form, const QString& key) {
 // description and the windows.
 bool SameInWindow(const TLesson& a, const TLesson& b) {
   return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description &&
-         a.Graphs == b.Graphs && a.GraphsTab == b.GraphsTab && a.Resonance == b.Resonance;
+         a.Translations == b.Translations && a.Graphs == b.Graphs && a.GraphsTab == b.GraphsTab &&
+         a.Resonance == b.Resonance;
 }
 
 QString LessonFilter() {
@@ -372,7 +374,7 @@ void TShapesForm::BuildExperimentsMenu() {
   menu->clear();
   for (const TExperiment& experiment : Experiments()) {
     const QString path = ShippedLessonPath(experiment);
-    QAction* item = menu->addAction(TLessonFile::Read(path).Title);
+    QAction* item = menu->addAction(TLessonFile::Read(path).TitleIn(LessonLanguage()));
     item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
     item->setProperty("helpContext", experiment.HelpContext);
     connect(item, &QAction::triggered, this, [this, path] {
@@ -671,6 +673,7 @@ void TShapesForm::changeEvent(QEvent* event) {
       BuildExperimentsMenu();
       ShowTeachingTexts();
       ShowMenuCaptions();
+      ShowLessonLanguage();
     });
   }
   QMainWindow::changeEvent(event);
@@ -804,8 +807,8 @@ QString TShapesForm::AskLessonFile(bool save, const QString& caption,
                                    const QString& proposed) const {
   auto* parent = const_cast<TShapesForm*>(this);
   if (FLessonFileAsker) return FLessonFileAsker(parent, save, caption, proposed, LessonFilter());
-  return save ? QFileDialog::getSaveFileName(parent, caption, proposed, LessonFilter())
-              : QFileDialog::getOpenFileName(parent, caption, proposed, LessonFilter());
+  return save ? TFileDialog::SaveFileName(parent, caption, proposed, LessonFilter())
+              : TFileDialog::OpenFileName(parent, caption, proposed, LessonFilter());
 }
 
 bool TShapesForm::OpenLesson(const QString& path) {
@@ -861,9 +864,12 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
   else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
     FResonanceForm->hide();
   // The description is formatted once; a window made for it starts empty.
-  if (FDescriptionForm == nullptr && !lesson.Description.isEmpty()) MakeDescriptionForm();
-  if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(lesson.Description);
-  if (!lesson.Description.isEmpty())
+  const QString description = lesson.DescriptionIn(LessonLanguage());
+  FDescriptionKey = lesson.DescriptionKey(LessonLanguage());
+  FDescriptionEdits.clear();
+  if (FDescriptionForm == nullptr && !description.isEmpty()) MakeDescriptionForm();
+  if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(description);
+  if (!description.isEmpty())
     ShowDescription();
   else if (FDescriptionForm != nullptr)
     FDescriptionForm->hide();
@@ -872,7 +878,9 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
 TLesson TShapesForm::CurrentLesson() const {
   TLesson lesson = FSavedLesson;
   lesson.SetParameters(PanelParameters());
-  if (FDescriptionForm != nullptr) lesson.Description = FDescriptionForm->Markdown();
+  for (const auto& [key, markdown] : FDescriptionEdits) lesson.SetDescriptionAt(key, markdown);
+  if (FDescriptionForm != nullptr)
+    lesson.SetDescriptionAt(FDescriptionKey, FDescriptionForm->Markdown());
   lesson.Graphs = FGraphsForm != nullptr && FGraphsForm->isVisible()
                       ? TLesson::TWindowState::Open
                       : TLesson::TWindowState::Closed;
@@ -896,7 +904,7 @@ bool TShapesForm::SaveLesson() {
 }
 
 bool TShapesForm::SaveLessonAs() {
-  QString name = FSavedLesson.Title.isEmpty() ? tr("lekcja") : FSavedLesson.Title;
+  QString name = LessonTitle().isEmpty() ? tr("lekcja") : LessonTitle();
   for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, QLatin1Char('-'));
   QString path = AskLessonFile(true, tr("Zapisz lekcję"),
                                TWindowPlaces::LastFolder() + QLatin1Char('/') + name +
@@ -905,9 +913,8 @@ bool TShapesForm::SaveLessonAs() {
   if (QFileInfo(path).suffix().isEmpty()) path += QLatin1String(TLessonFile::Extension);
   TLesson lesson = CurrentLesson();
   if (FLessonPath.isEmpty()) lesson.Title = QFileInfo(path).completeBaseName();
-  // The copy of a shipped lesson is the teacher's own: the shipped
-  // translations would no longer match what the teacher writes.
-  if (FLessonShipped) lesson.Json.remove(QStringLiteral("translations"));
+  // The copy of a shipped lesson keeps its own texts and its translations,
+  // each where it came from, whichever language the window speaks.
   try {
     WriteLesson(path, lesson);
   } catch (const TLessonError& error) {
@@ -927,6 +934,8 @@ void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
   // What was written, read back as the file has it, is the saved lesson.
   lesson.Json = TLessonFile::Parse(TLessonFile::Bytes(lesson), QFileInfo(path).fileName()).Json;
   FSavedLesson = lesson;
+  // The edits of the other languages are saved with it.
+  FDescriptionEdits.clear();
   UpdateLessonModified();
 }
 
@@ -934,8 +943,7 @@ void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
 // given up.
 bool TShapesForm::MaybeSaveLesson() {
   if (FLessonPath.isEmpty() || !isWindowModified()) return true;
-  const QString title =
-      FSavedLesson.Title.isEmpty() ? QFileInfo(FLessonPath).fileName() : FSavedLesson.Title;
+  const QString title = LessonTitle().isEmpty() ? QFileInfo(FLessonPath).fileName() : LessonTitle();
   switch (TSaveQuestion::Ask(this, title)) {
     case TSaveQuestion::TAnswer::Save:
       return SaveLesson();
@@ -947,13 +955,16 @@ bool TShapesForm::MaybeSaveLesson() {
   return false;
 }
 
+QString TShapesForm::LessonTitle() const { return FSavedLesson.TitleIn(LessonLanguage()); }
+
 void TShapesForm::UpdateLessonTitle() {
+  if (FDescriptionForm != nullptr) FDescriptionForm->SetLessonTitle(LessonTitle());
   if (FLessonPath.isEmpty()) {
     setWindowTitle(QStringLiteral("Falora"));
     return;
   }
   QString title =
-      FSavedLesson.Title.isEmpty() ? QFileInfo(FLessonPath).completeBaseName() : FSavedLesson.Title;
+      LessonTitle().isEmpty() ? QFileInfo(FLessonPath).completeBaseName() : LessonTitle();
   title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(tr("Falora – %1[*]").arg(title));
 }
@@ -963,8 +974,27 @@ void TShapesForm::UpdateLessonModified() {
   setWindowModified(!SameInWindow(CurrentLesson(), FSavedLesson));
 }
 
+void TShapesForm::ShowLessonLanguage() {
+  UpdateLessonTitle();
+  const QString key = FSavedLesson.DescriptionKey(LessonLanguage());
+  if (key == FDescriptionKey) return;
+  if (FDescriptionForm != nullptr) {
+    // The text of the language left stays as edited; the one shown is this
+    // language's, as last edited.
+    FDescriptionEdits[FDescriptionKey] = FDescriptionForm->Markdown();
+    const auto edited = FDescriptionEdits.find(key);
+    const QString markdown =
+        edited != FDescriptionEdits.end() ? edited->second : FSavedLesson.DescriptionAt(key);
+    const bool editing = FDescriptionForm->Editing();
+    FDescriptionForm->SetMarkdown(markdown);
+    if (editing) FDescriptionForm->SetEditing(true);
+  }
+  FDescriptionKey = key;
+}
+
 void TShapesForm::MakeDescriptionForm() {
   FDescriptionForm = new TLessonDescriptionForm(this);
+  FDescriptionForm->SetLessonTitle(LessonTitle());
   connect(FDescriptionForm, &TLessonDescriptionForm::HelpRequested, this,
           [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
   connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
@@ -974,7 +1004,7 @@ void TShapesForm::MakeDescriptionForm() {
 void TShapesForm::ShowDescription() {
   if (FDescriptionForm == nullptr) {
     MakeDescriptionForm();
-    FDescriptionForm->SetMarkdown(FSavedLesson.Description);
+    FDescriptionForm->SetMarkdown(FSavedLesson.DescriptionAt(FDescriptionKey));
   }
   if (!FDescriptionForm->isVisible()) TWindowPlaces::Place(FDescriptionForm, this);
   FDescriptionForm->show();

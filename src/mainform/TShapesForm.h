@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "ResourcePaths.h"
@@ -76,8 +77,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
 
   // Asks for the name of a lesson file to open (`save` false) or to write
   // (`save` true): parent, caption, the proposed path (a folder, or a file
-  // in it) and the filter, as QFileDialog's getOpenFileName and
-  // getSaveFileName. An empty result cancels.
+  // in it) and the filter, as TFileDialog's OpenFileName and SaveFileName
+  // (the dialogs in the window's language). An empty result cancels.
   using TLessonFileAsker = std::function<QString(QWidget* parent, bool save, const QString& caption,
                                                  const QString& proposed, const QString& filter)>;
 
@@ -186,6 +187,11 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   bool MaybeSaveLesson();
   void UpdateLessonTitle();
   void UpdateLessonModified();
+  // The lesson's title and description in the window's language, after a
+  // switch; the description's edit in the language left is kept.
+  void ShowLessonLanguage();
+  // The lesson's title in the window's language.
+  QString LessonTitle() const;
   // Makes the description window, empty.
   void MakeDescriptionForm();
   void ShowDescription();
@@ -241,5 +247,10 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   QString FLessonPath;
   bool FLessonShipped = false;
   TLesson FSavedLesson;
+  // Which of the lesson's descriptions (TLesson::DescriptionKey) the
+  // description window holds, and the edits of the others, by their keys,
+  // made before the window switched language and not yet saved.
+  QString FDescriptionKey;
+  std::map<QString, QString> FDescriptionEdits;
   TLessonFileAsker FLessonFileAsker;
 };

@@ -3,7 +3,6 @@
 
 #include <qcustomplot.h>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
@@ -15,6 +14,7 @@
 
 #include "AccessKeys.h"
 #include "TErrorBox.h"
+#include "TFileDialog.h"
 #include "TPlotFile.h"
 #include "TWindowPlaces.h"
 
@@ -150,7 +150,7 @@ void TPlotWindow::SaveAs(TSaveKind kind) {
   // The dialog opens in the folder of the last file saved.
   const QString start = QDir(TWindowPlaces::LastFolder()).filePath(proposed);
   QString path = FAsker ? FAsker(this, caption, start, filters, &chosen)
-                        : QFileDialog::getSaveFileName(this, caption, start, filters, &chosen);
+                        : TFileDialog::SaveFileName(this, caption, start, filters, &chosen);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += FilterExtension(chosen);
   const bool saved = kind == TSaveKind::Data ? SaveData(path) : SaveImage(path);

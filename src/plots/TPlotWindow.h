@@ -39,7 +39,8 @@ class TPlotWindow : public QMainWindow {
   // Asks for the name of a file to write: parent, caption, proposed name,
   // filters (";;" between them) and the chosen filter, which comes in as the
   // one to start with and goes out as the user's choice, as in
-  // QFileDialog::getSaveFileName. An empty result cancels.
+  // TFileDialog::SaveFileName (the dialog in the window's language). An
+  // empty result cancels.
   using TFileNameAsker =
       std::function<QString(QWidget* parent, const QString& caption, const QString& name,
                             const QString& filters, QString* chosenFilter)>;

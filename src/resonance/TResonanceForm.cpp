@@ -630,8 +630,9 @@ QByteArray TResonanceForm::DataBytes() const { return CsvText().toUtf8(); }
 QCustomPlot& TResonanceForm::PlotInView() { return *FPlot; }
 
 QString TResonanceForm::ProposedFileName(TSaveKind kind) const {
-  return QStringLiteral("rezonans_") + ParametersFileTag(FResult.Parameters) +
-         (kind == TSaveKind::Data ? QStringLiteral(".csv") : QStringLiteral(".png"));
+  // In the window's language: "rezonans_…" in Polish, "resonance_…" in English.
+  const QString tag = ParametersFileTag(FResult.Parameters);
+  return kind == TSaveKind::Data ? tr("rezonans_%1.csv").arg(tag) : tr("rezonans_%1.png").arg(tag);
 }
 
 void TResonanceForm::closeEvent(QCloseEvent* event) {

@@ -171,7 +171,7 @@ TEST_F(LessonWindowTest, UnsavedChangesAreAskedAbout) {
 }
 
 // An experiment opens its shipped lesson, which is read-only: "Zapisz lekcję"
-// asks for a new file and writes an editable copy without the shipped
+// asks for a new file and writes an editable copy, with the shipped
 // translations.
 TEST_F(LessonWindowTest, SavingAnExperimentWritesACopy) {
   Find<QAction>("ExperimentBeats")->trigger();
@@ -191,7 +191,7 @@ TEST_F(LessonWindowTest, SavingAnExperimentWritesACopy) {
   const QJsonObject saved = QJsonDocument::fromJson(ReadFile(NextFile)).object();
   EXPECT_EQ(saved["title"].toString(), QStringLiteral("Dudnienia"));
   EXPECT_EQ(saved["parameters"]["w"].toString(), QStringLiteral("3.8"));
-  EXPECT_FALSE(saved.contains("translations"));
+  EXPECT_EQ(saved["translations"]["en"]["title"].toString(), QStringLiteral("Beats"));
   // Saved again, it goes to the copy without asking.
   Find<TNumIO>("NumIO8")->setText("3.9");
   Find<QAction>("ActionSaveLesson")->trigger();
