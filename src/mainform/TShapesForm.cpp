@@ -786,7 +786,7 @@ void TShapesForm::BuildRecentLessonsMenu() {
         // The menu is built anew when it opens next (not here: this item
         // is still being triggered).
         TRecentLessons::Remove(path);
-        TErrorBox::Show(
+        TErrorBox::ShowInTurn(
             tr("Nie ma już pliku lekcji „%1”; usunięto go z listy ostatnich lekcji.").arg(path));
       });
     });
@@ -829,7 +829,8 @@ bool TShapesForm::OpenLesson(const QString& path) {
                      QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeHigh()))));
     }
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    // One box at a time: many bad files are reported one after another.
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   if (!MaybeSaveLesson()) return false;
@@ -912,7 +913,7 @@ bool TShapesForm::SaveLessonAs() {
   try {
     WriteLesson(path, lesson);
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   FLessonPath = QFileInfo(path).absoluteFilePath();
