@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -59,6 +60,15 @@
 namespace {
 
 const QColor WindowColor(0xC0, 0xC0, 0xC0);
+
+// The tempo's label left of the time display: its width and the gap
+// between them, pixels.
+constexpr int TempoLabelWidth = 110;
+constexpr int TempoLabelGap = 8;
+
+// A limit of the drag that is a whole number of hundredths of a metre but for
+// the rounding of its binary value stays that number, in hundredths.
+constexpr double HundredthSlack = 1e-6;
 
 // Where the settings keep the tool bar's layout.
 const QString ToolBarLayoutKey = QStringLiteral("mainWindow/toolBarLayout");
@@ -409,10 +419,29 @@ void TShapesForm::BuildTeachingItems() {
     item->setChecked(divisor == 1);
     item->setProperty("helpContext", help::Teaching);
     FTempoItems->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, divisor] { Guarded([this, divisor] { FTempo = TTempo(divisor); }); });
+    connect(item, &QAction::triggered, this, [this, divisor] {
+      Guarded([this, divisor] {
+        FTempo = TTempo(divisor);
+        ShowTempo();
+      });
+    });
   }
+  // The tempo beside the time display while it is not the full one: left of
+  // the display, right-aligned to it, and hidden at 1×, so that the window
+  // at the full tempo looks as designed.
+  FTempoLabel = new QLabel(FUi->centralwidget);
+  FTempoLabel->setObjectName(QStringLiteral("TempoLabel"));
+  const QRect clock = FUi->NumLab1->geometry();
+  FTempoLabel->setGeometry(clock.left() - TempoLabelGap - TempoLabelWidth, clock.top(),
+                           TempoLabelWidth, clock.height());
+  FTempoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  FTempoLabel->hide();
   ShowTeachingTexts();
+}
+
+void TShapesForm::ShowTempo() {
+  FTempoLabel->setText(tr("tempo %1").arg(QCoreApplication::translate("TTempo", FTempo.Caption())));
+  FTempoLabel->setVisible(FTempo.Divisor() != 1);
 }
 
 // Krok and Tempo in the current language (their access keys come after).
@@ -422,11 +451,13 @@ void TShapesForm::ShowTeachingTexts() {
   step->setToolTip(tr("Jeden takt ruchu (75 ms)"));
   auto* tempo = findChild<QMenu*>(QStringLiteral("Tempo1"));
   tempo->setTitle(tr("Tempo"));
-  const char* const names[] = {QT_TR_NOOP("1×"), QT_TR_NOOP("½×"), QT_TR_NOOP("¼×"),
-                               QT_TR_NOOP("1/10×")};
+  // Captions without marks: the menu's rule gives them the keys 1, 2, 4, 0.
   const QList<QAction*> items = tempo->actions();
-  for (std::size_t i = 0; i < std::size(names) && i < static_cast<std::size_t>(items.size()); ++i)
-    items[static_cast<qsizetype>(i)]->setText(tr(names[i]));
+  for (std::size_t i = 0; i < TTempo::Captions.size() && i < static_cast<std::size_t>(items.size());
+       ++i)
+    items[static_cast<qsizetype>(i)]->setText(
+        QCoreApplication::translate("TTempo", TTempo::Captions[i]));
+  ShowTempo();
 }
 
 void TShapesForm::FormCreate() {
@@ -1074,13 +1105,19 @@ bool TShapesForm::DragEvent(QEvent* event) {
 }
 
 // x0 from the block's move in pixels, at the scene's scale, written into its
-// field as if typed (rounded to 0.01 m, within the field's range); the block
-// then stands at the new x0.
+// field as if typed (rounded to 0.01 m, within the field's range, and kept
+// on the floor in view: not through the wall, not past the floor's end or
+// the drawing area's edge); the block then stands at the new x0.
 void TShapesForm::DragBlockTo(int pixelX) {
   TNumIO* field = FUi->NumIO5;
+  const TExtent floor = FScene.DragRange(FUi->PaintBox1->width(), FModel.FRestLength);
+  // The limits in whole hundredths of a metre, inside both ranges.
+  const double low = std::ceil(std::max(floor.Low, field->RangeLow()) * 100 - HundredthSlack) / 100;
+  const double high =
+      std::floor(std::min(floor.High, field->RangeHigh()) * 100 + HundredthSlack) / 100;
+  if (!(low <= high)) return;  // no room for the block in view
   const Extended moved = static_cast<Extended>(pixelX - FDragStartPixel) / FScene.FScale;
-  const Extended x0 =
-      std::clamp<Extended>(FDragStartX0 + moved, field->RangeLow(), field->RangeHigh());
+  const Extended x0 = std::clamp<Extended>(FDragStartX0 + moved, low, high);
   ShowText(field, QString::fromStdString(FormatFixed(x0, 2, '.')));
   if (FModel.FX != FModel.FX0) {
     ResetState();

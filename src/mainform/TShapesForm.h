@@ -18,6 +18,7 @@
 #include "TUDBtnType.h"
 
 class QAction;
+class QLabel;
 class QActionGroup;
 class QMenu;
 class QMouseEvent;
@@ -193,6 +194,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
   void BuildTeachingItems();
   void ShowTeachingTexts();
+  // The tempo's label: "tempo 1/4×", shown while the tempo is not the full
+  // one.
+  void ShowTempo();
   // Runs `steps` steps as a tick, then shows the new state and tells the
   // other windows; a fault stops the motion and goes to the error box.
   void AdvanceTick(std::int32_t steps);
@@ -223,6 +227,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TOscillatorModel FModel;
   TTempo FTempo;                        // not remembered: full at start-up
   QActionGroup* FTempoItems = nullptr;  // owned by this window through Qt
+  QLabel* FTempoLabel = nullptr;        // owned by this window through Qt
   // The drag of the block: where it started (pixel x) and x0 then, m.
   bool FDragging = false;
   int FDragStartPixel = 0;
