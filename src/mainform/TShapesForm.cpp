@@ -23,7 +23,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include <qcustomplot.h>
 
@@ -122,11 +121,12 @@ void ShowGraphsTab(TGraphsForm& form, const QString& key) {
   if (key == QLatin1String("energy")) form.Tabs->setCurrentWidget(form.PlotEnergy);
 }
 
-// The same lesson as far as the window shows it: the parameters' bits, the
-// description and the windows.
+// The same lesson as far as its changes are asked about: the parameters'
+// bits and the description. The windows and the graphs' tab are saved with
+// the lesson but are no change of their own: looking at another graph is no
+// reason for the question before the lesson is left.
 bool SameInWindow(const TLesson& a, const TLesson& b) {
-  return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description &&
-         a.Graphs == b.Graphs && a.GraphsTab == b.GraphsTab && a.Resonance == b.Resonance;
+  return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description;
 }
 
 QString LessonFilter() {
@@ -501,12 +501,7 @@ void TShapesForm::FormCreate() {
   ResetState();
 }
 
-void TShapesForm::FormDestroy() {
-  for (QWidget* window :
-       {static_cast<QWidget*>(FGraphsForm), static_cast<QWidget*>(FResonanceForm)})
-    if (window != nullptr) window->removeEventFilter(this);
-  FScene.Free();
-}
+void TShapesForm::FormDestroy() { FScene.Free(); }
 
 void TShapesForm::ResetState() {
   FTempo.Restart();
@@ -611,11 +606,6 @@ void TShapesForm::ShowWindow(TWindow*& window, bool activate) {
     window = new TWindow(*FEvents, this);
     connect(window, &TWindow::HelpRequested, this,
             [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    // Opening, closing and the tab in view change the open lesson.
-    window->installEventFilter(this);
-    if constexpr (std::is_same_v<TWindow, TGraphsForm>)
-      connect(window->Tabs, &QTabWidget::currentChanged, this,
-              [this] { Guarded([this] { UpdateLessonModified(); }); });
   }
   if (!window->isVisible()) TWindowPlaces::Place(window, this);
   window->show();
@@ -728,11 +718,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     // The drawing area is anchored to all four sides; nothing else moves.
     FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
-    return false;
-  }
-  if ((watched == FGraphsForm || watched == FResonanceForm) &&
-      (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-    Guarded([this] { UpdateLessonModified(); });
     return false;
   }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
