@@ -48,6 +48,7 @@
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
+#include "TOverwriteQuestion.h"
 #include "TPaintBox.h"
 #include "TRecentLessons.h"
 #include "TResonanceForm.h"
@@ -856,6 +857,7 @@ bool TShapesForm::OpenLesson(const QString& path) {
   FLessonPath = FLessonShipped ? path : QFileInfo(path).absoluteFilePath();
   FSavedLesson = lesson;
   FSavedLesson = CurrentLesson();
+  FLessonDigest = FLessonShipped ? QByteArray() : TLessonFile::FileDigest(FLessonPath);
   if (!FLessonShipped) TRecentLessons::Add(FLessonPath);
   UpdateLessonTitle();
   UpdateLessonModified();
@@ -904,10 +906,11 @@ TLesson TShapesForm::CurrentLesson() const {
 // A shipped lesson is read-only: saving it saves a copy.
 bool TShapesForm::SaveLesson() {
   if (FLessonPath.isEmpty() || FLessonShipped) return SaveLessonAs();
+  if (!MayWriteOver(FLessonPath)) return false;
   try {
     WriteLesson(FLessonPath, CurrentLesson());
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   return true;
@@ -943,9 +946,19 @@ bool TShapesForm::SaveLessonAs() {
 void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
   TLessonFile::Write(path, lesson);
   // What was written, read back as the file has it, is the saved lesson.
-  lesson.Json = TLessonFile::Parse(TLessonFile::Bytes(lesson), QFileInfo(path).fileName()).Json;
+  const QByteArray bytes = TLessonFile::Bytes(lesson);
+  lesson.Json = TLessonFile::Parse(bytes, QFileInfo(path).fileName()).Json;
   FSavedLesson = lesson;
+  FLessonDigest = TLessonFile::Digest(bytes);
   UpdateLessonModified();
+}
+
+// A file that changed on disk since the lesson was opened or saved here
+// (another window or program wrote it) is written over only when the user
+// says so; a file that is gone is simply written again.
+bool TShapesForm::MayWriteOver(const QString& path) {
+  if (!QFileInfo::exists(path) || TLessonFile::FileDigest(path) == FLessonDigest) return true;
+  return TOverwriteQuestion::Ask(this, QFileInfo(path).fileName());
 }
 
 // Whether the open lesson may be left: no changes, or they were saved or

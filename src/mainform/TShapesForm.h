@@ -184,6 +184,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   bool SaveLesson();
   bool SaveLessonAs();
   void WriteLesson(const QString& path, TLesson lesson);
+  bool MayWriteOver(const QString& path);
   bool MaybeSaveLesson();
   void UpdateLessonTitle();
   void UpdateLessonModified();
@@ -246,5 +247,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   QString FLessonPath;
   bool FLessonShipped = false;
   TLesson FSavedLesson;
+  // SHA-256 of the open lesson's file as opened or last saved here (empty
+  // for a shipped lesson or none), against which a change on disk is told.
+  QByteArray FLessonDigest;
   TLessonFileAsker FLessonFileAsker;
 };
