@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -327,11 +328,18 @@ TEST_F(LessonWindowTest, DescriptionWindowEditsRendersAndHelps) {
   ASSERT_NE(description, nullptr);
   EXPECT_TRUE(description->isVisible());
   EXPECT_TRUE(description->Markdown().isEmpty());
+  // The mode is said beside the button.
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: podgląd"));
   QTest::mouseClick(description->EditButton, Qt::LeftButton);
   EXPECT_TRUE(description->Editing());
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: edycja Markdown"));
   description->Editor->setPlainText(QStringLiteral("- *pierwsze*\n- drugie"));
   QTest::mouseClick(description->EditButton, Qt::LeftButton);
   EXPECT_FALSE(description->Editing());
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: podgląd"));
+  description->SetEditing(true);
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: edycja Markdown"));
+  description->SetEditing(false);
   EXPECT_EQ(description->Viewer->toPlainText().count(QStringLiteral("pierwsze")), 1);
   EXPECT_FALSE(description->Viewer->toPlainText().contains('*'));
 
