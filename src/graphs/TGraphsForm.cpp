@@ -19,6 +19,7 @@
 #include "MotionCsv.h"
 #include "ParameterText.h"
 #include "PeakMarks.h"
+#include "PlotSummary.h"
 #include "SharedZeroRanges.h"
 #include "TMotionEvents.h"
 
@@ -357,6 +358,10 @@ void TGraphsForm::ShowTexts() {
   GraphChanges->setName(tr("skoki energii przy zmianie m, k"));
   GraphResidual->setName(tr("reszta (E − E₀ − prace − skoki)"));
   Tabs->setTabText(Tabs->indexOf(PlotBalance), tr("Bilans energii"));
+  for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy, PlotBalance}) {
+    plot->setAccessibleName(tr("wykres: %1").arg(Tabs->tabText(Tabs->indexOf(plot))));
+    plot->setAccessibleDescription(PlotSummary(*plot));
+  }
   ShowTheoryHints();
 }
 
@@ -389,6 +394,8 @@ void TGraphsForm::Redraw() {
   if (tab == PlotPhase) axesChanged = FillPhase();
   if (tab == PlotEnergy) axesChanged = FillEnergy();
   if (tab == PlotBalance) axesChanged = FillBalance();
+  // A screen reader hears the ranges and the last values of what is drawn.
+  plot->setAccessibleDescription(PlotSummary(*plot));
   if (axesChanged || FBehind) {
     plot->replot(QCustomPlot::rpQueuedReplot);
   } else {
