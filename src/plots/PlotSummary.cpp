@@ -10,8 +10,6 @@ namespace {
 
 QString Number(double value) { return QLocale().toString(value, 'g', 4); }
 
-QString Translate(const char* text) { return QCoreApplication::translate("PlotSummary", text); }
-
 }  // namespace
 
 QString PlotSummary(QCustomPlot& plot) {
@@ -24,7 +22,7 @@ QString PlotSummary(QCustomPlot& plot) {
       for (QCPAxis* axis : rect->axes(side)) {
         if (!axis->visible() || axis->label().isEmpty()) continue;
         const QCPRange range = axis->range();
-        parts << Translate("%1: od %2 do %3")
+        parts << QCoreApplication::translate("PlotSummary", "%1: od %2 do %3")
                      .arg(axis->label(), Number(range.lower), Number(range.upper));
       }
     }
@@ -36,10 +34,10 @@ QString PlotSummary(QCustomPlot& plot) {
     if (points == nullptr) continue;
     const int count = points->dataCount();
     if (count == 0) {
-      parts << Translate("%1 — brak danych").arg(line->name());
+      parts << QCoreApplication::translate("PlotSummary", "%1 — brak danych").arg(line->name());
       continue;
     }
-    parts << Translate("%1 — punktów: %2, ostatni: (%3; %4)")
+    parts << QCoreApplication::translate("PlotSummary", "%1 — punktów: %2, ostatni: (%3; %4)")
                  .arg(line->name(), QLocale().toString(count),
                       Number(points->dataMainKey(count - 1)),
                       Number(points->dataMainValue(count - 1)));
