@@ -74,8 +74,9 @@ QCustomPlot* NewPlot(QWidget* parent) {
   legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
   plot->legend->setFont(legendFont);
   // However small the screen makes the window, the lines keep room to be
-  // read (the width is the legend's and the axes' own).
-  plot->setMinimumHeight(220);
+  // read; a narrow plot wraps its legend into further rows (KeepLegendFitted)
+  // rather than widening the window past a small screen.
+  plot->setMinimumSize(400, 220);
   return plot;
 }
 
@@ -258,6 +259,7 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   GraphChanges = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), PotentialColor);
   GraphResidual = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), ResidualColor);
   Tabs->addTab(PlotBalance, QString());
+  for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy, PlotBalance}) KeepLegendFitted(plot);
   ParametersChanged();
   ShowTexts();
 

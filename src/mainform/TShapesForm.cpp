@@ -676,10 +676,9 @@ void TShapesForm::ActionChartsExecute() {
 }
 
 void TShapesForm::ShowHelp(int context) {
-  if (FHelpViewer == nullptr) {
-    FHelpViewer = new THelpViewer(this);
-    TWindowPlaces::Place(FHelpViewer, this);
-  }
+  if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
+  // Closed help opens beside the main window again, as the other windows do.
+  if (!FHelpViewer->isVisible()) TWindowPlaces::Place(FHelpViewer, this);
   FHelpViewer->ShowContext(context);
 }
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 
 #include "AccessKeys.h"
@@ -54,6 +55,28 @@ void TPlotWindow::ShowMenuTexts() {
   ActionClose->setText(tr("Za&mknij"));
   AssignKeys(menuBar()->actions());
   AssignKeys(FileMenu->actions());
+}
+
+void TPlotWindow::FitLegend(QCustomPlot& plot) {
+  QCPLegend* legend = plot.legend;
+  const int available = plot.width() - 10;
+  for (int columns = std::max(1, legend->itemCount()); columns >= 1; --columns) {
+    legend->setWrap(columns);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    if (legend->minimumOuterSizeHint().width() <= available) break;
+  }
+}
+
+void TPlotWindow::KeepLegendFitted(QCustomPlot* plot) {
+  FFittedPlots.append(plot);
+  plot->installEventFilter(this);
+}
+
+bool TPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    for (QCustomPlot* plot : FFittedPlots)
+      if (watched == plot) Guarded([plot] { FitLegend(*plot); });
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TPlotWindow::changeEvent(QEvent* event) {

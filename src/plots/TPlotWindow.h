@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -85,6 +86,13 @@ class TPlotWindow : public QMainWindow {
   // Runs a handler's body; an error that leaves it goes to the error box.
   static void Guarded(const std::function<void()>& body);
 
+  // As many of `plot`'s legend entries side by side as its width holds, the
+  // rest in further rows.
+  static void FitLegend(QCustomPlot& plot);
+  // Fits `plot`'s legend again whenever the plot changes its size, so that
+  // a narrow window keeps the whole legend in view.
+  void KeepLegendFitted(QCustomPlot* plot);
+
   // The data the window saves, as the bytes of the file.
   virtual QByteArray DataBytes() const = 0;
   // The plot in view, up to date, for its picture.
@@ -98,6 +106,7 @@ class TPlotWindow : public QMainWindow {
   virtual QString ProposedFileName(TSaveKind kind) const = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Another language: the menu's captions again (a window built on this one
   // shows its own texts again too, after this).
   void changeEvent(QEvent* event) override;
@@ -110,4 +119,5 @@ class TPlotWindow : public QMainWindow {
 
   const int FHelpContext;
   TFileNameAsker FAsker;
+  QList<QCustomPlot*> FFittedPlots;  // whose legends follow their width
 };

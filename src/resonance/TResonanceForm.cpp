@@ -155,7 +155,7 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
           });
   connect(&FEvents, &TMotionEvents::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
-  FPlot->installEventFilter(this);
+  KeepLegendFitted(FPlot);
 
   ParametersChanged();
   ShowControls();
@@ -571,24 +571,9 @@ void TResonanceForm::ShowCurves() {
   FPlot->axisRect(1)->axis(QCPAxis::atLeft)->setRange(phaseLow - 0.1, phaseHigh + 0.1);
   ShowMarks();
   ShowCaption();
-  FitLegend();
+  FitLegend(*FPlot);
   FPlot->setAccessibleDescription(PlotSummary(*FPlot));
   FPlot->replot();
-}
-
-void TResonanceForm::FitLegend() {
-  QCPLegend* legend = FPlot->legend;
-  const int available = FPlot->width() - 10;
-  for (int columns = std::max(1, legend->itemCount()); columns >= 1; --columns) {
-    legend->setWrap(columns);
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
-    if (legend->minimumOuterSizeHint().width() <= available) break;
-  }
-}
-
-bool TResonanceForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FPlot && event->type() == QEvent::Resize) Guarded([this] { FitLegend(); });
-  return TPlotWindow::eventFilter(watched, event);
 }
 
 void TResonanceForm::ShowMarks() {

@@ -402,6 +402,29 @@ TEST_F(GraphsFormTest, LegendsHideNoData) {
   }
 }
 
+// The window fits beside the main window on a small screen: at its least
+// width each tab's legend wraps into rows that lie within the plot, below
+// its lines, the lines keeping at least 400 x 220 pixels of widget.
+TEST_F(GraphsFormTest, NarrowWindowWrapsItsLegends) {
+  const QSize least = Form->minimumSizeHint().expandedTo(Form->minimumSize());
+  EXPECT_LE(least.width(), 700);
+  Form->resize(least.width(), 480);
+  ShowForm();
+  Run(20);
+  for (int tab = 0; tab < Form->Tabs->count(); ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    QApplication::processEvents();
+    plot->replot();
+    EXPECT_GE(plot->width(), 400);
+    EXPECT_GE(plot->height(), 220);
+    const QRect legend = plot->legend->outerRect();
+    EXPECT_TRUE(plot->rect().contains(legend));
+    EXPECT_FALSE(legend.intersects(plot->axisRect()->rect()));
+  }
+}
+
 // Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round the
 // ends, wherever the focus is.
 TEST_F(GraphsFormTest, CtrlPageKeysSwitchTabs) {
