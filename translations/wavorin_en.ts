@@ -36,6 +36,21 @@
         </message>
     </context>
     <context>
+        <name>PlotSummary</name>
+        <message>
+            <source>%1: od %2 do %3</source>
+            <translation>%1: from %2 to %3</translation>
+        </message>
+        <message>
+            <source>%1 — brak danych</source>
+            <translation>%1 — no data yet</translation>
+        </message>
+        <message>
+            <source>%1 — punktów: %2, ostatni: (%3; %4)</source>
+            <translation>%1 — points: %2, last: (%3; %4)</translation>
+        </message>
+    </context>
+    <context>
         <name>QMessageBox</name>
         <message>
             <source>Information</source>
@@ -383,6 +398,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>reszta (E − E₀ − prace − skoki)</source>
             <translation>residual (E − E₀ − work − jumps)</translation>
         </message>
+        <message>
+            <source>wykres: %1</source>
+            <translation>plot: %1</translation>
+        </message>
     </context>
     <context>
         <name>THelpViewer</name>
@@ -420,6 +439,14 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         <message>
             <source>Opis lekcji – %1</source>
             <translation>Lesson description – %1</translation>
+        </message>
+        <message>
+            <source>Tryb: edycja Markdown</source>
+            <translation>Mode: editing Markdown</translation>
+        </message>
+        <message>
+            <source>Tryb: podgląd</source>
+            <translation>Mode: preview</translation>
         </message>
     </context>
     <context>
@@ -515,6 +542,21 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         <message>
             <source>to nie jest zwykły plik, lecz gniazdo</source>
             <translation>it is not an ordinary file but a socket</translation>
+        </message>
+    </context>
+    <context>
+        <name>TOverwriteQuestion</name>
+        <message>
+            <source>Plik lekcji „%1” zmienił się na dysku, odkąd go otwarto lub zapisano. Zapisanie zastąpi tamte zmiany.</source>
+            <translation>The lesson file “%1” changed on disk since it was opened or saved. Saving will replace those changes.</translation>
+        </message>
+        <message>
+            <source>Zapisz mimo to</source>
+            <translation>Save anyway</translation>
+        </message>
+        <message>
+            <source>Anuluj</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -706,6 +748,10 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         <message>
             <source>rezonans_%1.png</source>
             <translation>resonance_%1.png</translation>
+        </message>
+        <message>
+            <source>wykres rezonansu: amplituda i opóźnienie fazowe od częstości</source>
+            <translation>resonance plot: amplitude and phase lag against frequency</translation>
         </message>
     </context>
     <context>
@@ -1068,16 +1114,23 @@ by the Wavorin authors</translation>
             <translation>Tempo</translation>
         </message>
         <message>
+            <source>tempo %1</source>
+            <translation>tempo %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTempo</name>
+        <message>
             <source>1×</source>
             <translation>1×</translation>
         </message>
         <message>
-            <source>½×</source>
-            <translation>½×</translation>
+            <source>1/2×</source>
+            <translation>1/2×</translation>
         </message>
         <message>
-            <source>¼×</source>
-            <translation>¼×</translation>
+            <source>1/4×</source>
+            <translation>1/4×</translation>
         </message>
         <message>
             <source>1/10×</source>

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -314,4 +315,18 @@ void TLessonFile::Write(const QString& path, const TLesson& lesson) {
     throw TLessonError(
         QCoreApplication::translate("TLessonFile", "Nie można zapisać lekcji w pliku „%1”: %2")
             .arg(QFileInfo(path).fileName(), FileFailureReason(path, error)));
+}
+
+QByteArray TLessonFile::Digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray TLessonFile::FileDigest(const QString& path) {
+  try {
+    const QByteArray bytes = ReadRegularFile(path, QFileInfo(path).fileName());
+    if (bytes.size() > MaxSize) return {};
+    return Digest(bytes);
+  } catch (const TLessonError&) {
+    return {};
+  }
 }

@@ -47,4 +47,13 @@ class TLessonFile {
   // failure any earlier file of that name is as it was. Throws TLessonError
   // naming the file and the reason.
   static void Write(const QString& path, const TLesson& lesson);
+
+  // SHA-256 of a lesson file's bytes: what the file held when it was opened
+  // or saved, to tell later whether the file on disk is still that one.
+  static QByteArray Digest(const QByteArray& bytes);
+
+  // The Digest of the ordinary file at `path` as it is now, read as Read
+  // reads it; empty when there is none there or it cannot be read (not an
+  // ordinary file, over MaxSize, no permission).
+  static QByteArray FileDigest(const QString& path);
 };

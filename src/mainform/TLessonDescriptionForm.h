@@ -39,6 +39,9 @@ class TLessonDescriptionForm : public QWidget {
   QPlainTextEdit* Editor = nullptr;      // the Markdown, in the edit mode
   QToolButton* EditButton = nullptr;     // "Edytuj", checked in the edit mode
   QLabel* PlainNote = nullptr;           // shown when the viewer shows plain text
+  // Beside "Edytuj": which mode the window is in, "Tryb: podgląd" or "Tryb:
+  // edycja Markdown".
+  QLabel* ModeLabel = nullptr;
 
  signals:
   // The user changed the text.
@@ -53,6 +56,7 @@ class TLessonDescriptionForm : public QWidget {
  private:
   void ShowTexts();
   void ShowEditing(bool editing);
+  void ShowMode();
 
   QStackedWidget* FPages = nullptr;
   // The description while the editor does not hold it: the editor gets the

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -21,7 +22,6 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include <qcustomplot.h>
 
@@ -49,6 +49,7 @@
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
+#include "TOverwriteQuestion.h"
 #include "TPaintBox.h"
 #include "TRecentLessons.h"
 #include "TResonanceForm.h"
@@ -60,6 +61,15 @@
 namespace {
 
 const QColor WindowColor(0xC0, 0xC0, 0xC0);
+
+// The tempo's label left of the time display: its width and the gap
+// between them, pixels.
+constexpr int TempoLabelWidth = 110;
+constexpr int TempoLabelGap = 8;
+
+// A limit of the drag that is a whole number of hundredths of a metre but for
+// the rounding of its binary value stays that number, in hundredths.
+constexpr double HundredthSlack = 1e-6;
 
 // Where the settings keep the tool bar's layout.
 const QString ToolBarLayoutKey = QStringLiteral("mainWindow/toolBarLayout");
@@ -113,12 +123,13 @@ void ShowGraphsTab(TGraphsForm& form, const QString& key) {
   if (key == QLatin1String("energy")) form.Tabs->setCurrentWidget(form.PlotEnergy);
 }
 
-// The same lesson as far as the window shows it: the parameters' bits, the
-// description and the windows.
+// The same lesson as far as its changes are asked about: the parameters'
+// bits and the description. The windows and the graphs' tab are saved with
+// the lesson but are no change of their own: looking at another graph is no
+// reason for the question before the lesson is left.
 bool SameInWindow(const TLesson& a, const TLesson& b) {
   return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description &&
-         a.Translations == b.Translations && a.Graphs == b.Graphs && a.GraphsTab == b.GraphsTab &&
-         a.Resonance == b.Resonance;
+         a.Translations == b.Translations;
 }
 
 QString LessonFilter() {
@@ -411,10 +422,29 @@ void TShapesForm::BuildTeachingItems() {
     item->setChecked(divisor == 1);
     item->setProperty("helpContext", help::Teaching);
     FTempoItems->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, divisor] { Guarded([this, divisor] { FTempo = TTempo(divisor); }); });
+    connect(item, &QAction::triggered, this, [this, divisor] {
+      Guarded([this, divisor] {
+        FTempo = TTempo(divisor);
+        ShowTempo();
+      });
+    });
   }
+  // The tempo beside the time display while it is not the full one: left of
+  // the display, right-aligned to it, and hidden at 1×, so that the window
+  // at the full tempo looks as designed.
+  FTempoLabel = new QLabel(FUi->centralwidget);
+  FTempoLabel->setObjectName(QStringLiteral("TempoLabel"));
+  const QRect clock = FUi->NumLab1->geometry();
+  FTempoLabel->setGeometry(clock.left() - TempoLabelGap - TempoLabelWidth, clock.top(),
+                           TempoLabelWidth, clock.height());
+  FTempoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  FTempoLabel->hide();
   ShowTeachingTexts();
+}
+
+void TShapesForm::ShowTempo() {
+  FTempoLabel->setText(tr("tempo %1").arg(QCoreApplication::translate("TTempo", FTempo.Caption())));
+  FTempoLabel->setVisible(FTempo.Divisor() != 1);
 }
 
 // Krok and Tempo in the current language (their access keys come after).
@@ -424,11 +454,13 @@ void TShapesForm::ShowTeachingTexts() {
   step->setToolTip(tr("Jeden takt ruchu (75 ms)"));
   auto* tempo = findChild<QMenu*>(QStringLiteral("Tempo1"));
   tempo->setTitle(tr("Tempo"));
-  const char* const names[] = {QT_TR_NOOP("1×"), QT_TR_NOOP("½×"), QT_TR_NOOP("¼×"),
-                               QT_TR_NOOP("1/10×")};
+  // Captions without marks: the menu's rule gives them the keys 1, 2, 4, 0.
   const QList<QAction*> items = tempo->actions();
-  for (std::size_t i = 0; i < std::size(names) && i < static_cast<std::size_t>(items.size()); ++i)
-    items[static_cast<qsizetype>(i)]->setText(tr(names[i]));
+  for (std::size_t i = 0; i < TTempo::Captions.size() && i < static_cast<std::size_t>(items.size());
+       ++i)
+    items[static_cast<qsizetype>(i)]->setText(
+        QCoreApplication::translate("TTempo", TTempo::Captions[i]));
+  ShowTempo();
 }
 
 void TShapesForm::FormCreate() {
@@ -472,12 +504,7 @@ void TShapesForm::FormCreate() {
   ResetState();
 }
 
-void TShapesForm::FormDestroy() {
-  for (QWidget* window :
-       {static_cast<QWidget*>(FGraphsForm), static_cast<QWidget*>(FResonanceForm)})
-    if (window != nullptr) window->removeEventFilter(this);
-  FScene.Free();
-}
+void TShapesForm::FormDestroy() { FScene.Free(); }
 
 void TShapesForm::ResetState() {
   FTempo.Restart();
@@ -582,11 +609,6 @@ void TShapesForm::ShowWindow(TWindow*& window, bool activate) {
     window = new TWindow(*FEvents, this);
     connect(window, &TWindow::HelpRequested, this,
             [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    // Opening, closing and the tab in view change the open lesson.
-    window->installEventFilter(this);
-    if constexpr (std::is_same_v<TWindow, TGraphsForm>)
-      connect(window->Tabs, &QTabWidget::currentChanged, this,
-              [this] { Guarded([this] { UpdateLessonModified(); }); });
   }
   if (!window->isVisible()) TWindowPlaces::Place(window, this);
   window->show();
@@ -701,11 +723,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
     FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
     return false;
   }
-  if ((watched == FGraphsForm || watched == FResonanceForm) &&
-      (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-    Guarded([this] { UpdateLessonModified(); });
-    return false;
-  }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
     // The highlighted item's context; in an open menu with nothing
     // highlighted, the menu's own.
@@ -788,7 +805,7 @@ void TShapesForm::BuildRecentLessonsMenu() {
         // The menu is built anew when it opens next (not here: this item
         // is still being triggered).
         TRecentLessons::Remove(path);
-        TErrorBox::Show(
+        TErrorBox::ShowInTurn(
             tr("Nie ma już pliku lekcji „%1”; usunięto go z listy ostatnich lekcji.").arg(path));
       });
     });
@@ -831,7 +848,8 @@ bool TShapesForm::OpenLesson(const QString& path) {
                      QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeHigh()))));
     }
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    // One box at a time: many bad files are reported one after another.
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   if (!MaybeSaveLesson()) return false;
@@ -841,6 +859,7 @@ bool TShapesForm::OpenLesson(const QString& path) {
   FLessonPath = FLessonShipped ? path : QFileInfo(path).absoluteFilePath();
   FSavedLesson = lesson;
   FSavedLesson = CurrentLesson();
+  FLessonDigest = FLessonShipped ? QByteArray() : TLessonFile::FileDigest(FLessonPath);
   if (!FLessonShipped) TRecentLessons::Add(FLessonPath);
   UpdateLessonTitle();
   UpdateLessonModified();
@@ -894,10 +913,11 @@ TLesson TShapesForm::CurrentLesson() const {
 // A shipped lesson is read-only: saving it saves a copy.
 bool TShapesForm::SaveLesson() {
   if (FLessonPath.isEmpty() || FLessonShipped) return SaveLessonAs();
+  if (!MayWriteOver(FLessonPath)) return false;
   try {
     WriteLesson(FLessonPath, CurrentLesson());
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   return true;
@@ -918,7 +938,7 @@ bool TShapesForm::SaveLessonAs() {
   try {
     WriteLesson(path, lesson);
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   FLessonPath = QFileInfo(path).absoluteFilePath();
@@ -932,11 +952,21 @@ bool TShapesForm::SaveLessonAs() {
 void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
   TLessonFile::Write(path, lesson);
   // What was written, read back as the file has it, is the saved lesson.
-  lesson.Json = TLessonFile::Parse(TLessonFile::Bytes(lesson), QFileInfo(path).fileName()).Json;
+  const QByteArray bytes = TLessonFile::Bytes(lesson);
+  lesson.Json = TLessonFile::Parse(bytes, QFileInfo(path).fileName()).Json;
   FSavedLesson = lesson;
   // The edits of the other languages are saved with it.
   FDescriptionEdits.clear();
+  FLessonDigest = TLessonFile::Digest(bytes);
   UpdateLessonModified();
+}
+
+// A file that changed on disk since the lesson was opened or saved here
+// (another window or program wrote it) is written over only when the user
+// says so; a file that is gone is simply written again.
+bool TShapesForm::MayWriteOver(const QString& path) {
+  if (!QFileInfo::exists(path) || TLessonFile::FileDigest(path) == FLessonDigest) return true;
+  return TOverwriteQuestion::Ask(this, QFileInfo(path).fileName());
 }
 
 // Whether the open lesson may be left: no changes, or they were saved or
@@ -1102,13 +1132,19 @@ bool TShapesForm::DragEvent(QEvent* event) {
 }
 
 // x0 from the block's move in pixels, at the scene's scale, written into its
-// field as if typed (rounded to 0.01 m, within the field's range); the block
-// then stands at the new x0.
+// field as if typed (rounded to 0.01 m, within the field's range, and kept
+// on the floor in view: not through the wall, not past the floor's end or
+// the drawing area's edge); the block then stands at the new x0.
 void TShapesForm::DragBlockTo(int pixelX) {
   TNumIO* field = FUi->NumIO5;
+  const TExtent floor = FScene.DragRange(FUi->PaintBox1->width(), FModel.FRestLength);
+  // The limits in whole hundredths of a metre, inside both ranges.
+  const double low = std::ceil(std::max(floor.Low, field->RangeLow()) * 100 - HundredthSlack) / 100;
+  const double high =
+      std::floor(std::min(floor.High, field->RangeHigh()) * 100 + HundredthSlack) / 100;
+  if (!(low <= high)) return;  // no room for the block in view
   const Extended moved = static_cast<Extended>(pixelX - FDragStartPixel) / FScene.FScale;
-  const Extended x0 =
-      std::clamp<Extended>(FDragStartX0 + moved, field->RangeLow(), field->RangeHigh());
+  const Extended x0 = std::clamp<Extended>(FDragStartX0 + moved, low, high);
   ShowText(field, QString::fromStdString(FormatFixed(x0, 2, '.')));
   if (FModel.FX != FModel.FX0) {
     ResetState();

@@ -19,6 +19,7 @@
 #include "TUDBtnType.h"
 
 class QAction;
+class QLabel;
 class QActionGroup;
 class QMenu;
 class QMouseEvent;
@@ -184,6 +185,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   bool SaveLesson();
   bool SaveLessonAs();
   void WriteLesson(const QString& path, TLesson lesson);
+  bool MayWriteOver(const QString& path);
   bool MaybeSaveLesson();
   void UpdateLessonTitle();
   void UpdateLessonModified();
@@ -199,6 +201,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
   void BuildTeachingItems();
   void ShowTeachingTexts();
+  // The tempo's label: "tempo 1/4×", shown while the tempo is not the full
+  // one.
+  void ShowTempo();
   // Runs `steps` steps as a tick, then shows the new state and tells the
   // other windows; a fault stops the motion and goes to the error box.
   void AdvanceTick(std::int32_t steps);
@@ -229,6 +234,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TOscillatorModel FModel;
   TTempo FTempo;                        // not remembered: full at start-up
   QActionGroup* FTempoItems = nullptr;  // owned by this window through Qt
+  QLabel* FTempoLabel = nullptr;        // owned by this window through Qt
   // The drag of the block: where it started (pixel x) and x0 then, m.
   bool FDragging = false;
   int FDragStartPixel = 0;
@@ -252,5 +258,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // made before the window switched language and not yet saved.
   QString FDescriptionKey;
   std::map<QString, QString> FDescriptionEdits;
+  // SHA-256 of the open lesson's file as opened or last saved here (empty
+  // for a shipped lesson or none), against which a change on disk is told.
+  QByteArray FLessonDigest;
   TLessonFileAsker FLessonFileAsker;
 };

@@ -23,6 +23,7 @@
 #include "HelpContexts.h"
 #include "NaturalFrequency.h"
 #include "ParameterText.h"
+#include "PlotSummary.h"
 #include "ResonanceCsv.h"
 #include "TMotionEvents.h"
 #include "TResonanceSweep.h"
@@ -400,6 +401,7 @@ void TResonanceForm::ShowTexts() {
   FPointsLabel->setText(tr("p&unkty"));
   FPlot->xAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
   FPlot->yAxis->setLabel(tr("amplituda A [m]"));
+  FPlot->setAccessibleName(tr("wykres rezonansu: amplituda i opóźnienie fazowe od częstości"));
   FPhaseTextbook->keyAxis()->setLabel(tr("częstość wymuszenia w [rad/s]"));
   FPhaseTextbook->valueAxis()->setLabel(tr("opóźnienie fazowe φ [rad]"));
   for (QCPGraph* graph : {FAmplitudeTextbook, FPhaseTextbook})
@@ -570,6 +572,7 @@ void TResonanceForm::ShowCurves() {
   ShowMarks();
   ShowCaption();
   FitLegend(*FPlot);
+  FPlot->setAccessibleDescription(PlotSummary(*FPlot));
   FPlot->replot();
 }
 
