@@ -29,13 +29,6 @@
         </message>
     </context>
     <context>
-        <name>ParameterText</name>
-        <message>
-            <source>m = %1 kg, k = %2 N/m, f = %3 N·s/m, u = %4, x₀ = %5 m, v₀ = %6 m/s, F = %7 N, w = %8 rad/s</source>
-            <translation>m = %1 kg, k = %2 N/m, f = %3 N·s/m, u = %4, x₀ = %5 m, v₀ = %6 m/s, F = %7 N, w = %8 rad/s</translation>
-        </message>
-    </context>
-    <context>
         <name>PlotSummary</name>
         <message>
             <source>%1: od %2 do %3</source>
@@ -557,6 +550,37 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         <message>
             <source>Anuluj</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TParameterTable</name>
+        <message>
+            <source>kg</source>
+            <translation>kg</translation>
+        </message>
+        <message>
+            <source>N/m</source>
+            <translation>N/m</translation>
+        </message>
+        <message>
+            <source>N·s/m</source>
+            <translation>N·s/m</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m/s</source>
+            <translation>m/s</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>rad/s</source>
+            <translation>rad/s</translation>
         </message>
     </context>
     <context>

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResonanceCsv.h"
 
+#include <string>
+#include <string_view>
+
 #include "CsvNumber.h"
+#include "TParameterTable.h"
 #include "TextbookResponse.h"
 
 namespace {
@@ -14,6 +18,25 @@ void AppendQuoted(std::string& out, const char* text) {
   }
   out += '"';
 }
+
+// The parameters every line repeats: all but the drive frequency, which is
+// each line's own.
+constexpr bool ConstantOfTheCurve(const TParameterSpec& row) {
+  return row.Member != &TOscillatorParameters::FForceFrequency;
+}
+
+// The header's last columns are the keys of those parameters, in the table's
+// order.
+constexpr bool HeaderNamesTheConstants() {
+  std::string keys;
+  for (const TParameterSpec& row : TParameterTable::Rows) {
+    if (!ConstantOfTheCurve(row)) continue;
+    keys += ',';
+    keys += row.Key;
+  }
+  return std::string_view(ResonanceCsvHeader).ends_with(keys);
+}
+static_assert(HeaderNamesTheConstants());
 
 }  // namespace
 
@@ -39,13 +62,10 @@ std::string ResonanceCsvLine(const TResonancePoint& point,
   if (textbook) AppendCsvNumber(out, static_cast<double>(TextbookPhase(parameters, point.W)));
   out += ',';
   if (point.Fault) AppendQuoted(out, TArithmeticError::MessageFor(*point.Fault));
-  const Extended constants[] = {
-      parameters.FMass,          parameters.FSpringCoeff, parameters.FViscousCoeff,
-      parameters.FFrictionCoeff, parameters.FX0,          parameters.FV0,
-      parameters.FForceAmplitude};
-  for (const Extended value : constants) {
+  for (const TParameterSpec& row : TParameterTable::Rows) {
+    if (!ConstantOfTheCurve(row)) continue;
     out += ',';
-    AppendCsvNumber(out, static_cast<double>(value));
+    AppendCsvNumber(out, static_cast<double>(parameters.*row.Member));
   }
   out += '\n';
   return out;

@@ -8,6 +8,7 @@
 
 #include "TLessonTexts.h"
 #include "TOscillatorParameters.h"
+#include "TParameterTable.h"
 
 // One lesson: a title, the teacher's description (Markdown), their
 // translations, the eight parameters as texts of the entry fields' grammar,
@@ -19,19 +20,11 @@
 // window shows the translation for its language where there is one, and
 // the lesson's own text elsewhere; all of them are written back on save.
 struct TLesson {
-  // The parameters' keys in a file, in the panel's order.
-  static constexpr std::array<const char*, 8> ParameterKeys = {"m",  "k",  "f", "u",
-                                                               "x0", "v0", "F", "w"};
+  // The parameters' keys in a file, in the panel's order (TParameterTable).
+  static constexpr std::array<const char*, 8> ParameterKeys = TParameterTable::Keys();
   // The parameters' members, in the same order.
-  static constexpr std::array<Extended TOscillatorParameters::*, 8> ParameterMembers = {
-      &TOscillatorParameters::FMass,
-      &TOscillatorParameters::FSpringCoeff,
-      &TOscillatorParameters::FViscousCoeff,
-      &TOscillatorParameters::FFrictionCoeff,
-      &TOscillatorParameters::FX0,
-      &TOscillatorParameters::FV0,
-      &TOscillatorParameters::FForceAmplitude,
-      &TOscillatorParameters::FForceFrequency};
+  static constexpr std::array<Extended TOscillatorParameters::*, 8> ParameterMembers =
+      TParameterTable::Members();
 
   // Whether a window is named by the lesson, and if so whether it is open.
   enum class TWindowState { Unnamed, Closed, Open };

@@ -51,6 +51,7 @@
 #include "TNumLab.h"
 #include "TOverwriteQuestion.h"
 #include "TPaintBox.h"
+#include "TParameterTable.h"
 #include "TRecentLessons.h"
 #include "TResonanceForm.h"
 #include "TSaveQuestion.h"
@@ -172,16 +173,19 @@ TShapesForm::~TShapesForm() { FormDestroy(); }
 
 std::array<TShapesForm::TPanelRow, 8> TShapesForm::PanelRows() const {
   const Ui::TShapesForm& ui = *FUi;
-  return {{
-      {ui.NumIO1, ui.UpDown1, &TOscillatorParameters::FMass, 0, 10, 0, 100, -1.7e308},
-      {ui.NumIO2, ui.UpDown2, &TOscillatorParameters::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
-      {ui.NumIO3, ui.UpDown3, &TOscillatorParameters::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
-      {ui.NumIO4, ui.UpDown4, &TOscillatorParameters::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
-      {ui.NumIO5, ui.UpDown5, &TOscillatorParameters::FX0, -10, 10, -100, 100, -10},
-      {ui.NumIO6, ui.UpDown6, &TOscillatorParameters::FV0, -100, 100, -1000, 1000, -100},
-      {ui.NumIO7, ui.UpDown7, &TOscillatorParameters::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
-      {ui.NumIO8, ui.UpDown8, &TOscillatorParameters::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
-  }};
+  // The fields and spin buttons in the parameter table's order.
+  const std::array<TNumIO*, 8> fields = {ui.NumIO1, ui.NumIO2, ui.NumIO3, ui.NumIO4,
+                                         ui.NumIO5, ui.NumIO6, ui.NumIO7, ui.NumIO8};
+  const std::array<TUpDown*, 8> spinners = {ui.UpDown1, ui.UpDown2, ui.UpDown3, ui.UpDown4,
+                                            ui.UpDown5, ui.UpDown6, ui.UpDown7, ui.UpDown8};
+  static_assert(TParameterTable::Count == 8);
+  std::array<TPanelRow, 8> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TParameterSpec& spec = TParameterTable::Rows[i];
+    rows[i] = {fields[i],      spinners[i],  spec.Member,  spec.RangeLow,
+               spec.RangeHigh, spec.SpinMin, spec.SpinMax, spec.DesignedLow};
+  }
+  return rows;
 }
 
 // Fonts and colours, the window's place and size, and the drawing area's
