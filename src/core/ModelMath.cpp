@@ -1,0 +1,610 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ModelMath.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Everything here is written with the extended type's + - * /, comparisons,
+// unary minus and conversions to and from doubles and integers; bits are
+// looked at only through doubles. One operation at a time, in the order
+// written (the build forbids contracting into fused multiply-adds).
+
+namespace modelmath {
+namespace {
+
+#include "ModelMathTable.inc"
+
+// An unevaluated sum High + Low, |Low| at most about half an ulp of High.
+struct TPair {
+  Extended High;
+  Extended Low;
+};
+
+// a + b exactly, as the rounded sum and its error (any a, b).
+TPair TwoSum(Extended a, Extended b) {
+  const Extended s = a + b;
+  const Extended bb = s - a;
+  const Extended err = (a - (s - bb)) + (b - bb);
+  return {s, err};
+}
+
+// a split into two halves of 32 bits each, a = High + Low.
+TPair Split(Extended a) {
+  const Extended t = a * EXTENDED_LITERAL(0x1.00000001p+32);
+  const Extended high = t - (t - a);
+  return {high, a - high};
+}
+
+// a*b exactly, as the rounded product and its error (no overflow or
+// underflow: |a| and |b| well inside the range).
+TPair TwoProduct(Extended a, Extended b) {
+  const Extended p = a * b;
+  const TPair x = Split(a);
+  const TPair y = Split(b);
+  const Extended err = (((x.High * y.High - p) + x.High * y.Low) + x.Low * y.High) + x.Low * y.Low;
+  return {p, err};
+}
+
+// |x|, and +0 for -0.
+Extended Abs(Extended x) {
+  if (x == 0) return 0;
+  return x < 0 ? -x : x;
+}
+
+bool IsNaN(Extended x) { return x != x; }
+
+// Neither an infinity nor NaN.
+bool IsFinite(Extended x) { return x - x == 0; }
+
+// 2^e for |e| <= 1000, exactly.
+Extended PowerOfTwo(int e) { return static_cast<Extended>(std::ldexp(1.0, e)); }
+
+// x*2^e, one rounding at most (only where the result is subnormal).
+Extended Scale(Extended x, int e) {
+  while (e > 1000) {
+    x = x * PowerOfTwo(1000);
+    e -= 1000;
+  }
+  while (e < -1000) {
+    x = x * PowerOfTwo(-1000);
+    e += 1000;
+  }
+  return x * PowerOfTwo(e);
+}
+
+// The e with 2^(e-1) <= |x| < 2^e, for a finite x other than 0.
+int ExponentOf(Extended x) {
+  Extended a = Abs(x);
+  int shift = 0;
+  while (a >= PowerOfTwo(1000)) {
+    a = a * PowerOfTwo(-1000);
+    shift += 1000;
+  }
+  while (a < PowerOfTwo(-1000)) {
+    a = a * PowerOfTwo(1000);
+    shift -= 1000;
+  }
+  int e = 0;
+  (void)std::frexp(static_cast<double>(a), &e);
+  // Rounding to a double may have carried a up to the next power of two.
+  if (PowerOfTwo(e - 1) > a) --e;
+  return e + shift;
+}
+
+// ---------------------------------------------------------------------------
+// Sine and cosine near 0, of x + y with |x| <= pi/4 and |y| below half an ulp
+// of x (the tail of a reduced argument).
+
+constexpr Extended TableStart = EXTENDED_LITERAL(0x1.3p-3);  // 0.1484375 = 19/128
+
+// The nearest multiple of 1/128 to a (ties upwards), as k of k/128.
+int NearestEighth(Extended a) {
+  const Extended scaled = a * 128;
+  int k = static_cast<int>(scaled);
+  if (scaled - static_cast<Extended>(k) >= EXTENDED_LITERAL(0.5)) ++k;
+  return k;
+}
+
+// cos l - 1 and sin l for |l| <= 1/256.
+TPair NearCosineMinusOneAndSine(Extended l) {
+  const Extended z = l * l;
+  const Extended* c = CosNear;
+  const Extended* s = SinNear;
+  const Extended sine = l * (1 + z * (s[0] + z * (s[1] + z * (s[2] + z * (s[3] + z * s[4])))));
+  const Extended cosineLess1 = z * (c[0] + z * (c[1] + z * (c[2] + z * (c[3] + z * c[4]))));
+  return {cosineLess1, sine};
+}
+
+// cos(x + y). Below 0.1484375 the tail is too small to matter beside the
+// polynomial; above it, x + y = h + l with h a multiple of 1/128 whose cosine
+// and sine are in the table, and cos(h + l) = cos h*cos l - sin h*sin l.
+Extended CosKernel(Extended x, Extended y) {
+  const bool negative = x < 0;
+  const Extended a = negative ? -x : x;
+  if (a < TableStart) {
+    if (a < EXTENDED_LITERAL(0x1p-57)) return 1;
+    const Extended z = x * x;
+    const Extended* c = CosSmall;
+    return 1 +
+           (z * (c[0] +
+                 z * (c[1] +
+                      z * (c[2] + z * (c[3] + z * (c[4] + z * (c[5] + z * (c[6] + z * c[7]))))))));
+  }
+  const int k = NearestEighth(a);
+  const Extended h = static_cast<Extended>(k) / 128;
+  const Extended l = (negative ? -y : y) - (h - a);
+  const TPair near = NearCosineMinusOneAndSine(l);
+  const Extended* t = SineCosineTable[k - 19];
+  return t[0] + (t[1] - (t[2] * near.Low - t[0] * near.High));
+}
+
+// sin(x + y); withTail false ignores y (x is the whole argument).
+Extended SinKernel(Extended x, Extended y, bool withTail) {
+  const bool negative = x < 0;
+  const Extended a = negative ? -x : x;
+  if (a < TableStart) {
+    if (a < EXTENDED_LITERAL(0x1p-57)) return x;
+    const Extended z = x * x;
+    const Extended* s = SinSmall;
+    return x +
+           (x * (z * (s[0] +
+                      z * (s[1] +
+                           z * (s[2] +
+                                z * (s[3] + z * (s[4] + z * (s[5] + z * (s[6] + z * s[7])))))))));
+  }
+  const int k = NearestEighth(a);
+  const Extended h = static_cast<Extended>(k) / 128;
+  const Extended l = withTail ? (negative ? -y : y) - (h - a) : a - h;
+  const TPair near = NearCosineMinusOneAndSine(l);
+  const Extended* t = SineCosineTable[k - 19];
+  const Extended r = t[2] + ((t[3] + t[2] * near.High) + t[0] * near.Low);
+  return negative ? -r : r;
+}
+
+// ---------------------------------------------------------------------------
+// Argument reduction: a = n*pi/2 + y0 + y1 with |y0 + y1| <= pi/4, y0 the
+// nearest extended number to the remainder and y1 the nearest to what is left.
+
+struct TReduced {
+  int Quadrant;  // n mod 4
+  Extended Y0;
+  Extended Y1;
+};
+
+// The remainder to far more than 64 bits, as High + Low: y0 and y1.
+TReduced Normalized(int quadrant, Extended high, Extended low) {
+  const Extended y0 = high + low;
+  const Extended y1 = low - (y0 - high);
+  return {quadrant & 3, y0, y1};
+}
+
+// The 32 bits of 2/pi after the point from bit `first` on (the first bit
+// after the point is bit 1).
+std::uint32_t TwoOverPiWord(int first) {
+  constexpr int words = sizeof(TwoOverPiBits) / sizeof(TwoOverPiBits[0]);
+  const int index = (first - 1) / 32;
+  const int offset = (first - 1) % 32;
+  const std::uint32_t high = index < words ? TwoOverPiBits[index] : 0;
+  const std::uint32_t low = index + 1 < words ? TwoOverPiBits[index + 1] : 0;
+  return offset == 0 ? high : (high << offset) | (low >> (32 - offset));
+}
+
+// A fixed-point number modulo 4 in 8 words of 32 bits, the lowest first:
+// two bits before the point, 254 after.
+constexpr int FixedWords = 8;
+struct TFixed {
+  std::uint32_t Word[FixedWords] = {};
+};
+
+// Adds (or subtracts) m*2^e*(2/pi) modulo 4 to f, m below 2^53. The bits of
+// 2/pi that make whole multiples of 4 are left out; the ones beyond the 256
+// used change the sum by less than 2^-200.
+void AddTimesTwoOverPi(TFixed& f, std::uint64_t m, int e, bool subtract) {
+  // The 256 bits of 2/pi from bit s on, as an integer W, so that
+  // m*2^e*(2/pi) = m*W*2^(e-s-255) + (multiples of 4) + (the rest).
+  const int s = e - 1 > 1 ? e - 1 : 1;
+  std::uint32_t w[FixedWords];
+  for (int j = 0; j < FixedWords; ++j) w[FixedWords - 1 - j] = TwoOverPiWord(s + 32 * j);
+  // P = m*W in 10 words.
+  const std::uint64_t mWords[2] = {m & 0xffffffffU, m >> 32};
+  std::uint32_t p[FixedWords + 2] = {};
+  for (int i = 0; i < 2; ++i) {
+    std::uint64_t carry = 0;
+    for (int j = 0; j < FixedWords; ++j) {
+      const std::uint64_t t = mWords[i] * w[j] + p[i + j] + carry;
+      p[i + j] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    for (int j = i + FixedWords; j < FixedWords + 2 && carry != 0; ++j) {
+      const std::uint64_t t = p[j] + carry;
+      p[j] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+  }
+  // In the fixed point: P*2^(e-s-1), a shift to the right when e < 2.
+  const int shift = e < 2 ? 2 - e : 0;
+  std::uint64_t carry = subtract ? 1 : 0;
+  for (int j = 0; j < FixedWords; ++j) {
+    const int bit = 32 * j + shift;
+    const int index = bit / 32;
+    const int offset = bit % 32;
+    std::uint32_t part = 0;
+    if (index < FixedWords + 2) part = p[index] >> offset;
+    if (offset != 0 && index + 1 < FixedWords + 2) part |= p[index + 1] << (32 - offset);
+    if (subtract) part = ~part;  // adding the complement and 1 subtracts
+    const std::uint64_t t = static_cast<std::uint64_t>(f.Word[j]) + part + carry;
+    f.Word[j] = static_cast<std::uint32_t>(t);
+    carry = t >> 32;
+  }
+}
+
+// Adds the part d (a double, exact) of the argument, times 2^scale.
+void AddPart(TFixed& f, double d, int scale) {
+  if (d == 0) return;
+  int e = 0;
+  const double fraction = std::frexp(d, &e);
+  const auto m = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 53));
+  AddTimesTwoOverPi(f, m, e - 53 + scale, d < 0);
+}
+
+// The reduction of any finite a >= pi/4 from the bits of 2/pi (exact up to
+// 2^-200 of the quotient, so the remainder is right to far more bits than
+// 128 even where a is near a multiple of pi/2).
+TReduced ReduceLarge(Extended a) {
+  int scale = 0;
+  while (a > PowerOfTwo(1000)) {
+    a = a * PowerOfTwo(-1000);
+    scale += 1000;
+  }
+  const auto high = static_cast<double>(a);
+  const auto low = static_cast<double>(a - static_cast<Extended>(high));
+  TFixed f;
+  AddPart(f, high, scale);
+  AddPart(f, low, scale);
+  // The nearest quadrant n: the top two bits after adding one half.
+  std::uint32_t* w = f.Word;
+  w[FixedWords - 1] += 1U << 29;  // a carry out of the top is a multiple of 4
+  const int quadrant = static_cast<int>(w[FixedWords - 1] >> 30);
+  w[FixedWords - 1] &= (1U << 30) - 1;
+  // What is left, g - 1/2 with g in [0, 1): its magnitude in 254-bit fixed point.
+  const bool positive = (w[FixedWords - 1] & (1U << 29)) != 0;
+  if (positive) {
+    w[FixedWords - 1] &= ~(1U << 29);
+  } else {
+    // 1/2 - g: complement within 254 bits and add 1.
+    std::uint64_t carry = 1;
+    for (int j = 0; j < FixedWords; ++j) {
+      const std::uint64_t t = static_cast<std::uint64_t>(~w[j]) + carry;
+      w[j] = static_cast<std::uint32_t>(t);
+      carry = t >> 32;
+    }
+    // 2^254 - g is 2^253 too much; the top bits go.
+    w[FixedWords - 1] &= (1U << 29) - 1;
+  }
+  // The top 128 bits from the leading one on.
+  int top = FixedWords * 32 - 1;
+  while (top >= 0 && ((w[top / 32] >> (top % 32)) & 1U) == 0) --top;
+  if (top < 0) return {quadrant, 0, 0};
+  const auto bitsFrom = [&](int highest) {  // 64 bits with bit `highest` on top
+    std::uint64_t r = 0;
+    for (int b = highest; b > highest - 64; --b) {
+      r <<= 1;
+      if (b >= 0) r |= (w[b / 32] >> (b % 32)) & 1U;
+    }
+    return r;
+  };
+  const Extended f1 = Scale(static_cast<Extended>(bitsFrom(top)), top - 63 - 254);
+  const Extended f2 = Scale(static_cast<Extended>(bitsFrom(top - 64)), top - 127 - 254);
+  // (f1 + f2)*pi/2.
+  const TPair p = TwoProduct(f1, HalfPiHigh);
+  const Extended low2 = ((p.Low + f1 * HalfPiLow) + f2 * HalfPiHigh);
+  const Extended sign = positive ? 1 : -1;
+  return Normalized(quadrant, sign * p.High, sign * low2);
+}
+
+// Below 2^29 the multiple n of pi/2 is below 2^30 and n*HalfPiParts[i] is
+// exact (Cody and Waite's reduction with five parts, 170 bits of pi/2).
+constexpr Extended MediumLimit = EXTENDED_LITERAL(0x1p+29);
+constexpr Extended QuarterPi = EXTENDED_LITERAL(0x1.921fb54442d1846ap-1);
+
+TReduced Reduce(Extended a) {
+  if (a >= MediumLimit) return ReduceLarge(a);
+  const auto n = static_cast<long>(a * TwoOverPi + EXTENDED_LITERAL(0.5));
+  const auto ne = static_cast<Extended>(n);
+  const Extended* p = HalfPiParts;
+  const Extended first = a - ne * p[0];  // exact: n*p[0] is within a factor 2 of a
+  const TPair s1 = TwoSum(first, -(ne * p[1]));
+  const TPair s2 = TwoSum(s1.High, -(ne * p[2]));
+  const Extended tail = ((s1.Low + s2.Low) - ne * p[3]) - ne * p[4];
+  const TReduced r = Normalized(static_cast<int>(n & 3), s2.High, tail);
+  // Where the remainder is nearly pi/4 (n may be the other one) or nearly 0
+  // (the parts are too few), the exact reduction decides.
+  const Extended size = Abs(r.Y0);
+  if (size > QuarterPi * EXTENDED_LITERAL(0.9999999999) || size < EXTENDED_LITERAL(0x1p-30)) {
+    return ReduceLarge(a);
+  }
+  return r;
+}
+
+// The largest argument the kernels take unreduced: below 0xc90fdaa3*2^-32,
+// just above pi/4.
+constexpr Extended KernelLimit = EXTENDED_LITERAL(0x1.921fb546p-1);
+
+// ---------------------------------------------------------------------------
+// Exponential and logarithm.
+
+// x = n*ln 2 + r + rLow with |r| <= ln(2)/2 (a little more after rounding),
+// rLow the tail of the remainder; |x| below 2^15 or so.
+struct TExpReduced {
+  int N;
+  Extended R;
+  Extended RLow;
+};
+
+TExpReduced ReduceByLn2(Extended x) {
+  const Extended q = x * InverseLn2;
+  const auto n = static_cast<int>(q < 0 ? q - EXTENDED_LITERAL(0.5) : q + EXTENDED_LITERAL(0.5));
+  const auto ne = static_cast<Extended>(n);
+  const Extended a = x - ne * Ln2High;  // exact
+  const TPair r = TwoSum(a, -(ne * Ln2Low));
+  // n*Ln2Low's rounding error, which n*Ln2Rest outweighs by far, is left out.
+  return {n, r.High, r.Low - ne * Ln2Rest};
+}
+
+// e^r - 1 for |r| <= 0.35 as High + Low: r + r^2/2 rounded once and the
+// rest, with r^2 exact.
+TPair ExpMinusOne(Extended r) {
+  const Extended* e = ExpTaylor;
+  Extended p = e[16];
+  for (int i = 15; i >= 1; --i) p = e[i] + r * p;  // 1/3! + r/4! + ...
+  const TPair square = TwoProduct(r, r);
+  const Extended half = square.High * EXTENDED_LITERAL(0.5);
+  const TPair sum = TwoSum(r, half);
+  const Extended cube = (square.High * r) * p;
+  return {sum.High, (sum.Low + square.Low * EXTENDED_LITERAL(0.5)) + cube};
+}
+
+// ln(1 + f) for f in [sqrt(1/2) - 1, sqrt(2) - 1], plus k*ln 2 and a small
+// correction c (of ln(1 + f + c) - ln(1 + f), to first order).
+Extended LogCore(int k, Extended f, Extended c) {
+  // ln(1 + f) = f - f^2/2 + s*(f^2/2 + R) with s = f/(2 + f) and
+  // R = 2*atanh(s)/s - 2 = L1*s^2 + L2*s^4 + ...
+  const Extended s = f / (2 + f);
+  const Extended z = s * s;
+  const Extended* l = LogSeries;
+  Extended p = l[12];
+  for (int i = 11; i >= 0; --i) p = l[i] + z * p;
+  const TPair square = TwoProduct(f, f);
+  const Extended halfSquare = square.High * EXTENDED_LITERAL(0.5);
+  const Extended halfSquareLow = square.Low * EXTENDED_LITERAL(0.5);
+  const Extended r = z * p;
+  const Extended t = s * ((halfSquare + halfSquareLow) + r);
+  const TPair u = TwoSum(f, -halfSquare);
+  Extended tail = (u.Low - halfSquareLow) + t + c;
+  if (k == 0) return u.High + tail;
+  const auto ke = static_cast<Extended>(k);
+  const TPair v = TwoSum(ke * Ln2High, u.High);  // k*Ln2High is exact
+  tail = (tail + v.Low) + ke * Ln2Low;
+  return v.High + tail;
+}
+
+// x = 2^k*m with m in [sqrt(1/2), sqrt(2)), x finite and positive.
+int SplitLog(Extended x, Extended& m) {
+  int k = ExponentOf(x);
+  m = Scale(x, -k);
+  if (m < HalfSquareRootOfTwo) {
+    m = m * 2;
+    --k;
+  }
+  return k;
+}
+
+// ---------------------------------------------------------------------------
+// Arc tangent.
+
+// atan t for t in [0, 1] given as High + Low, itself as High + Low: the
+// nearest k/32 from the table and atan u, u = (t - k/32)/(1 + t*k/32).
+TPair AtanOfRatio(TPair t) {
+  const int k = static_cast<int>(t.High * 32 + EXTENDED_LITERAL(0.5));
+  Extended uHigh = t.High;
+  Extended uLow = t.Low;
+  if (k > 0) {
+    const Extended c = static_cast<Extended>(k) / 32;
+    const Extended numerator = t.High - c;  // exact
+    const TPair product = TwoProduct(t.High, c);
+    const TPair denominator = TwoSum(1, product.High);
+    const Extended denominatorLow = (denominator.Low + product.Low) + t.Low * c;
+    uHigh = numerator / denominator.High;
+    const TPair back = TwoProduct(uHigh, denominator.High);
+    uLow = ((((numerator - back.High) - back.Low) + t.Low) - uHigh * denominatorLow) /
+           denominator.High;
+  }
+  const Extended z = uHigh * uHigh;
+  const Extended* a = AtanSeries;
+  Extended p = a[7];
+  for (int i = 6; i >= 0; --i) p = a[i] + z * p;
+  const Extended uTail = uLow + uHigh * (z * p);
+  const TPair sum = TwoSum(AtanTable[k][0], uHigh);
+  return {sum.High, (sum.Low + AtanTable[k][1]) + uTail};
+}
+
+// (high + low) + sign*(t.High + t.Low), rounded once at the end.
+Extended AddAngle(Extended high, Extended low, Extended sign, TPair t) {
+  const TPair s = TwoSum(high, sign * t.High);
+  return s.High + ((s.Low + low) + sign * t.Low);
+}
+
+bool SignBit(Extended x) { return std::signbit(static_cast<double>(x)); }
+
+}  // namespace
+
+Extended Cos(Extended x) {
+  const Extended a = Abs(x);
+  if (!IsFinite(a)) return x - x;
+  if (a < KernelLimit) return CosKernel(a, 0);
+  const TReduced r = Reduce(a);
+  switch (r.Quadrant) {
+    case 0:
+      return CosKernel(r.Y0, r.Y1);
+    case 1:
+      return -SinKernel(r.Y0, r.Y1, true);
+    case 2:
+      return -CosKernel(r.Y0, r.Y1);
+    default:
+      return SinKernel(r.Y0, r.Y1, true);
+  }
+}
+
+Extended Sin(Extended x) {
+  const Extended a = Abs(x);
+  if (!IsFinite(a)) return x - x;
+  if (a < KernelLimit) return SinKernel(x, 0, false);
+  const TReduced r = Reduce(a);
+  Extended s = 0;
+  switch (r.Quadrant) {
+    case 0:
+      s = SinKernel(r.Y0, r.Y1, true);
+      break;
+    case 1:
+      s = CosKernel(r.Y0, r.Y1);
+      break;
+    case 2:
+      s = -SinKernel(r.Y0, r.Y1, true);
+      break;
+    default:
+      s = -CosKernel(r.Y0, r.Y1);
+      break;
+  }
+  return x < 0 ? -s : s;
+}
+
+}  // namespace modelmath
+
+namespace modelmath {
+
+// Beyond these e^x overflows or is below half the smallest subnormal.
+constexpr Extended ExpOverflow = EXTENDED_LITERAL(11357.0);
+constexpr Extended ExpUnderflow = EXTENDED_LITERAL(-11400.0);
+
+Extended Exp(Extended x) {
+  if (IsNaN(x)) return x + x;
+  if (x > ExpOverflow) return Scale(EXTENDED_LITERAL(2.0), 16384);  // infinity
+  if (x < ExpUnderflow) return 0;
+  const TExpReduced r = ReduceByLn2(x);
+  const TPair m = ExpMinusOne(r.R);
+  // e^(r + rLow) = 1 + (e^r - 1) + rLow*e^r.
+  const TPair one = TwoSum(1, m.High);
+  const Extended low = one.Low + (m.Low + (r.RLow + r.RLow * m.High));
+  return Scale(one.High + low, r.N);
+}
+
+Extended Expm1(Extended x) {
+  if (IsNaN(x)) return x + x;
+  if (x > ExpOverflow) return Scale(EXTENDED_LITERAL(2.0), 16384);
+  if (x < EXTENDED_LITERAL(-46.0)) return -1;  // e^x below half an ulp of 1
+  if (Abs(x) <= EXTENDED_LITERAL(0x1.62e42fefa39ef358p-2)) {
+    const TPair m = ExpMinusOne(x);
+    return m.High + m.Low;
+  }
+  const TExpReduced r = ReduceByLn2(x);
+  const TPair m = ExpMinusOne(r.R);
+  const Extended rest = m.Low + (r.RLow + r.RLow * m.High);  // e^(r + rLow) - 1 - m.High
+  if (r.N <= -64) return Scale((1 + m.High) + rest, r.N) - 1;
+  // 2^n*(e^r - 1 + 1 - 2^-n), with 1 - 2^-n exact up to n = 64.
+  Extended oneLess = 1 - PowerOfTwo(-r.N);
+  Extended oneLessLow = 0;
+  if (r.N > 64) {
+    oneLess = 1;
+    oneLessLow = -PowerOfTwo(-r.N < -1000 ? -1000 : -r.N);
+  }
+  const TPair s = TwoSum(oneLess, m.High);
+  return Scale(s.High + ((s.Low + oneLessLow) + rest), r.N);
+}
+
+Extended Log(Extended x) {
+  if (IsNaN(x)) return x + x;
+  if (x < 0) return (x - x) / (x - x);  // NaN
+  if (x == 0) return -1 / x;            // -infinity
+  if (!IsFinite(x)) return x;
+  Extended m = 0;
+  const int k = SplitLog(x, m);
+  return LogCore(k, m - 1, 0);
+}
+
+Extended Log1p(Extended x) {
+  if (IsNaN(x)) return x + x;
+  if (x < -1) return (x - x) / (x - x);
+  if (x == -1) return -1 / (x + 1);
+  if (!IsFinite(x)) return x;
+  if (x >= HalfSquareRootOfTwo - 1 && x < SquareRootOfTwo - 1) return LogCore(0, x, 0);
+  // 1 + x = u + c exactly; ln(1 + x) = ln u + c/u to first order.
+  const TPair u = TwoSum(1, x);
+  Extended m = 0;
+  const int k = SplitLog(u.High, m);
+  return LogCore(k, m - 1, u.Low / u.High);
+}
+
+Extended Atan2(Extended y, Extended x) {
+  if (IsNaN(x) || IsNaN(y)) return x + y;
+  const Extended sign = SignBit(y) ? -1 : 1;
+  const bool left = SignBit(x);  // x < 0 or x = -0
+  if (y == 0) return left ? sign * (PiHigh + PiLow) : y;
+  if (x == 0) return sign * (HalfPiHigh + HalfPiLow);
+  const Extended a = Abs(y);
+  const Extended b = Abs(x);
+  if (!IsFinite(a) || !IsFinite(b)) {
+    if (IsFinite(a)) return left ? sign * (PiHigh + PiLow) : sign * 0;
+    if (IsFinite(b)) return sign * (HalfPiHigh + HalfPiLow);
+    return sign * (left ? 3 * (HalfPiHigh / 2) : HalfPiHigh / 2);
+  }
+  const bool steep = a > b;
+  Extended numerator = steep ? b : a;
+  Extended denominator = steep ? a : b;
+  TPair t{numerator / denominator, 0};
+  if (t.High >= EXTENDED_LITERAL(0x1p-40)) {
+    // The quotient's remainder, from the operands scaled near 1.
+    const int e = ExponentOf(denominator);
+    numerator = Scale(numerator, -e);
+    denominator = Scale(denominator, -e);
+    const TPair back = TwoProduct(t.High, denominator);
+    t.Low = ((numerator - back.High) - back.Low) / denominator;
+    t = AtanOfRatio(t);
+  }
+  // The angle from the x axis: t, pi/2 - t, pi - t or pi/2 + t.
+  Extended angle = 0;
+  if (!steep && !left) angle = t.High + t.Low;
+  if (steep && !left) angle = AddAngle(HalfPiHigh, HalfPiLow, -1, t);
+  if (!steep && left) angle = AddAngle(PiHigh, PiLow, -1, t);
+  if (steep && left) angle = AddAngle(HalfPiHigh, HalfPiLow, 1, t);
+  return sign * angle;
+}
+
+Extended Hypot(Extended x, Extended y) {
+  Extended a = Abs(x);
+  Extended b = Abs(y);
+  if (!IsFinite(a) && !IsNaN(a)) return a;  // an infinity wins over NaN
+  if (!IsFinite(b) && !IsNaN(b)) return b;
+  if (IsNaN(a) || IsNaN(b)) return a + b;
+  if (b > a) {
+    const Extended t = a;
+    a = b;
+    b = t;
+  }
+  if (b == 0) return a;
+  if (a > b * EXTENDED_LITERAL(0x1p+34)) return a;  // b^2/(2a) is below ulp(a)/32
+  // Near 1, the squares are exact as pairs and their sum to 128 bits; the
+  // root of the high part is then corrected by the rest.
+  const int e = ExponentOf(a);
+  a = Scale(a, -e);
+  b = Scale(b, -e);
+  const TPair a2 = TwoProduct(a, a);
+  const TPair b2 = TwoProduct(b, b);
+  const TPair sum = TwoSum(a2.High, b2.High);
+  const Extended sumLow = (sum.Low + a2.Low) + b2.Low;
+  const Extended root = SquareRoot(sum.High);
+  const TPair root2 = TwoProduct(root, root);
+  const Extended rest = ((sum.High - root2.High) - root2.Low) + sumLow;
+  return Scale(root + rest / (2 * root), e);
+}
+
+}  // namespace modelmath
