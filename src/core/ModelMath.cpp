@@ -97,10 +97,18 @@ int ExponentOf(Extended x) {
 
 constexpr Extended TableStart = EXTENDED_LITERAL(0x1.3p-3);  // 0.1484375 = 19/128
 
+// The whole part of 0 <= x < 2^52, through a double (quicker than the
+// extended type's own conversion, which changes the rounding mode on x87).
+long WholePart(Extended x) {
+  auto n = static_cast<long>(static_cast<double>(x));
+  if (static_cast<Extended>(n) > x) --n;  // the double was rounded up to n
+  return n;
+}
+
 // The nearest multiple of 1/128 to a (ties upwards), as k of k/128.
 int NearestEighth(Extended a) {
   const Extended scaled = a * 128;
-  int k = static_cast<int>(scaled);
+  auto k = static_cast<int>(WholePart(scaled));
   if (scaled - static_cast<Extended>(k) >= EXTENDED_LITERAL(0.5)) ++k;
   return k;
 }
@@ -309,7 +317,7 @@ constexpr Extended QuarterPi = EXTENDED_LITERAL(0x1.921fb54442d1846ap-1);
 
 TReduced Reduce(Extended a) {
   if (a >= MediumLimit) return ReduceLarge(a);
-  const auto n = static_cast<long>(a * TwoOverPi + EXTENDED_LITERAL(0.5));
+  const long n = WholePart(a * TwoOverPi + EXTENDED_LITERAL(0.5));
   const auto ne = static_cast<Extended>(n);
   const Extended* p = HalfPiParts;
   const Extended first = a - ne * p[0];  // exact: n*p[0] is within a factor 2 of a
