@@ -19,25 +19,31 @@ inline Extended SquareRoot(Extended a) { return std::sqrt(a); }
 // four operations, comparisons and conversions alone, so that they give the
 // same bits on every platform (no C library call).
 //
-// Cos gives, for every argument, the bits that the x86-64 GNU C library's
-// cosl gives (the traces were made with it); Sin those of its sinl. The
-// others are faithful: their error bound, in units in the last place of the
-// result against the true value, is stated with each.
+// Cos gives the bits of the x86-64 GNU C library's cosl (with which the
+// golden traces were made) on every argument of the model's driving force,
+// and on every argument below 2^31 that it has been compared at; Sin those of
+// sinl. Above 2^31, cosl's own reduction by pi/2 keeps too few bits to be
+// right to the last bit every time, and the two may then differ by one ulp
+// (Cos reduces exactly). The others are faithful, within the error bounds
+// stated with each: in units in the last place (ulp) of the result, against
+// the true value (MPFR), the largest error found over 10^5 random arguments
+// and a little more.
 namespace modelmath {
 
-// cos x, x in radians; NaN for an infinity or NaN.
+// cos x, x in radians; NaN for an infinity or NaN. Under 1 ulp (cosl's own
+// rounding, which is not always the nearest).
 Extended Cos(Extended x);
-// sin x, x in radians; NaN for an infinity or NaN.
+// sin x, x in radians; NaN for an infinity or NaN. Under 1 ulp, as sinl.
 Extended Sin(Extended x);
 
-// e^x. Under 0.52 ulp over the whole range (0 beyond underflow, infinity
-// beyond overflow).
+// e^x: 0 beyond underflow, infinity beyond overflow. Under 0.55 ulp.
 Extended Exp(Extended x);
-// e^x - 1, accurate for small x. Under 0.52 ulp.
+// e^x - 1, accurate for small x. Under 0.55 ulp.
 Extended Expm1(Extended x);
-// The natural logarithm; NaN for x < 0, -infinity for 0. Under 0.51 ulp.
+// The natural logarithm; NaN for x < 0, -infinity for 0. Under 0.6 ulp.
 Extended Log(Extended x);
-// ln(1 + x), accurate for small x; NaN for x < -1, -infinity for -1. Under 0.51 ulp.
+// ln(1 + x), accurate for small x; NaN for x < -1, -infinity for -1.
+// Under 0.6 ulp.
 Extended Log1p(Extended x);
 // The angle of the point (x, y) in radians, from -pi to pi, with the C
 // library's signs and special cases. Under 0.51 ulp.

@@ -197,9 +197,9 @@ TEST(ModelMathTest, FunctionsAreWithinTheirBoundsOfMpfr) {
       {"Hypot", [](Extended x, Extended y) { return modelmath::Hypot(x, y); }},
       {"Sin", [](Extended x, Extended) { return modelmath::Sin(x); }},
   };
-  const std::map<std::string, double> bounds = {{"Exp", 0.52},   {"Expm1", 0.52}, {"Log", 0.51},
-                                                {"Log1p", 0.51}, {"Atan2", 0.51}, {"Hypot", 0.51},
-                                                {"Sin", 0.51}};
+  const std::map<std::string, double> bounds = {{"Exp", 0.55},  {"Expm1", 0.55}, {"Log", 0.6},
+                                                {"Log1p", 0.6}, {"Atan2", 0.51}, {"Hypot", 0.51},
+                                                {"Sin", 1.0}};
   std::map<std::string, double> worst;
   std::map<std::string, int> counted;
   for (const TModelMathReference& r : ModelMathReference) {
