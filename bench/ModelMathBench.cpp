@@ -2,8 +2,8 @@
 // The model's own cosine (modelmath::Cos) beside the C library's cosl, which
 // it reproduces, over the driving force's arguments: within the first
 // quarter period (no reduction), over a minute and over ten hours of 0.1 ms
-// steps at panel frequencies (reduced by pi/2 in parts), and far beyond
-// (reduced from the bits of 2/pi). Each reports the time per call.
+// steps at panel frequencies, and far beyond (where the reduction by pi/2
+// takes more pieces of 2/pi). Each reports the time per call.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

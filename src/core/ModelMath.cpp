@@ -170,21 +170,14 @@ Extended SinKernel(Extended x, Extended y, bool withTail) {
 }
 
 // ---------------------------------------------------------------------------
-// Argument reduction: a = n*pi/2 + y0 + y1 with |y0 + y1| <= pi/4, y0 the
-// nearest extended number to the remainder and y1 the nearest to what is left.
+// Argument reduction: a = n*pi/2 + y0 + y1 with |y0 + y1| <= pi/4 (as near
+// as the reduction's 100 bits or so go), y1 below half an ulp of y0.
 
 struct TReduced {
   int Quadrant;  // n mod 4
   Extended Y0;
   Extended Y1;
 };
-
-// The remainder to far more than 64 bits, as High + Low: y0 and y1.
-TReduced Normalized(int quadrant, Extended high, Extended low) {
-  const Extended y0 = high + low;
-  const Extended y1 = low - (y0 - high);
-  return {quadrant & 3, y0, y1};
-}
 
 // The 32 bits of 2/pi after the point from bit `first` on (the first bit
 // after the point is bit 1).
@@ -197,141 +190,151 @@ std::uint32_t TwoOverPiWord(int first) {
   return offset == 0 ? high : (high << offset) | (low >> (32 - offset));
 }
 
-// A fixed-point number modulo 4 in 8 words of 32 bits, the lowest first:
-// two bits before the point, 254 after.
-constexpr int FixedWords = 8;
-struct TFixed {
-  std::uint32_t Word[FixedWords] = {};
-};
+// The reduction that cosl makes, step for step, so that its y0 and y1 are
+// the same to the bit even where they are not the nearest to the true
+// remainder: the argument's 64-bit significand in three pieces of 24 bits,
+// multiplied by 2/pi in pieces of 24 bits (the first five after the whole
+// multiples of 4, more where the remainder comes out 0), all in doubles, and
+// the remainder times pi/2 summed into two doubles, then into y0 and y1.
 
-// Adds (or subtracts) m*2^e*(2/pi) modulo 4 to f, m below 2^53. The bits of
-// 2/pi that make whole multiples of 4 are left out; the ones beyond the 256
-// used change the sum by less than 2^-200.
-void AddTimesTwoOverPi(TFixed& f, std::uint64_t m, int e, bool subtract) {
-  // The 256 bits of 2/pi from bit s on, as an integer W, so that
-  // m*2^e*(2/pi) = m*W*2^(e-s-255) + (multiples of 4) + (the rest).
-  const int s = e - 1 > 1 ? e - 1 : 1;
-  std::uint32_t w[FixedWords];
-  for (int j = 0; j < FixedWords; ++j) w[FixedWords - 1 - j] = TwoOverPiWord(s + 32 * j);
-  // P = m*W in 10 words.
-  const std::uint64_t mWords[2] = {m & 0xffffffffU, m >> 32};
-  std::uint32_t p[FixedWords + 2] = {};
-  for (int i = 0; i < 2; ++i) {
-    std::uint64_t carry = 0;
-    for (int j = 0; j < FixedWords; ++j) {
-      const std::uint64_t t = mWords[i] * w[j] + p[i + j] + carry;
-      p[i + j] = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
+// Bits 24i+1 to 24i+24 of 2/pi after the point.
+double TwoOverPiChunk(int i) { return static_cast<double>(TwoOverPiWord(24 * i + 1) >> 8); }
+
+// x = x[0]*2^e0 + x[1]*2^(e0-24) + x[2]*2^(e0-48), x[i] whole numbers below
+// 2^24; the remainder y[0] + y[1] of x by pi/2, and n mod 8 of x = n*pi/2 + y.
+int ReduceInChunks(const double x[3], int e0, double y[2]) {
+  constexpr int terms = 4;  // pieces of the product beyond the first
+  constexpr int last = 2;   // the last piece of x
+  constexpr double two24 = 0x1p24;
+  constexpr double twoMinus24 = 0x1p-24;
+  constexpr int size = 24;
+  double f[size] = {};
+  double q[size] = {};
+  double fq[size] = {};
+  int iq[size] = {};
+
+  const int jv = e0 - 3 > 0 ? (e0 - 3) / 24 : 0;
+  int q0 = e0 - 24 * (jv + 1);
+  for (int i = 0, j = jv - last; i <= last + terms; ++i, ++j)
+    f[i] = j < 0 ? 0.0 : TwoOverPiChunk(j);
+  for (int i = 0; i <= terms; ++i) {
+    double fw = 0.0;
+    for (int j = 0; j <= last; ++j) fw += x[j] * f[last + i - j];
+    q[i] = fw;
+  }
+  int jz = terms;
+  int n = 0;
+  int ih = 0;
+  double z = 0;
+  for (;;) {
+    // q into pieces of 24 bits, the lowest first, the whole part left in z.
+    z = q[jz];
+    for (int i = 0, j = jz; j > 0; ++i, --j) {
+      const double fw = static_cast<double>(static_cast<std::int32_t>(twoMinus24 * z));
+      iq[i] = static_cast<std::int32_t>(z - two24 * fw);
+      z = q[j - 1] + fw;
     }
-    for (int j = i + FixedWords; j < FixedWords + 2 && carry != 0; ++j) {
-      const std::uint64_t t = p[j] + carry;
-      p[j] = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
+    z = std::ldexp(z, q0);
+    z -= 8.0 * std::floor(z * 0.125);  // whole multiples of 8 go
+    n = static_cast<std::int32_t>(z);
+    z -= static_cast<double>(n);
+    ih = 0;
+    if (q0 > 0) {  // the lowest bits of n are in iq[jz - 1]
+      const int i = iq[jz - 1] >> (24 - q0);
+      n += i;
+      iq[jz - 1] -= i << (24 - q0);
+      ih = iq[jz - 1] >> (23 - q0);
+    } else if (q0 == 0) {
+      ih = iq[jz - 1] >> 23;
+    } else if (z >= 0.5) {
+      ih = 2;
     }
+    if (ih > 0) {  // the fraction is above 1/2: n + 1 and 1 - fraction
+      ++n;
+      int carry = 0;
+      for (int i = 0; i < jz; ++i) {
+        const int j = iq[i];
+        if (carry == 0) {
+          if (j != 0) {
+            carry = 1;
+            iq[i] = 0x1000000 - j;
+          }
+        } else {
+          iq[i] = 0xffffff - j;
+        }
+      }
+      if (q0 == 1) iq[jz - 1] &= 0x7fffff;
+      if (q0 == 2) iq[jz - 1] &= 0x3fffff;
+      if (ih == 2) {
+        z = 1.0 - z;
+        if (carry != 0) z -= std::ldexp(1.0, q0);
+      }
+    }
+    if (z != 0.0) break;
+    int any = 0;
+    for (int i = jz - 1; i >= terms; --i) any |= iq[i];
+    if (any != 0) break;
+    // The remainder cancelled to nothing so far: more pieces of 2/pi.
+    int k = 1;
+    while (iq[terms - k] == 0) ++k;
+    for (int i = jz + 1; i <= jz + k; ++i) {
+      f[last + i] = TwoOverPiChunk(jv + i);
+      double fw = 0.0;
+      for (int j = 0; j <= last; ++j) fw += x[j] * f[last + i - j];
+      q[i] = fw;
+    }
+    jz += k;
   }
-  // In the fixed point: P*2^(e-s-1), a shift to the right when e < 2.
-  const int shift = e < 2 ? 2 - e : 0;
-  std::uint64_t carry = subtract ? 1 : 0;
-  for (int j = 0; j < FixedWords; ++j) {
-    const int bit = 32 * j + shift;
-    const int index = bit / 32;
-    const int offset = bit % 32;
-    std::uint32_t part = 0;
-    if (index < FixedWords + 2) part = p[index] >> offset;
-    if (offset != 0 && index + 1 < FixedWords + 2) part |= p[index + 1] << (32 - offset);
-    if (subtract) part = ~part;  // adding the complement and 1 subtracts
-    const std::uint64_t t = static_cast<std::uint64_t>(f.Word[j]) + part + carry;
-    f.Word[j] = static_cast<std::uint32_t>(t);
-    carry = t >> 32;
-  }
-}
-
-// Adds the part d (a double, exact) of the argument, times 2^scale.
-void AddPart(TFixed& f, double d, int scale) {
-  if (d == 0) return;
-  int e = 0;
-  const double fraction = std::frexp(d, &e);
-  const auto m = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 53));
-  AddTimesTwoOverPi(f, m, e - 53 + scale, d < 0);
-}
-
-// The reduction of any finite a >= pi/4 from the bits of 2/pi (exact up to
-// 2^-200 of the quotient, so the remainder is right to far more bits than
-// 128 even where a is near a multiple of pi/2).
-TReduced ReduceLarge(Extended a) {
-  int scale = 0;
-  while (a > PowerOfTwo(1000)) {
-    a = a * PowerOfTwo(-1000);
-    scale += 1000;
-  }
-  const auto high = static_cast<double>(a);
-  const auto low = static_cast<double>(a - static_cast<Extended>(high));
-  TFixed f;
-  AddPart(f, high, scale);
-  AddPart(f, low, scale);
-  // The nearest quadrant n: the top two bits after adding one half.
-  std::uint32_t* w = f.Word;
-  w[FixedWords - 1] += 1U << 29;  // a carry out of the top is a multiple of 4
-  const int quadrant = static_cast<int>(w[FixedWords - 1] >> 30);
-  w[FixedWords - 1] &= (1U << 30) - 1;
-  // What is left, g - 1/2 with g in [0, 1): its magnitude in 254-bit fixed point.
-  const bool positive = (w[FixedWords - 1] & (1U << 29)) != 0;
-  if (positive) {
-    w[FixedWords - 1] &= ~(1U << 29);
+  if (z == 0.0) {  // drop the pieces that are 0
+    jz -= 1;
+    q0 -= 24;
+    while (iq[jz] == 0) {
+      --jz;
+      q0 -= 24;
+    }
   } else {
-    // 1/2 - g: complement within 254 bits and add 1.
-    std::uint64_t carry = 1;
-    for (int j = 0; j < FixedWords; ++j) {
-      const std::uint64_t t = static_cast<std::uint64_t>(~w[j]) + carry;
-      w[j] = static_cast<std::uint32_t>(t);
-      carry = t >> 32;
+    z = std::ldexp(z, -q0);
+    if (z >= two24) {
+      const double fw = static_cast<double>(static_cast<std::int32_t>(twoMinus24 * z));
+      iq[jz] = static_cast<std::int32_t>(z - two24 * fw);
+      jz += 1;
+      q0 += 24;
+      iq[jz] = static_cast<std::int32_t>(fw);
+    } else {
+      iq[jz] = static_cast<std::int32_t>(z);
     }
-    // 2^254 - g is 2^253 too much; the top bits go.
-    w[FixedWords - 1] &= (1U << 29) - 1;
   }
-  // The top 128 bits from the leading one on.
-  int top = FixedWords * 32 - 1;
-  while (top >= 0 && ((w[top / 32] >> (top % 32)) & 1U) == 0) --top;
-  if (top < 0) return {quadrant, 0, 0};
-  const auto bitsFrom = [&](int highest) {  // 64 bits with bit `highest` on top
-    std::uint64_t r = 0;
-    for (int b = highest; b > highest - 64; --b) {
-      r <<= 1;
-      if (b >= 0) r |= (w[b / 32] >> (b % 32)) & 1U;
-    }
-    return r;
-  };
-  const Extended f1 = Scale(static_cast<Extended>(bitsFrom(top)), top - 63 - 254);
-  const Extended f2 = Scale(static_cast<Extended>(bitsFrom(top - 64)), top - 127 - 254);
-  // (f1 + f2)*pi/2.
-  const TPair p = TwoProduct(f1, HalfPiHigh);
-  const Extended low2 = ((p.Low + f1 * HalfPiLow) + f2 * HalfPiHigh);
-  const Extended sign = positive ? 1 : -1;
-  return Normalized(quadrant, sign * p.High, sign * low2);
+  double fw = std::ldexp(1.0, q0);
+  for (int i = jz; i >= 0; --i) {
+    q[i] = fw * static_cast<double>(iq[i]);
+    fw *= twoMinus24;
+  }
+  // Times pi/2, a piece at a time, and the sums into y.
+  for (int i = jz; i >= 0; --i) {
+    double sum = 0.0;
+    for (int k = 0; k <= terms && k <= jz - i; ++k) sum += HalfPiChunks[k] * q[i + k];
+    fq[jz - i] = sum;
+  }
+  double sum = 0.0;
+  for (int i = jz; i >= 0; --i) sum += fq[i];
+  y[0] = ih == 0 ? sum : -sum;
+  sum = fq[0] - sum;
+  for (int i = 1; i <= jz; ++i) sum += fq[i];
+  y[1] = ih == 0 ? sum : -sum;
+  return n & 7;
 }
 
-// Below 2^29 the multiple n of pi/2 is below 2^30 and n*HalfPiParts[i] is
-// exact (Cody and Waite's reduction with five parts, 170 bits of pi/2).
-constexpr Extended MediumLimit = EXTENDED_LITERAL(0x1p+29);
-constexpr Extended QuarterPi = EXTENDED_LITERAL(0x1.921fb54442d1846ap-1);
-
-TReduced Reduce(Extended a) {
-  if (a >= MediumLimit) return ReduceLarge(a);
-  const long n = WholePart(a * TwoOverPi + EXTENDED_LITERAL(0.5));
-  const auto ne = static_cast<Extended>(n);
-  const Extended* p = HalfPiParts;
-  const Extended first = a - ne * p[0];  // exact: n*p[0] is within a factor 2 of a
-  const TPair s1 = TwoSum(first, -(ne * p[1]));
-  const TPair s2 = TwoSum(s1.High, -(ne * p[2]));
-  const Extended tail = ((s1.Low + s2.Low) - ne * p[3]) - ne * p[4];
-  const TReduced r = Normalized(static_cast<int>(n & 3), s2.High, tail);
-  // Where the remainder is nearly pi/4 (n may be the other one) or nearly 0
-  // (the parts are too few), the exact reduction decides.
-  const Extended size = Abs(r.Y0);
-  if (size > QuarterPi * EXTENDED_LITERAL(0.9999999999) || size < EXTENDED_LITERAL(0x1p-30)) {
-    return ReduceLarge(a);
-  }
-  return r;
+// The reduction of a >= pi/4 as cosl makes it.
+TReduced ReduceAsTheLibrary(Extended a) {
+  const int j0 = ExponentOf(a) - 1;  // 2^j0 <= a < 2^(j0+1)
+  const auto m = static_cast<std::uint64_t>(Scale(a, 63 - j0));
+  const double x[3] = {static_cast<double>(m >> 40), static_cast<double>((m >> 16) & 0xffffff),
+                       static_cast<double>((m & 0xffff) << 8)};
+  double y[2];
+  const int n = ReduceInChunks(x, j0 - 23, y);
+  const Extended y0 = static_cast<Extended>(y[0]) + static_cast<Extended>(y[1]);
+  const Extended y1 = static_cast<Extended>(y[1]) - (y0 - static_cast<Extended>(y[0]));
+  return {n & 3, y0, y1};
 }
 
 // The largest argument the kernels take unreduced: below 0xc90fdaa3*2^-32,
@@ -450,7 +453,7 @@ Extended Cos(Extended x) {
   const Extended a = Abs(x);
   if (!IsFinite(a)) return x - x;
   if (a < KernelLimit) return CosKernel(a, 0);
-  const TReduced r = Reduce(a);
+  const TReduced r = ReduceAsTheLibrary(a);
   switch (r.Quadrant) {
     case 0:
       return CosKernel(r.Y0, r.Y1);
@@ -467,7 +470,7 @@ Extended Sin(Extended x) {
   const Extended a = Abs(x);
   if (!IsFinite(a)) return x - x;
   if (a < KernelLimit) return SinKernel(x, 0, false);
-  const TReduced r = Reduce(a);
+  const TReduced r = ReduceAsTheLibrary(a);
   Extended s = 0;
   switch (r.Quadrant) {
     case 0:

@@ -19,15 +19,13 @@ inline Extended SquareRoot(Extended a) { return std::sqrt(a); }
 // four operations, comparisons and conversions alone, so that they give the
 // same bits on every platform (no C library call).
 //
-// Cos gives the bits of the x86-64 GNU C library's cosl (with which the
-// golden traces were made) on every argument of the model's driving force,
-// and on every argument below 2^31 that it has been compared at; Sin those of
-// sinl. Above 2^31, cosl's own reduction by pi/2 keeps too few bits to be
-// right to the last bit every time, and the two may then differ by one ulp
-// (Cos reduces exactly). The others are faithful, within the error bounds
-// stated with each: in units in the last place (ulp) of the result, against
-// the true value (MPFR), the largest error found over 10^5 random arguments
-// and a little more.
+// Cos gives the bits of the x86-64 GNU C library's cosl, with which the
+// golden traces were made, and Sin those of its sinl: the same kernels and
+// the same reduction by pi/2, step for step (so also where these are not the
+// nearest to the true value). The others are faithful, within the error
+// bounds stated with each: in units in the last place (ulp) of the result,
+// against the true value (MPFR), the largest error found over 10^5 random
+// arguments and a little more.
 namespace modelmath {
 
 // cos x, x in radians; NaN for an infinity or NaN. Under 1 ulp (cosl's own

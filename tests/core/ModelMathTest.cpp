@@ -11,7 +11,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "ModelMath.h"
@@ -119,10 +118,7 @@ TEST(ModelMathTest, CosineIsTheReferenceLibrarysAlongARun) {
 // The arguments where a reduction or a kernel goes wrong first: 0, tiny and
 // subnormal numbers, the edges of the kernels' ranges and of their table,
 // the numbers nearest to multiples of pi/2 and their neighbours, powers of
-// two up to the largest number, infinities and NaN. From 2^31 on, cosl's own
-// reduction keeps too few bits of the remainder to be right to the last bit
-// every time (Cos is, from its exact reduction); there the two may differ by
-// one ulp now and then, never by more.
+// two up to the largest number, infinities and NaN.
 TEST(ModelMathTest, CosineIsTheReferenceLibrarysAtTheEdges) {
   if (!HaveReferenceLibrary) GTEST_SKIP() << "no reference cosl on this platform";
   std::vector<Extended> xs = {0.0L,
@@ -156,33 +152,33 @@ TEST(ModelMathTest, CosineIsTheReferenceLibrarysAtTheEdges) {
     xs.push_back(std::nextafter(std::ldexp(1.0L, e), 0.0L));
   }
   TDifferences d;
-  TDifferences large;
-  int largeCompared = 0;
   for (std::size_t i = 0, n = xs.size(); i < n; ++i) {
     for (const Extended x : {xs[i], std::nextafter(xs[i], 0.0L),
                              std::nextafter(xs[i], std::numeric_limits<Extended>::infinity())}) {
-      for (const Extended signed_x : {x, -x}) {
-        if (!(std::fabs(x) >= 0x1p31L) || std::isinf(x)) {
-          Compare(signed_x, d);
-          continue;
-        }
-        ++largeCompared;
-        Compare(signed_x, large);
-        for (const auto& [mine, reference] :
-             {std::pair{modelmath::Cos(signed_x), std::cos(signed_x)},
-              std::pair{modelmath::Sin(signed_x), std::sin(signed_x)}}) {
-          const Extended ulp = std::ldexp(1.0L, std::ilogb(reference) - 63);
-          EXPECT_LE(std::fabs(mine - reference), ulp) << static_cast<double>(signed_x);
-        }
-      }
+      Compare(x, d);
+      Compare(-x, d);
     }
   }
   EXPECT_TRUE(d.Cos.empty()) << "cos differs at" << Listed(d.Cos);
   EXPECT_TRUE(d.Sin.empty()) << "sin differs at" << Listed(d.Sin);
-  std::printf(
-      "%ld arguments below 2^31 the same; from 2^31 on, %d arguments, cos differs at%s,"
-      " sin at%s\n",
-      d.Compared, largeCompared, Listed(large.Cos).c_str(), Listed(large.Sin).c_str());
+}
+
+// Beyond the model's arguments: any number, from tiny to the largest, where
+// the reduction by pi/2 loses the most bits (cosl's own, which Cos follows
+// step by step, keeps fewer than 100 in places).
+TEST(ModelMathTest, CosineIsTheReferenceLibrarysOnAnyArgument) {
+  if (!HaveReferenceLibrary) GTEST_SKIP() << "no reference cosl on this platform";
+  std::mt19937_64 random(4);
+  std::uniform_int_distribution<int> exponent(-70, 16383);
+  std::uniform_int_distribution<int> nearby(20, 70);
+  TDifferences d;
+  for (int i = 0; i < 200'000; ++i) {
+    const Extended significand =
+        static_cast<Extended>(random() | 0x8000'0000'0000'0000U) * 0x1p-64L;
+    Compare(std::ldexp(significand, i % 2 == 0 ? exponent(random) : nearby(random)), d);
+  }
+  EXPECT_TRUE(d.Cos.empty()) << "cos differs at" << Listed(d.Cos);
+  EXPECT_TRUE(d.Sin.empty()) << "sin differs at" << Listed(d.Sin);
 }
 
 // The error of each function in units in the last place of the true value,
