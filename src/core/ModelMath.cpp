@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModelMath.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -21,7 +22,7 @@ struct TPair {
 };
 
 // a + b exactly, as the rounded sum and its error (any a, b).
-TPair TwoSum(Extended a, Extended b) {
+[[gnu::always_inline]] inline TPair TwoSum(Extended a, Extended b) {
   const Extended s = a + b;
   const Extended bb = s - a;
   const Extended err = (a - (s - bb)) + (b - bb);
@@ -29,7 +30,7 @@ TPair TwoSum(Extended a, Extended b) {
 }
 
 // a split into two halves of 32 bits each, a = High + Low.
-TPair Split(Extended a) {
+[[gnu::always_inline]] inline TPair Split(Extended a) {
   const Extended t = a * EXTENDED_LITERAL(0x1.00000001p+32);
   const Extended high = t - (t - a);
   return {high, a - high};
@@ -37,7 +38,7 @@ TPair Split(Extended a) {
 
 // a*b exactly, as the rounded product and its error (no overflow or
 // underflow: |a| and |b| well inside the range).
-TPair TwoProduct(Extended a, Extended b) {
+[[gnu::always_inline]] inline TPair TwoProduct(Extended a, Extended b) {
   const Extended p = a * b;
   const TPair x = Split(a);
   const TPair y = Split(b);
@@ -57,7 +58,15 @@ bool IsNaN(Extended x) { return x != x; }
 bool IsFinite(Extended x) { return x - x == 0; }
 
 // 2^e for |e| <= 1000, exactly.
-Extended PowerOfTwo(int e) { return static_cast<Extended>(std::ldexp(1.0, e)); }
+// 2^e for |e| <= 1000 as a double, from its bits.
+[[gnu::always_inline]] inline double DoublePowerOfTwo(int e) {
+  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+}
+
+// 2^e for |e| <= 1000, exactly.
+[[gnu::always_inline]] inline Extended PowerOfTwo(int e) {
+  return static_cast<Extended>(DoublePowerOfTwo(e));
+}
 
 // x*2^e, one rounding at most (only where the result is subnormal).
 Extended Scale(Extended x, int e) {
@@ -99,14 +108,14 @@ constexpr Extended TableStart = EXTENDED_LITERAL(0x1.3p-3);  // 0.1484375 = 19/1
 
 // The whole part of 0 <= x < 2^52, through a double (quicker than the
 // extended type's own conversion, which changes the rounding mode on x87).
-long WholePart(Extended x) {
+[[gnu::always_inline]] inline long WholePart(Extended x) {
   auto n = static_cast<long>(static_cast<double>(x));
   if (static_cast<Extended>(n) > x) --n;  // the double was rounded up to n
   return n;
 }
 
 // The nearest multiple of 1/128 to a (ties upwards), as k of k/128.
-int NearestEighth(Extended a) {
+[[gnu::always_inline]] inline int NearestEighth(Extended a) {
   const Extended scaled = a * 128;
   auto k = static_cast<int>(WholePart(scaled));
   if (scaled - static_cast<Extended>(k) >= EXTENDED_LITERAL(0.5)) ++k;
@@ -114,7 +123,7 @@ int NearestEighth(Extended a) {
 }
 
 // cos l - 1 and sin l for |l| <= 1/256.
-TPair NearCosineMinusOneAndSine(Extended l) {
+[[gnu::always_inline]] inline TPair NearCosineMinusOneAndSine(Extended l) {
   const Extended z = l * l;
   const Extended* c = CosNear;
   const Extended* s = SinNear;
@@ -139,7 +148,7 @@ Extended CosKernel(Extended x, Extended y) {
                       z * (c[2] + z * (c[3] + z * (c[4] + z * (c[5] + z * (c[6] + z * c[7]))))))));
   }
   const int k = NearestEighth(a);
-  const Extended h = static_cast<Extended>(k) / 128;
+  const Extended h = static_cast<Extended>(k) * EXTENDED_LITERAL(0x1p-7);
   const Extended l = (negative ? -y : y) - (h - a);
   const TPair near = NearCosineMinusOneAndSine(l);
   const Extended* t = SineCosineTable[k - 19];
@@ -161,7 +170,7 @@ Extended SinKernel(Extended x, Extended y, bool withTail) {
                                 z * (s[3] + z * (s[4] + z * (s[5] + z * (s[6] + z * s[7])))))))));
   }
   const int k = NearestEighth(a);
-  const Extended h = static_cast<Extended>(k) / 128;
+  const Extended h = static_cast<Extended>(k) * EXTENDED_LITERAL(0x1p-7);
   const Extended l = withTail ? (negative ? -y : y) - (h - a) : a - h;
   const TPair near = NearCosineMinusOneAndSine(l);
   const Extended* t = SineCosineTable[k - 19];
@@ -179,17 +188,6 @@ struct TReduced {
   Extended Y1;
 };
 
-// The 32 bits of 2/pi after the point from bit `first` on (the first bit
-// after the point is bit 1).
-std::uint32_t TwoOverPiWord(int first) {
-  constexpr int words = sizeof(TwoOverPiBits) / sizeof(TwoOverPiBits[0]);
-  const int index = (first - 1) / 32;
-  const int offset = (first - 1) % 32;
-  const std::uint32_t high = index < words ? TwoOverPiBits[index] : 0;
-  const std::uint32_t low = index + 1 < words ? TwoOverPiBits[index + 1] : 0;
-  return offset == 0 ? high : (high << offset) | (low >> (32 - offset));
-}
-
 // The reduction that cosl makes, step for step, so that its y0 and y1 are
 // the same to the bit even where they are not the nearest to the true
 // remainder: the argument's 64-bit significand in three pieces of 24 bits,
@@ -197,8 +195,12 @@ std::uint32_t TwoOverPiWord(int first) {
 // multiples of 4, more where the remainder comes out 0), all in doubles, and
 // the remainder times pi/2 summed into two doubles, then into y0 and y1.
 
-// Bits 24i+1 to 24i+24 of 2/pi after the point.
-double TwoOverPiChunk(int i) { return static_cast<double>(TwoOverPiWord(24 * i + 1) >> 8); }
+// Bits 24i+1 to 24i+24 of 2/pi after the point (0 beyond the table, which
+// reaches past what the largest argument needs).
+double TwoOverPiChunk(int i) {
+  constexpr int chunks = sizeof(TwoOverPiChunks) / sizeof(TwoOverPiChunks[0]);
+  return i < chunks ? static_cast<double>(TwoOverPiChunks[i]) : 0.0;
+}
 
 // x = x[0]*2^e0 + x[1]*2^(e0-24) + x[2]*2^(e0-48), x[i] whole numbers below
 // 2^24; the remainder y[0] + y[1] of x by pi/2, and n mod 8 of x = n*pi/2 + y.
@@ -208,10 +210,10 @@ int ReduceInChunks(const double x[3], int e0, double y[2]) {
   constexpr double two24 = 0x1p24;
   constexpr double twoMinus24 = 0x1p-24;
   constexpr int size = 24;
-  double f[size] = {};
-  double q[size] = {};
+  double f[size];
+  double q[size];
   double fq[size] = {};
-  int iq[size] = {};
+  int iq[size];
 
   const int jv = e0 - 3 > 0 ? (e0 - 3) / 24 : 0;
   int q0 = e0 - 24 * (jv + 1);
@@ -234,8 +236,10 @@ int ReduceInChunks(const double x[3], int e0, double y[2]) {
       iq[i] = static_cast<std::int32_t>(z - two24 * fw);
       z = q[j - 1] + fw;
     }
-    z = std::ldexp(z, q0);
-    z -= 8.0 * std::floor(z * 0.125);  // whole multiples of 8 go
+    z = z * DoublePowerOfTwo(q0);
+    // Whole multiples of 8 go (z >= 0 and below 2^27, so the whole part is
+    // the truncation).
+    z -= 8.0 * static_cast<double>(static_cast<std::int64_t>(z * 0.125));
     n = static_cast<std::int32_t>(z);
     z -= static_cast<double>(n);
     ih = 0;
@@ -267,7 +271,7 @@ int ReduceInChunks(const double x[3], int e0, double y[2]) {
       if (q0 == 2) iq[jz - 1] &= 0x3fffff;
       if (ih == 2) {
         z = 1.0 - z;
-        if (carry != 0) z -= std::ldexp(1.0, q0);
+        if (carry != 0) z -= DoublePowerOfTwo(q0);
       }
     }
     if (z != 0.0) break;
@@ -293,7 +297,7 @@ int ReduceInChunks(const double x[3], int e0, double y[2]) {
       q0 -= 24;
     }
   } else {
-    z = std::ldexp(z, -q0);
+    z = z * DoublePowerOfTwo(-q0);
     if (z >= two24) {
       const double fw = static_cast<double>(static_cast<std::int32_t>(twoMinus24 * z));
       iq[jz] = static_cast<std::int32_t>(z - two24 * fw);
@@ -304,7 +308,7 @@ int ReduceInChunks(const double x[3], int e0, double y[2]) {
       iq[jz] = static_cast<std::int32_t>(z);
     }
   }
-  double fw = std::ldexp(1.0, q0);
+  double fw = DoublePowerOfTwo(q0);
   for (int i = jz; i >= 0; --i) {
     q[i] = fw * static_cast<double>(iq[i]);
     fw *= twoMinus24;
@@ -326,8 +330,21 @@ int ReduceInChunks(const double x[3], int e0, double y[2]) {
 
 // The reduction of a >= pi/4 as cosl makes it.
 TReduced ReduceAsTheLibrary(Extended a) {
-  const int j0 = ExponentOf(a) - 1;  // 2^j0 <= a < 2^(j0+1)
-  const auto m = static_cast<std::uint64_t>(Scale(a, 63 - j0));
+  int j0 = 0;           // 2^j0 <= a < 2^(j0+1)
+  std::uint64_t m = 0;  // the significand, a*2^(63-j0)
+  if (a < PowerOfTwo(1000)) {
+    // a = high + low, both doubles, exactly; their bits give j0 and m.
+    const auto high = static_cast<double>(a);
+    const auto low = static_cast<double>(a - static_cast<Extended>(high));
+    const auto bits = std::bit_cast<std::uint64_t>(high);
+    j0 = static_cast<int>(bits >> 52) - 1023;
+    if ((bits & 0xfffffffffffffU) == 0 && low < 0) --j0;  // high was rounded up to 2^(j0+1)
+    m = (static_cast<std::uint64_t>(high * DoublePowerOfTwo(52 - j0)) << 11) +
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(low * DoublePowerOfTwo(63 - j0)));
+  } else {
+    j0 = ExponentOf(a) - 1;
+    m = static_cast<std::uint64_t>(Scale(a, 63 - j0));
+  }
   const double x[3] = {static_cast<double>(m >> 40), static_cast<double>((m >> 16) & 0xffffff),
                        static_cast<double>((m & 0xffff) << 8)};
   double y[2];
@@ -420,7 +437,7 @@ TPair AtanOfRatio(TPair t) {
   Extended uHigh = t.High;
   Extended uLow = t.Low;
   if (k > 0) {
-    const Extended c = static_cast<Extended>(k) / 32;
+    const Extended c = static_cast<Extended>(k) * EXTENDED_LITERAL(0x1p-5);
     const Extended numerator = t.High - c;  // exact
     const TPair product = TwoProduct(t.High, c);
     const TPair denominator = TwoSum(1, product.High);
