@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ModelMath.h"
+
 namespace {
 
 // The continuous free motion's slowest decay rate (see ViscousRate).
@@ -14,7 +16,7 @@ Extended ViscousRateOf(Extended m, Extended k, Extended f) {
   const Extended discriminant = gamma * gamma - w0Squared;
   if (discriminant <= 0) return gamma;
   // gamma - sqrt(discriminant), without the cancellation.
-  return w0Squared / (gamma + std::sqrt(discriminant));
+  return w0Squared / (gamma + SquareRoot(discriminant));
 }
 
 }  // namespace
@@ -34,20 +36,20 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
   if (discriminant < 0) {
     // det M - 1, as the sum of its two small terms.
     const Extended detLess1 = k * dt * dt / (2 * m) - f * dt / m;
-    result.Rate = -std::log1p(detLess1) / (2 * dt);
-    result.Frequency = std::atan2(std::sqrt(-discriminant), 1 - p2) / dt;
+    result.Rate = -modelmath::Log1p(detLess1) / (2 * dt);
+    result.Frequency = modelmath::Atan2(SquareRoot(-discriminant), 1 - p2) / dt;
     return result;
   }
-  const Extended root = std::sqrt(discriminant);
+  const Extended root = SquareRoot(discriminant);
   // The eigenvalue nearer 1 is 1 - s, s = p - root = q/(p + root); without a
   // spring it is 1 itself, the shift that stays, and is left out.
   Extended slowest = INFINITY;
   if (k != 0) {
     const Extended s = p2 + root > 0 ? q / (p2 + root) : p2 - root;
-    slowest = s < 1 ? -std::log1p(-s) / dt : -std::log(std::fabs(1 - s)) / dt;
+    slowest = s < 1 ? -modelmath::Log1p(-s) / dt : -modelmath::Log(std::fabs(1 - s)) / dt;
   }
   const Extended other = std::fabs(1 - p2 - root);
-  const Extended otherRate = other > 0 ? -std::log(other) / dt : INFINITY;
+  const Extended otherRate = other > 0 ? -modelmath::Log(other) / dt : INFINITY;
   result.Rate = std::min(slowest, otherRate);
   return result;
 }

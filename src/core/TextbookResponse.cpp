@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "ModelMath.h"
+
 bool HasTextbookResponse(const TOscillatorParameters& p) {
   return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && std::isfinite(p.FMass) &&
          std::isfinite(p.FSpringCoeff);
@@ -11,9 +13,9 @@ bool HasTextbookResponse(const TOscillatorParameters& p) {
 Extended TextbookAmplitude(const TOscillatorParameters& p, Extended w) {
   const Extended stiff = p.FSpringCoeff - p.FMass * w * w;
   const Extended damp = p.FViscousCoeff * w;
-  return p.FForceAmplitude / std::sqrt(stiff * stiff + damp * damp);
+  return p.FForceAmplitude / SquareRoot(stiff * stiff + damp * damp);
 }
 
 Extended TextbookPhase(const TOscillatorParameters& p, Extended w) {
-  return std::atan2(p.FViscousCoeff * w, p.FSpringCoeff - p.FMass * w * w);
+  return modelmath::Atan2(p.FViscousCoeff * w, p.FSpringCoeff - p.FMass * w * w);
 }
