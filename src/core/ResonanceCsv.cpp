@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResonanceCsv.h"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -28,13 +29,20 @@ constexpr bool ConstantOfTheCurve(const TParameterSpec& row) {
 // The header's last columns are the keys of those parameters, in the table's
 // order.
 constexpr bool HeaderNamesTheConstants() {
-  std::string keys;
-  for (const TParameterSpec& row : TParameterTable::Rows) {
-    if (!ConstantOfTheCurve(row)) continue;
-    keys += ',';
-    keys += row.Key;
+  // Walks the header's tail from its end, one ",key" at a time, in the
+  // table's order read backwards (no std::string: clang's constant
+  // evaluation of libstdc++'s string is not to be relied on).
+  std::string_view rest(ResonanceCsvHeader);
+  for (auto row = std::rbegin(TParameterTable::Rows); row != std::rend(TParameterTable::Rows);
+       ++row) {
+    if (!ConstantOfTheCurve(*row)) continue;
+    const std::string_view key(row->Key);
+    if (!rest.ends_with(key)) return false;
+    rest.remove_suffix(key.size());
+    if (!rest.ends_with(',')) return false;
+    rest.remove_suffix(1);
   }
-  return std::string_view(ResonanceCsvHeader).ends_with(keys);
+  return true;
 }
 static_assert(HeaderNamesTheConstants());
 
