@@ -49,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (again.Texts != lesson.Texts) Fail("texts changed");
   if (again.Title != lesson.Title || again.Description != lesson.Description)
     Fail("title or description changed");
+  if (again.Translations != lesson.Translations) Fail("translations changed");
   if (again.Graphs != lesson.Graphs || again.Resonance != lesson.Resonance ||
       again.GraphsTab != lesson.GraphsTab)
     Fail("windows changed");

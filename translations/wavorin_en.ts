@@ -29,10 +29,18 @@
         </message>
     </context>
     <context>
-        <name>ParameterText</name>
+        <name>PlotSummary</name>
         <message>
-            <source>m = %1 kg, k = %2 N/m, f = %3 N·s/m, u = %4, x₀ = %5 m, v₀ = %6 m/s, F = %7 N, w = %8 rad/s</source>
-            <translation>m = %1 kg, k = %2 N/m, f = %3 N·s/m, u = %4, x₀ = %5 m, v₀ = %6 m/s, F = %7 N, w = %8 rad/s</translation>
+            <source>%1: od %2 do %3</source>
+            <translation>%1: from %2 to %3</translation>
+        </message>
+        <message>
+            <source>%1 — brak danych</source>
+            <translation>%1 — no data yet</translation>
+        </message>
+        <message>
+            <source>%1 — punktów: %2, ostatni: (%3; %4)</source>
+            <translation>%1 — points: %2, last: (%3; %4)</translation>
         </message>
     </context>
     <context>
@@ -54,27 +62,27 @@
         </message>
         <message>
             <source>zwiększ współczynnik sprężystości k</source>
-            <translation>increase spring coefficient k</translation>
+            <translation>increase spring constant k</translation>
         </message>
         <message>
             <source>zmniejsz współczynnik sprężystości k</source>
-            <translation>decrease spring coefficient k</translation>
+            <translation>decrease spring constant k</translation>
         </message>
         <message>
             <source>zwiększ współczynnik siły lepkości f</source>
-            <translation>increase viscous coefficient f</translation>
+            <translation>increase damping coefficient f</translation>
         </message>
         <message>
             <source>zmniejsz współczynnik siły lepkości f</source>
-            <translation>decrease viscous coefficient f</translation>
+            <translation>decrease damping coefficient f</translation>
         </message>
         <message>
             <source>zwiększ współczynnik tarcia u</source>
-            <translation>increase friction coefficient u</translation>
+            <translation>increase coefficient of kinetic friction u</translation>
         </message>
         <message>
             <source>zmniejsz współczynnik tarcia u</source>
-            <translation>decrease friction coefficient u</translation>
+            <translation>decrease coefficient of kinetic friction u</translation>
         </message>
         <message>
             <source>zwiększ położenie x</source>
@@ -102,11 +110,11 @@
         </message>
         <message>
             <source>zwiększ częstość w</source>
-            <translation>increase frequency w</translation>
+            <translation>increase angular frequency w</translation>
         </message>
         <message>
             <source>zmniejsz częstość w</source>
-            <translation>decrease frequency w</translation>
+            <translation>decrease angular frequency w</translation>
         </message>
     </context>
     <context>
@@ -383,6 +391,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>reszta (E − E₀ − prace − skoki)</source>
             <translation>residual (E − E₀ − work − jumps)</translation>
         </message>
+        <message>
+            <source>wykres: %1</source>
+            <translation>plot: %1</translation>
+        </message>
     </context>
     <context>
         <name>THelpViewer</name>
@@ -416,6 +428,18 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         <message>
             <source>Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania.</source>
             <translation>The description is too large to be shown formatted; its text is shown without formatting.</translation>
+        </message>
+        <message>
+            <source>Opis lekcji – %1</source>
+            <translation>Lesson description – %1</translation>
+        </message>
+        <message>
+            <source>Tryb: edycja Markdown</source>
+            <translation>Mode: editing Markdown</translation>
+        </message>
+        <message>
+            <source>Tryb: podgląd</source>
+            <translation>Mode: preview</translation>
         </message>
     </context>
     <context>
@@ -514,6 +538,52 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         </message>
     </context>
     <context>
+        <name>TOverwriteQuestion</name>
+        <message>
+            <source>Plik lekcji „%1” zmienił się na dysku, odkąd go otwarto lub zapisano. Zapisanie zastąpi tamte zmiany.</source>
+            <translation>The lesson file “%1” changed on disk since it was opened or saved. Saving will replace those changes.</translation>
+        </message>
+        <message>
+            <source>Zapisz mimo to</source>
+            <translation>Save anyway</translation>
+        </message>
+        <message>
+            <source>Anuluj</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>TParameterTable</name>
+        <message>
+            <source>kg</source>
+            <translation>kg</translation>
+        </message>
+        <message>
+            <source>N/m</source>
+            <translation>N/m</translation>
+        </message>
+        <message>
+            <source>N·s/m</source>
+            <translation>N·s/m</translation>
+        </message>
+        <message>
+            <source>m</source>
+            <translation>m</translation>
+        </message>
+        <message>
+            <source>m/s</source>
+            <translation>m/s</translation>
+        </message>
+        <message>
+            <source>N</source>
+            <translation>N</translation>
+        </message>
+        <message>
+            <source>rad/s</source>
+            <translation>rad/s</translation>
+        </message>
+    </context>
+    <context>
         <name>TPlotFile</name>
         <message>
             <source>nie udało się utworzyć obrazu</source>
@@ -579,7 +649,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>Każda częstość zakresu musi być dodatnia i skończona: popraw pola „w od” i „do”.</source>
-            <translation>Every frequency of the range must be positive and finite: correct the fields “w from” and “to”.</translation>
+            <translation>Every angular frequency of the range must be positive and finite: correct the fields “w from” and “to”.</translation>
         </message>
         <message>
             <source>Zakres sięga częstości, których okres ma mniej niż %1 kroków całkowania po %2 ms: najwyższa dozwolona częstość to 2π/(%1·%2 ms) ≈ %3 rad/s. Zmniejsz górną granicę zakresu.</source>
@@ -611,7 +681,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość wymuszenia w [rad/s]</source>
-            <translation>driving frequency w [rad/s]</translation>
+            <translation>angular frequency of the drive w [rad/s]</translation>
         </message>
         <message>
             <source>amplituda A [m]</source>
@@ -663,7 +733,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>Kliknięcie punktu ustawia jego częstość w panelu.</source>
-            <translation>Clicking a point sets its frequency in the panel.</translation>
+            <translation>Clicking a point sets its angular frequency w in the panel.</translation>
         </message>
         <message>
             <source>wcześniejszy pomiar (ruch ustalony)</source>
@@ -694,6 +764,18 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         <message>
             <source>Przy tych parametrach kroki całkowania podsycają drgania własne modelu bardziej, niż tłumi je siła lepka: drgania własne nie wygasają, więc ruch ustalony nie zostaje osiągnięty i żaden punkt nie jest ustalony.</source>
             <translation>With these parameters the integration steps feed the model's free oscillation more than the viscous force damps it: the free oscillation does not die out, so no steady motion is reached and no point is settled.</translation>
+        </message>
+        <message>
+            <source>rezonans_%1.csv</source>
+            <translation>resonance_%1.csv</translation>
+        </message>
+        <message>
+            <source>rezonans_%1.png</source>
+            <translation>resonance_%1.png</translation>
+        </message>
+        <message>
+            <source>wykres rezonansu: amplituda i opóźnienie fazowe od częstości</source>
+            <translation>resonance plot: amplitude and phase lag against frequency</translation>
         </message>
     </context>
     <context>
@@ -735,7 +817,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość</source>
-            <translation>freq.</translation>
+            <translation>ang. freq.</translation>
         </message>
         <message>
             <source>Siła wymuszająca:</source>
@@ -747,7 +829,7 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>wsp. tarcia</source>
-            <translation>friction</translation>
+            <translation>fric. coeff.</translation>
         </message>
         <message>
             <source>Parametry układu:</source>
@@ -755,11 +837,11 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>wsp. sprężyst.</source>
-            <translation>spring coeff.</translation>
+            <translation>spring const.</translation>
         </message>
         <message>
             <source>wsp. siły lepk.</source>
-            <translation>viscous coeff.</translation>
+            <translation>damping coeff.</translation>
         </message>
         <message>
             <source>masa</source>
@@ -791,27 +873,27 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>współczynnik sprężystości k</source>
-            <translation>spring coefficient k</translation>
+            <translation>spring constant k</translation>
         </message>
         <message>
             <source>Parametry układu: współczynnik sprężystości k, od 0 do 100</source>
-            <translation>Parameters: spring coefficient k, from 0 to 100</translation>
+            <translation>Parameters: spring constant k, from 0 to 100</translation>
         </message>
         <message>
             <source>współczynnik siły lepkości f</source>
-            <translation>viscous coefficient f</translation>
+            <translation>damping coefficient f</translation>
         </message>
         <message>
             <source>Parametry układu: współczynnik siły lepkości f, od 0 do 100</source>
-            <translation>Parameters: viscous coefficient f, from 0 to 100</translation>
+            <translation>Parameters: viscous damping coefficient f, from 0 to 100</translation>
         </message>
         <message>
             <source>współczynnik tarcia u</source>
-            <translation>friction coefficient u</translation>
+            <translation>coefficient of kinetic friction u</translation>
         </message>
         <message>
             <source>Parametry układu: współczynnik tarcia u, od 0 do 1</source>
-            <translation>Parameters: friction coefficient u, from 0 to 1</translation>
+            <translation>Parameters: coefficient of kinetic friction u, from 0 to 1</translation>
         </message>
         <message>
             <source>położenie x</source>
@@ -839,11 +921,11 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość w</source>
-            <translation>frequency w</translation>
+            <translation>angular frequency w</translation>
         </message>
         <message>
             <source>Siła wymuszająca: częstość w, od 0 do 50</source>
-            <translation>Driving force: frequency w, from 0 to 50</translation>
+            <translation>Driving force: angular frequency w, from 0 to 50</translation>
         </message>
         <message>
             <source>masa m: strzałki</source>
@@ -855,27 +937,27 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>współczynnik sprężystości k: strzałki</source>
-            <translation>spring coefficient k: arrows</translation>
+            <translation>spring constant k: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 1 wartość pola „współczynnik sprężystości k”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “spring coefficient k” by 1</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “spring constant k” by 1</translation>
         </message>
         <message>
             <source>współczynnik siły lepkości f: strzałki</source>
-            <translation>viscous coefficient f: arrows</translation>
+            <translation>damping coefficient f: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 0,1 wartość pola „współczynnik siły lepkości f”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “viscous coefficient f” by 0.1</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “damping coefficient f” by 0.1</translation>
         </message>
         <message>
             <source>współczynnik tarcia u: strzałki</source>
-            <translation>friction coefficient u: arrows</translation>
+            <translation>coefficient of kinetic friction u: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 0,01 wartość pola „współczynnik tarcia u”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “friction coefficient u” by 0.01</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “coefficient of kinetic friction u” by 0.01</translation>
         </message>
         <message>
             <source>położenie x: strzałki</source>
@@ -903,15 +985,15 @@ An earlier file of that name, if there was one, is unchanged.</translation>
         </message>
         <message>
             <source>częstość w: strzałki</source>
-            <translation>frequency w: arrows</translation>
+            <translation>angular frequency w: arrows</translation>
         </message>
         <message>
             <source>Strzałka w górę zwiększa, strzałka w dół zmniejsza o 0,05 wartość pola „częstość w”</source>
-            <translation>The up arrow increases, the down arrow decreases the value of the field “frequency w” by 0.05</translation>
+            <translation>The up arrow increases, the down arrow decreases the value of the field “angular frequency w” by 0.05</translation>
         </message>
         <message>
             <source>częstość własna ω</source>
-            <translation>natural frequency ω</translation>
+            <translation>natural angular frequency ω</translation>
         </message>
         <message>
             <source>Częstość kołowa drgań własnych, pierwiastek z k/m; tylko do odczytu</source>
@@ -1056,16 +1138,23 @@ by the Wavorin authors</translation>
             <translation>Tempo</translation>
         </message>
         <message>
+            <source>tempo %1</source>
+            <translation>tempo %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TTempo</name>
+        <message>
             <source>1×</source>
             <translation>1×</translation>
         </message>
         <message>
-            <source>½×</source>
-            <translation>½×</translation>
+            <source>1/2×</source>
+            <translation>1/2×</translation>
         </message>
         <message>
-            <source>¼×</source>
-            <translation>¼×</translation>
+            <source>1/4×</source>
+            <translation>1/4×</translation>
         </message>
         <message>
             <source>1/10×</source>

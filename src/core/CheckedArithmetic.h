@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ExtendedReal.h"
+#include "ModelMath.h"
 #include "TArithmeticError.h"
 
 // Extended arithmetic that raises TArithmeticError at the operation that
@@ -37,7 +38,7 @@ inline Extended Div(Extended a, Extended b) {
   return r;
 }
 
-inline Extended Cos(Extended a) { return Verify(std::cos(a)); }
+inline Extended Cos(Extended a) { return Verify(modelmath::Cos(a)); }
 inline Extended Sqrt(Extended a) { return Verify(SquareRoot(a)); }
 
 }  // namespace checked

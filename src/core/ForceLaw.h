@@ -5,6 +5,7 @@
 
 #include "CheckedArithmetic.h"
 #include "ExtendedReal.h"
+#include "ModelMath.h"
 
 // The oscillator's force law, written once for the model's steps (checked
 // and plain) and for the motion record's samples. Every operation is done one
@@ -16,7 +17,7 @@ struct TPlainArithmetic {
   static Extended Sub(Extended a, Extended b) { return a - b; }
   static Extended Mul(Extended a, Extended b) { return a * b; }
   static Extended Div(Extended a, Extended b) { return a / b; }
-  static Extended Cos(Extended a) { return std::cos(a); }
+  static Extended Cos(Extended a) { return modelmath::Cos(a); }
 };
 
 // The operations checked: a fault raises TArithmeticError where it occurs.

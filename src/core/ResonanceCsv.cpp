@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResonanceCsv.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+
 #include "CsvNumber.h"
+#include "TParameterTable.h"
 #include "TextbookResponse.h"
 
 namespace {
@@ -14,6 +19,32 @@ void AppendQuoted(std::string& out, const char* text) {
   }
   out += '"';
 }
+
+// The parameters every line repeats: all but the drive frequency, which is
+// each line's own.
+constexpr bool ConstantOfTheCurve(const TParameterSpec& row) {
+  return row.Member != &TOscillatorParameters::FForceFrequency;
+}
+
+// The header's last columns are the keys of those parameters, in the table's
+// order.
+constexpr bool HeaderNamesTheConstants() {
+  // Walks the header's tail from its end, one ",key" at a time, in the
+  // table's order read backwards (no std::string: clang's constant
+  // evaluation of libstdc++'s string is not to be relied on).
+  std::string_view rest(ResonanceCsvHeader);
+  for (auto row = std::rbegin(TParameterTable::Rows); row != std::rend(TParameterTable::Rows);
+       ++row) {
+    if (!ConstantOfTheCurve(*row)) continue;
+    const std::string_view key(row->Key);
+    if (!rest.ends_with(key)) return false;
+    rest.remove_suffix(key.size());
+    if (!rest.ends_with(',')) return false;
+    rest.remove_suffix(1);
+  }
+  return true;
+}
+static_assert(HeaderNamesTheConstants());
 
 }  // namespace
 
@@ -39,13 +70,10 @@ std::string ResonanceCsvLine(const TResonancePoint& point,
   if (textbook) AppendCsvNumber(out, static_cast<double>(TextbookPhase(parameters, point.W)));
   out += ',';
   if (point.Fault) AppendQuoted(out, TArithmeticError::MessageFor(*point.Fault));
-  const Extended constants[] = {
-      parameters.FMass,          parameters.FSpringCoeff, parameters.FViscousCoeff,
-      parameters.FFrictionCoeff, parameters.FX0,          parameters.FV0,
-      parameters.FForceAmplitude};
-  for (const Extended value : constants) {
+  for (const TParameterSpec& row : TParameterTable::Rows) {
+    if (!ConstantOfTheCurve(row)) continue;
     out += ',';
-    AppendCsvNumber(out, static_cast<double>(value));
+    AppendCsvNumber(out, static_cast<double>(parameters.*row.Member));
   }
   out += '\n';
   return out;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "ModelMath.h"
+
 namespace {
 
 constexpr Extended Pi = std::numbers::pi_v<Extended>;
@@ -41,8 +43,8 @@ TExactMotion::TExactMotion(const TOscillatorParameters& p, Extended gravity) {
       FCentre0 = -Sign(v0) * FDelta;
       const Extended across = x0 - FCentre0;
       const Extended up = v0 / FOmega0;
-      FR = std::hypot(across, up);
-      FPhi = std::atan2(up, across);
+      FR = modelmath::Hypot(across, up);
+      FPhi = modelmath::Atan2(up, across);
       // Moving right, the block turns at the top of the cosine; moving left,
       // at its bottom.
       FT1 = v0 > 0 ? FPhi / FOmega0 : (Pi + FPhi) / FOmega0;
@@ -89,10 +91,10 @@ TExactMotion::TExactMotion(const TOscillatorParameters& p, Extended gravity) {
 }
 
 Extended TExactMotion::Homogeneous(Extended t) const {
-  const Extended decay = std::exp(-FGamma * t);
+  const Extended decay = modelmath::Exp(-FGamma * t);
   if (FRegime < 0) {
-    return decay *
-           (FC0 * std::cos(FOmega * t) + (FC1 + FGamma * FC0) / FOmega * std::sin(FOmega * t));
+    return decay * (FC0 * modelmath::Cos(FOmega * t) +
+                    (FC1 + FGamma * FC0) / FOmega * modelmath::Sin(FOmega * t));
   }
   if (FRegime == 0) return decay * (FC0 + (FC1 + FGamma * FC0) * t);
   // r1 = -gamma + s without the cancellation: -w0^2 / (gamma + s).
@@ -100,17 +102,17 @@ Extended TExactMotion::Homogeneous(Extended t) const {
   const Extended r2 = -FGamma - FOmega;
   const Extended c1 = (FC1 - r2 * FC0) / (r1 - r2);
   const Extended c2 = FC0 - c1;
-  return c1 * std::exp(r1 * t) + c2 * std::exp(r2 * t);
+  return c1 * modelmath::Exp(r1 * t) + c2 * modelmath::Exp(r2 * t);
 }
 
 Extended TExactMotion::Particular(Extended t) const {
-  if (FSecular != 0) return FSecular * t * std::sin(FDriveW * t);
+  if (FSecular != 0) return FSecular * t * modelmath::Sin(FDriveW * t);
   if (FA == 0 && FB == 0) return 0;
-  return FA * std::cos(FDriveW * t) + FB * std::sin(FDriveW * t);
+  return FA * modelmath::Cos(FDriveW * t) + FB * modelmath::Sin(FDriveW * t);
 }
 
 Extended TExactMotion::FrictionX(Extended t) const {
-  if (t < FT1) return FCentre0 + FR * std::cos(FOmega0 * t - FPhi);
+  if (t < FT1) return FCentre0 + FR * modelmath::Cos(FOmega0 * t - FPhi);
   const Extended half = Pi / FOmega0;
   const Extended a = Abs(FTurn1);
   const Extended s = Sign(FTurn1);
@@ -125,7 +127,7 @@ Extended TExactMotion::FrictionX(Extended t) const {
   const Extended turn = (n % 2 == 0 ? s : -s) * (a - 2 * static_cast<Extended>(n) * FDelta);
   const Extended centre = Sign(turn) * FDelta;
   const Extended since = t - FT1 - static_cast<Extended>(n) * half;
-  return centre + (turn - centre) * std::cos(FOmega0 * since);
+  return centre + (turn - centre) * modelmath::Cos(FOmega0 * since);
 }
 
 Extended TExactMotion::X(Extended t) const {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ModelMath.h"
+
 namespace {
 
 // The continuous free motion's slowest decay rate (see ViscousRate).
@@ -33,8 +35,8 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
   if (discriminant < 0) {
     // det M - 1, as the sum of its two small terms.
     const Extended detLess1 = k * dt * dt / (2 * m) - f * dt / m;
-    result.Rate = -std::log1p(detLess1) / (2 * dt);
-    result.Frequency = std::atan2(SquareRoot(-discriminant), 1 - p2) / dt;
+    result.Rate = -modelmath::Log1p(detLess1) / (2 * dt);
+    result.Frequency = modelmath::Atan2(SquareRoot(-discriminant), 1 - p2) / dt;
     return result;
   }
   const Extended root = SquareRoot(discriminant);
@@ -43,10 +45,10 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
   Extended slowest = INFINITY;
   if (k != 0) {
     const Extended s = p2 + root > 0 ? q / (p2 + root) : p2 - root;
-    slowest = s < 1 ? -std::log1p(-s) / dt : -std::log(Abs(1 - s)) / dt;
+    slowest = s < 1 ? -modelmath::Log1p(-s) / dt : -modelmath::Log(Abs(1 - s)) / dt;
   }
   const Extended other = Abs(1 - p2 - root);
-  const Extended otherRate = other > 0 ? -std::log(other) / dt : INFINITY;
+  const Extended otherRate = other > 0 ? -modelmath::Log(other) / dt : INFINITY;
   result.Rate = std::min(slowest, otherRate);
   return result;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TOscillatorParameters.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "TParameterTable.h"
 
 namespace {
 
@@ -11,9 +14,7 @@ bool SameBits(const Extended& a, const Extended& b) { return std::memcmp(&a, &b,
 }  // namespace
 
 bool TOscillatorParameters::SameAs(const TOscillatorParameters& o) const {
-  return SameBits(FMass, o.FMass) && SameBits(FSpringCoeff, o.FSpringCoeff) &&
-         SameBits(FViscousCoeff, o.FViscousCoeff) && SameBits(FFrictionCoeff, o.FFrictionCoeff) &&
-         SameBits(FX0, o.FX0) && SameBits(FV0, o.FV0) &&
-         SameBits(FForceAmplitude, o.FForceAmplitude) &&
-         SameBits(FForceFrequency, o.FForceFrequency);
+  return std::ranges::all_of(TParameterTable::Rows, [&](const TParameterSpec& row) {
+    return SameBits(this->*row.Member, o.*row.Member);
+  });
 }

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "ModelMath.h"
 #include "ModelSetup.h"
 #include "SweepRefusal.h"
 #include "TFreeMotionRate.h"
@@ -56,8 +57,8 @@ struct TPeriodFigures {
     if (N == 0) Start = t;
     Max = std::max(Max, x);
     Min = std::min(Min, x);
-    const Extended c = std::cos(w * t);
-    const Extended s = std::sin(w * t);
+    const Extended c = modelmath::Cos(w * t);
+    const Extended s = modelmath::Sin(w * t);
     N += 1;
     C += c;
     S += s;
@@ -105,7 +106,7 @@ struct TPeriodFigures {
   Extended Phase() const {
     const TFit fit = Fit();
     if (fit.A == 0 && fit.B == 0) return 0;
-    Extended phase = std::atan2(fit.B, fit.A);
+    Extended phase = modelmath::Atan2(fit.B, fit.A);
     if (phase <= -Pi / 2) phase += 2 * Pi;
     return phase;
   }
@@ -176,8 +177,9 @@ TWindowFigures WindowFiguresOf(const TPeriodFigures& joint) {
 // The largest change of a window's figures from an earlier window's: the
 // amplitude, the middle, the offset c, and the fitted phasor (a, b) as one.
 Extended Change(const TWindowFigures& earlier, const TWindowFigures& later) {
-  return std::max({Abs(later.Amplitude - earlier.Amplitude), Abs(later.Middle - earlier.Middle),
-                   Abs(later.C - earlier.C), std::hypot(later.A - earlier.A, later.B - earlier.B)});
+  return std::max({Abs(later.Amplitude - earlier.Amplitude),
+                   Abs(later.Middle - earlier.Middle), Abs(later.C - earlier.C),
+                   modelmath::Hypot(later.A - earlier.A, later.B - earlier.B)});
 }
 
 // The share of the free motion's rate that the rule does not count on: this
@@ -256,9 +258,10 @@ class TSettleRule {
     const int lag = static_cast<int>(FWindows.size()) - 1;
     // What is left in the later window, and in the measured periods, which
     // start FPeriods - FCompared periods earlier.
-    const Extended left = Change(FWindows.front(), FWindows.back()) /
-                          std::expm1(FRate * static_cast<Extended>(lag) * FPeriod) *
-                          std::exp(FRate * static_cast<Extended>(FPeriods - FCompared) * FPeriod);
+    const Extended left =
+        Change(FWindows.front(), FWindows.back()) /
+        modelmath::Expm1(FRate * static_cast<Extended>(lag) * FPeriod) *
+        modelmath::Exp(FRate * static_cast<Extended>(FPeriods - FCompared) * FPeriod);
     const Extended allowed = FTolerance * FWindows.back().Amplitude;
     FHeld = left <= allowed && Steady(done, FPeriods, FTolerance) ? FHeld + 1 : 0;
     return FHeld >= FHold;
@@ -279,7 +282,7 @@ class TSettleRule {
     const TFit then = earlier.Fit();
     const Extended allowed = FTolerance * amplitude;
     return Abs(earlier.Amplitude() - amplitude) <= allowed &&
-           std::hypot(then.A - fit.A, then.B - fit.B) <= allowed;
+           modelmath::Hypot(then.A - fit.A, then.B - fit.B) <= allowed;
   }
 
   TSteadyState FSteadyState;
@@ -366,8 +369,8 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
     // x = A*cos(w*t - phi) at t = 0.
     const Extended amplitude = TextbookAmplitude(parameters, w);
     const Extended lag = TextbookPhase(parameters, w);
-    driven.FX0 = amplitude * std::cos(lag);
-    driven.FV0 = amplitude * static_cast<Extended>(w) * std::sin(lag);
+    driven.FX0 = amplitude * modelmath::Cos(lag);
+    driven.FV0 = amplitude * static_cast<Extended>(w) * modelmath::Sin(lag);
   }
   TOscillatorModel model = StartedModel(driven);
   const Extended omega = model.FForceFrequency;

@@ -14,6 +14,10 @@ class TTempo {
  public:
   // The tempos offered: 1, 1/2, 1/4 and 1/10 of the full one.
   static constexpr std::array<int, 4> Divisors = {1, 2, 4, 10};
+  // Their captions, in the same order, as a keyboard can type them ("1/4×",
+  // not "¼×"), so that the menu's access keys are the digits 1, 2, 4 and 0.
+  // Source texts of the catalogues (context "TTempo"), UTF-8.
+  static const std::array<const char*, 4> Captions;
 
   // The full tempo.
   TTempo() = default;
@@ -21,6 +25,10 @@ class TTempo {
   explicit TTempo(int divisor) : FDivisor(divisor < 1 ? 1 : divisor) {}
 
   int Divisor() const { return FDivisor; }
+
+  // The caption of this tempo ("1×", "1/2×", "1/4×", "1/10×"; "1/d×" for
+  // another divisor is not offered and has none: empty).
+  const char* Caption() const;
 
   // The steps of the next tick when a full tick runs `fullSteps` steps, and
   // counts the tick: floor((n + 1)*S/d) - floor(n*S/d) for the n-th tick

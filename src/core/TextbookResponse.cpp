@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "ModelMath.h"
+
 bool HasTextbookResponse(const TOscillatorParameters& p) {
   return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && IsFinite(p.FMass) &&
          IsFinite(p.FSpringCoeff);
@@ -15,5 +17,5 @@ Extended TextbookAmplitude(const TOscillatorParameters& p, Extended w) {
 }
 
 Extended TextbookPhase(const TOscillatorParameters& p, Extended w) {
-  return std::atan2(p.FViscousCoeff * w, p.FSpringCoeff - p.FMass * w * w);
+  return modelmath::Atan2(p.FViscousCoeff * w, p.FSpringCoeff - p.FMass * w * w);
 }

@@ -18,6 +18,8 @@
 #include "HelpContexts.h"
 #include "MotionCsv.h"
 #include "ParameterText.h"
+#include "PeakMarks.h"
+#include "PlotSummary.h"
 #include "SharedZeroRanges.h"
 #include "TMotionEvents.h"
 
@@ -39,9 +41,6 @@ const QColor ResidualColor(0xd0, 0x20, 0x20);
 // The phase portrait leaves out a point closer than this to the one before,
 // in pixels (across plus up).
 constexpr double MinPhaseStep = 2.5;
-
-// At most this many peaks are marked; denser peaks are thinned out.
-constexpr std::size_t MaxPeakMarks = 2000;
 
 QCustomPlot* NewPlot(QWidget* parent) {
   auto* plot = new QCustomPlot(parent);
@@ -75,8 +74,9 @@ QCustomPlot* NewPlot(QWidget* parent) {
   legendFont.setPointSizeF(legendFont.pointSizeF() * 0.9);
   plot->legend->setFont(legendFont);
   // However small the screen makes the window, the lines keep room to be
-  // read (the width is the legend's and the axes' own).
-  plot->setMinimumHeight(220);
+  // read; a narrow plot wraps its legend into further rows (KeepLegendFitted)
+  // rather than widening the window past a small screen.
+  plot->setMinimumSize(400, 220);
   return plot;
 }
 
@@ -259,6 +259,7 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   GraphChanges = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), PotentialColor);
   GraphResidual = NewGraph(PlotBalance, PlotBalance->yAxis, QString(), ResidualColor);
   Tabs->addTab(PlotBalance, QString());
+  for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy, PlotBalance}) KeepLegendFitted(plot);
   ParametersChanged();
   ShowTexts();
 
@@ -359,6 +360,10 @@ void TGraphsForm::ShowTexts() {
   GraphChanges->setName(tr("skoki energii przy zmianie m, k"));
   GraphResidual->setName(tr("reszta (E − E₀ − prace − skoki)"));
   Tabs->setTabText(Tabs->indexOf(PlotBalance), tr("Bilans energii"));
+  for (QCustomPlot* plot : {PlotMotion, PlotPhase, PlotEnergy, PlotBalance}) {
+    plot->setAccessibleName(tr("wykres: %1").arg(Tabs->tabText(Tabs->indexOf(plot))));
+    plot->setAccessibleDescription(PlotSummary(*plot));
+  }
   ShowTheoryHints();
 }
 
@@ -391,6 +396,8 @@ void TGraphsForm::Redraw() {
   if (tab == PlotPhase) axesChanged = FillPhase();
   if (tab == PlotEnergy) axesChanged = FillEnergy();
   if (tab == PlotBalance) axesChanged = FillBalance();
+  // A screen reader hears the ranges and the last values of what is drawn.
+  plot->setAccessibleDescription(PlotSummary(*plot));
   if (axesChanged || FBehind) {
     plot->replot(QCustomPlot::rpQueuedReplot);
   } else {
@@ -539,19 +546,19 @@ bool TGraphsForm::FillMotion() {
     changed |= FitAxis(GraphDifference->valueAxis(), low, high);
   }
 
-  QVector<QCPGraphData> peaks;
+  // One mark per pixel column of the time axis. While the axes stay, the
+  // columns do, so the marks drawn stay too and new ones are only added.
   const std::size_t count = FRecord.PeakCount();
   std::size_t firstPeak = count;
   while (firstPeak > 0 && FRecord.Peak(firstPeak - 1).T >= start) --firstPeak;
-  // Thinned marks move as the span moves on: draw them all again.
-  if (count - firstPeak > MaxPeakMarks) FRebuilt = true;
-  const double gap = Span / MaxPeakMarks;
-  double last = -INFINITY;
-  for (std::size_t i = firstPeak; i < count; ++i) {
-    const TMotionPeak& p = FRecord.Peak(i);
-    if (count - firstPeak > MaxPeakMarks && p.T - last < gap) continue;
+  std::vector<double> across;
+  across.reserve(count - firstPeak);
+  for (std::size_t i = firstPeak; i < count; ++i)
+    across.push_back(PlotMotion->xAxis->coordToPixel(FRecord.Peak(i).T));
+  QVector<QCPGraphData> peaks;
+  for (const std::size_t i : OneMarkPerColumn(across)) {
+    const TMotionPeak& p = FRecord.Peak(firstPeak + i);
     peaks.append({p.T, p.X});
-    last = p.T;
   }
   GraphPeaks->data()->set(peaks, true);
   return changed;

@@ -71,13 +71,18 @@ QString TLanguage::Choose(const QString& commandLine, const QString& remembered,
 }
 
 QString TLanguage::ForSystem(const QStringList& uiLanguages) {
+  bool someLanguage = false;
   for (const QString& language : uiLanguages) {
-    // "en-GB", "en_US", "pl-PL", "pl"; "C" and the rest are no language of ours.
+    // "en-GB", "en_US", "pl-PL", "pl", "de-DE"; "C" and "POSIX" name no
+    // language at all.
     const QString code =
         language.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
     if (Known(code)) return code;
+    if (!code.isEmpty() && code != QLatin1String("c") && code != QLatin1String("posix"))
+      someLanguage = true;
   }
-  return kPolish;
+  // A user of another language more likely reads English than Polish.
+  return someLanguage ? kEnglish : kPolish;
 }
 
 QString TLanguage::Remembered() {

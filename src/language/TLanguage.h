@@ -9,8 +9,10 @@
 //
 // Which one a run uses: the command line's `--language`, else the choice
 // remembered from the language menu, else the system's: the first of the
-// user's interface languages that the program has, Polish when it has none
-// of them (so also for the C and POSIX locales).
+// user's interface languages that the program has (Polish for Polish,
+// English for English); English when the user names only other languages
+// (German, French, …); Polish when the system names no language at all
+// (the C and POSIX locales, nothing set).
 //
 // Apply() installs the program's catalogue and Qt's own texts for the
 // language; Qt then sends every widget QEvent::LanguageChange, and the

@@ -18,3 +18,27 @@ void TLesson::SetParameters(const TOscillatorParameters& parameters) {
     Texts[i] = QString::fromStdString(
         ShortestNumIOText(static_cast<double>(parameters.*ParameterMembers[i])));
 }
+
+QString TLesson::TitleIn(const QString& language) const {
+  const auto found = Translations.find(language);
+  return found != Translations.end() && found->second.Title ? *found->second.Title : Title;
+}
+
+QString TLesson::DescriptionKey(const QString& language) const {
+  const auto found = Translations.find(language);
+  return found != Translations.end() && found->second.Description ? language : QString();
+}
+
+QString TLesson::DescriptionAt(const QString& key) const {
+  if (key.isEmpty()) return Description;
+  const auto found = Translations.find(key);
+  return found != Translations.end() && found->second.Description ? *found->second.Description
+                                                                  : Description;
+}
+
+void TLesson::SetDescriptionAt(const QString& key, const QString& markdown) {
+  if (key.isEmpty())
+    Description = markdown;
+  else
+    Translations[key].Description = markdown;
+}

@@ -4,27 +4,27 @@
 #include <QJsonObject>
 #include <QString>
 #include <array>
+#include <map>
 
+#include "TLessonTexts.h"
 #include "TOscillatorParameters.h"
+#include "TParameterTable.h"
 
-// One lesson: a title, the teacher's description (Markdown), the eight
-// parameters as texts of the entry fields' grammar, and the windows it
-// opens. Json is the whole object of the file it came from, so that keys
-// the program does not know are written back on save.
+// One lesson: a title, the teacher's description (Markdown), their
+// translations, the eight parameters as texts of the entry fields' grammar,
+// and the windows it opens. Json is the whole object of the file it came
+// from, so that keys the program does not know are written back on save.
+//
+// Title and Description are the file's own texts (those of the shipped
+// lessons are Polish); Translations hold the texts of other languages. The
+// window shows the translation for its language where there is one, and
+// the lesson's own text elsewhere; all of them are written back on save.
 struct TLesson {
-  // The parameters' keys in a file, in the panel's order.
-  static constexpr std::array<const char*, 8> ParameterKeys = {"m",  "k",  "f", "u",
-                                                               "x0", "v0", "F", "w"};
+  // The parameters' keys in a file, in the panel's order (TParameterTable).
+  static constexpr std::array<const char*, 8> ParameterKeys = TParameterTable::Keys();
   // The parameters' members, in the same order.
-  static constexpr std::array<Extended TOscillatorParameters::*, 8> ParameterMembers = {
-      &TOscillatorParameters::FMass,
-      &TOscillatorParameters::FSpringCoeff,
-      &TOscillatorParameters::FViscousCoeff,
-      &TOscillatorParameters::FFrictionCoeff,
-      &TOscillatorParameters::FX0,
-      &TOscillatorParameters::FV0,
-      &TOscillatorParameters::FForceAmplitude,
-      &TOscillatorParameters::FForceFrequency};
+  static constexpr std::array<Extended TOscillatorParameters::*, 8> ParameterMembers =
+      TParameterTable::Members();
 
   // Whether a window is named by the lesson, and if so whether it is open.
   enum class TWindowState { Unnamed, Closed, Open };
@@ -36,10 +36,23 @@ struct TLesson {
   QString GraphsTab;  // "x(t)", "phase" or "energy"; empty: not named
   TWindowState Resonance = TWindowState::Unnamed;
   QJsonObject Json;
-  // The key of the file's "translations" that the title and description
-  // were read from (the window's language), or empty for the file's own
-  // texts; a save writes them back where they came from.
-  QString TextsLanguage;
+  // The file's "translations", by language code ("en").
+  std::map<QString, TLessonTexts> Translations;
+
+  // The title shown in `language`: its translation's, else the lesson's own.
+  QString TitleIn(const QString& language) const;
+
+  // Where the description shown in `language` is kept: `language` when its
+  // translation has a description, else empty (the lesson's own).
+  QString DescriptionKey(const QString& language) const;
+  // The description kept at `key` (as DescriptionKey gives it), and
+  // replacing it.
+  QString DescriptionAt(const QString& key) const;
+  void SetDescriptionAt(const QString& key, const QString& markdown);
+  // The description shown in `language`.
+  QString DescriptionIn(const QString& language) const {
+    return DescriptionAt(DescriptionKey(language));
+  }
 
   // The eight values the texts read as (the texts are in the grammar).
   TOscillatorParameters Parameters() const;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -18,7 +19,6 @@
 #include <utility>
 
 #include "FileFailureReason.h"
-#include "LessonLanguage.h"
 #include "NumberGrammar.h"
 #include "ShippedLessons.h"
 #include "TFileWriter.h"
@@ -248,18 +248,20 @@ TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
     if (!translations.isObject())
       Fail(fileName, QCoreApplication::translate(
                          "TLessonFile", "wartość klucza „translations” nie jest obiektem"));
-    const QJsonValue mine = translations.toObject().value(LessonLanguage());
-    if (!mine.isUndefined()) {
-      if (!mine.isObject())
+    // Every language's texts are read, whichever the window shows: the
+    // window switches between them, and a save writes all of them back.
+    const QJsonObject all = translations.toObject();
+    for (auto entry = all.begin(); entry != all.end(); ++entry) {
+      if (!entry.value().isObject())
         Fail(fileName,
              QCoreApplication::translate("TLessonFile", "tłumaczenie „%1” nie jest obiektem")
-                 .arg(LessonLanguage()));
-      const QJsonObject texts = mine.toObject();
-      lesson.TextsLanguage = LessonLanguage();
+                 .arg(entry.key()));
+      const QJsonObject texts = entry.value().toObject();
+      TLessonTexts& translation = lesson.Translations[entry.key()];
       if (texts.contains(QStringLiteral("title")))
-        lesson.Title = TextOf(texts.value(QStringLiteral("title")), fileName, "title");
+        translation.Title = TextOf(texts.value(QStringLiteral("title")), fileName, "title");
       if (texts.contains(QStringLiteral("description")))
-        lesson.Description =
+        translation.Description =
             TextOf(texts.value(QStringLiteral("description")), fileName, "description");
     }
   }
@@ -270,24 +272,19 @@ QByteArray TLessonFile::Bytes(const TLesson& lesson) {
   QJsonObject root = lesson.Json;
   root.insert(QStringLiteral("format"), QLatin1String(Format));
   root.insert(QStringLiteral("version"), Version);
-  // Texts shown from a translation go back into it; the file's own texts
-  // stay as they were.
-  const QJsonObject translations = root.value(QStringLiteral("translations")).toObject();
-  QJsonObject shown = lesson.TextsLanguage.isEmpty()
-                          ? QJsonObject()
-                          : translations.value(lesson.TextsLanguage).toObject();
-  const bool intoTranslation = !shown.isEmpty();
-  for (const auto& [key, text] : {std::pair{QStringLiteral("title"), lesson.Title},
-                                  std::pair{QStringLiteral("description"), lesson.Description}}) {
-    if (intoTranslation && shown.contains(key))
-      shown.insert(key, text);
-    else
-      root.insert(key, text);
-  }
-  if (intoTranslation) {
-    QJsonObject all = translations;
-    all.insert(lesson.TextsLanguage, shown);
-    root.insert(QStringLiteral("translations"), all);
+  // The file's own texts, and each translation's where it came from (with
+  // the keys the program does not know that a translation holds).
+  root.insert(QStringLiteral("title"), lesson.Title);
+  root.insert(QStringLiteral("description"), lesson.Description);
+  if (!lesson.Translations.empty()) {
+    QJsonObject translations = root.value(QStringLiteral("translations")).toObject();
+    for (const auto& [language, texts] : lesson.Translations) {
+      QJsonObject entry = translations.value(language).toObject();
+      if (texts.Title) entry.insert(QStringLiteral("title"), *texts.Title);
+      if (texts.Description) entry.insert(QStringLiteral("description"), *texts.Description);
+      translations.insert(language, entry);
+    }
+    root.insert(QStringLiteral("translations"), translations);
   }
   QJsonObject parameters;
   for (std::size_t i = 0; i < TLesson::ParameterKeys.size(); ++i)
@@ -318,4 +315,18 @@ void TLessonFile::Write(const QString& path, const TLesson& lesson) {
     throw TLessonError(
         QCoreApplication::translate("TLessonFile", "Nie można zapisać lekcji w pliku „%1”: %2")
             .arg(QFileInfo(path).fileName(), FileFailureReason(path, error)));
+}
+
+QByteArray TLessonFile::Digest(const QByteArray& bytes) {
+  return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QByteArray TLessonFile::FileDigest(const QString& path) {
+  try {
+    const QByteArray bytes = ReadRegularFile(path, QFileInfo(path).fileName());
+    if (bytes.size() > MaxSize) return {};
+    return Digest(bytes);
+  } catch (const TLessonError&) {
+    return {};
+  }
 }

@@ -30,8 +30,8 @@ class TLessonFile {
 
   // Reads the lesson at `path`: a shipped lesson (a resource) or an ordinary
   // file; anything else (a folder, a named pipe, a device, a socket) is
-  // refused at once, without reading from it. The title and description are
-  // those of the translation for LessonLanguage() when the file has one.
+  // refused at once, without reading from it. The lesson holds its own
+  // title and description and those of every translation.
   // Throws TLessonError naming the file and the problem.
   static TLesson Read(const QString& path);
 
@@ -39,11 +39,21 @@ class TLessonFile {
   static TLesson Parse(const QByteArray& bytes, const QString& fileName);
 
   // The file's bytes for `lesson`: its Json with the lesson's own keys
-  // written over, indented.
+  // written over, indented. The own title and description go to "title"
+  // and "description", each translation's into "translations".
   static QByteArray Bytes(const TLesson& lesson);
 
   // Writes `lesson` to `path` whole or not at all (TFileWriter): after a
   // failure any earlier file of that name is as it was. Throws TLessonError
   // naming the file and the reason.
   static void Write(const QString& path, const TLesson& lesson);
+
+  // SHA-256 of a lesson file's bytes: what the file held when it was opened
+  // or saved, to tell later whether the file on disk is still that one.
+  static QByteArray Digest(const QByteArray& bytes);
+
+  // The Digest of the ordinary file at `path` as it is now, read as Read
+  // reads it; empty when there is none there or it cannot be read (not an
+  // ordinary file, over MaxSize, no permission).
+  static QByteArray FileDigest(const QString& path);
 };

@@ -2,6 +2,7 @@
 #include "TLessonDescriptionForm.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -35,8 +36,14 @@ TLessonDescriptionForm::TLessonDescriptionForm(QWidget* owner) : QWidget(owner, 
   PlainNote->setWordWrap(true);
   PlainNote->hide();
 
+  ModeLabel = new QLabel(this);
+  ModeLabel->setObjectName(QStringLiteral("DescriptionMode"));
+
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(EditButton, 0, Qt::AlignLeft);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(EditButton);
+  bar->addWidget(ModeLabel, 1);
+  layout->addLayout(bar);
   layout->addWidget(PlainNote);
   layout->addWidget(FPages, 1);
   ShowTexts();
@@ -57,13 +64,22 @@ TLessonDescriptionForm::TLessonDescriptionForm(QWidget* owner) : QWidget(owner, 
 }
 
 void TLessonDescriptionForm::ShowTexts() {
-  setWindowTitle(tr("Opis lekcji"));
+  // "[*]" in a title is text, not the mark of a change.
+  QString title = FLessonTitle;
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title.isEmpty() ? tr("Opis lekcji") : tr("Opis lekcji – %1").arg(title));
   Viewer->setAccessibleName(tr("opis lekcji"));
   Editor->setAccessibleName(tr("opis lekcji w Markdown"));
   EditButton->setText(tr("&Edytuj"));
   EditButton->setToolTip(tr("Przełącza między opisem a jego tekstem w Markdown"));
+  ShowMode();
   PlainNote->setText(tr(
       "Opis jest zbyt obszerny, by pokazać go sformatowanym; widać jego tekst bez formatowania."));
+}
+
+void TLessonDescriptionForm::SetLessonTitle(const QString& title) {
+  FLessonTitle = title;
+  ShowTexts();
 }
 
 QString TLessonDescriptionForm::Markdown() const {
@@ -107,6 +123,11 @@ void TLessonDescriptionForm::ShowEditing(bool editing) {
     PlainNote->setVisible(Viewer->Plain());
     FPages->setCurrentWidget(Viewer);
   }
+  ShowMode();
+}
+
+void TLessonDescriptionForm::ShowMode() {
+  ModeLabel->setText(Editing() ? tr("Tryb: edycja Markdown") : tr("Tryb: podgląd"));
 }
 
 void TLessonDescriptionForm::changeEvent(QEvent* event) {

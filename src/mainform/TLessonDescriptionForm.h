@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class QStackedWidget;
 class QToolButton;
 
-// The window "Opis lekcji": the open lesson's description, Markdown shown
+// The window "Opis lekcji – title": the open lesson's description, Markdown shown
 // formatted (TDescriptionViewer: it loads nothing, links to web pages open in
 // the browser) or, in the edit mode, as plain text to edit. A description
 // too large to be formatted is shown as plain text, with a note saying so.
@@ -27,6 +27,10 @@ class TLessonDescriptionForm : public QWidget {
   // Shows `markdown` formatted, leaving the edit mode; no Changed.
   void SetMarkdown(const QString& markdown);
 
+  // The lesson's title in the window's title ("Opis lekcji – Rezonans");
+  // empty: "Opis lekcji" alone.
+  void SetLessonTitle(const QString& title);
+
   // Whether the plain Markdown is being edited.
   bool Editing() const;
   void SetEditing(bool editing);
@@ -35,6 +39,9 @@ class TLessonDescriptionForm : public QWidget {
   QPlainTextEdit* Editor = nullptr;      // the Markdown, in the edit mode
   QToolButton* EditButton = nullptr;     // "Edytuj", checked in the edit mode
   QLabel* PlainNote = nullptr;           // shown when the viewer shows plain text
+  // Beside "Edytuj": which mode the window is in, "Tryb: podgląd" or "Tryb:
+  // edycja Markdown".
+  QLabel* ModeLabel = nullptr;
 
  signals:
   // The user changed the text.
@@ -49,6 +56,7 @@ class TLessonDescriptionForm : public QWidget {
  private:
   void ShowTexts();
   void ShowEditing(bool editing);
+  void ShowMode();
 
   QStackedWidget* FPages = nullptr;
   // The description while the editor does not hold it: the editor gets the
@@ -58,4 +66,5 @@ class TLessonDescriptionForm : public QWidget {
   QString FMarkdown;
   bool FEditorFilled = false;
   bool FSetting = false;  // the program writes the text: no Changed
+  QString FLessonTitle;
 };

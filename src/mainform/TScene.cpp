@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TScene.h"
 
+#include <algorithm>
+
 #include "CheckedArithmetic.h"
 #include "PixelMath.h"
 
@@ -112,6 +114,21 @@ void TScene::UpdateScene(const TOscillatorModel& model) {
   FDriveVector->SetLeft(pixel::Add(FBlock->FRight, 1));
   FDriveVector->SetValue(model.DrivingForce(model.FForceAmplitude, model.FForceFrequency,
                                             model.FTime, model.FForcePhase));
+}
+
+TExtent TScene::DragRange(int visibleWidth, Extended restLength) const {
+  if (FSpring == nullptr) return {};
+  // The spring's right end in pixels, then as x: the block stands one pixel
+  // right of it and is as wide as it is high.
+  const int blockWidth = pixel::Sub(FBlock->FBottom, FBlock->FTop);
+  const int floorEnd = std::min(FFrame->FRight, pixel::Sub(visibleWidth, 1));
+  const int lowest = pixel::Add(FFrame->FLeft, MinDragSpring);
+  const int highest = pixel::Sub(pixel::Sub(floorEnd, 1), blockWidth);
+  const auto toX = [this, restLength](int springRight) {
+    const Extended pixels = static_cast<Extended>(pixel::Sub(springRight, FSpring->FLeft));
+    return static_cast<double>(pixels / FScale - restLength);
+  };
+  return {toX(lowest), toX(highest)};
 }
 
 void TScene::Paint(TCanvas& canvas) const {

@@ -7,6 +7,7 @@
 #include "ExtendedReal.h"
 #include "TBaseShape.h"
 #include "TCanvas.h"
+#include "TExtent.h"
 #include "TFrameShape.h"
 #include "TOscillatorModel.h"
 #include "TRectShape.h"
@@ -63,6 +64,18 @@ class TScene {
   // model's DrivingForce or an overflowing position or force); the shapes
   // then keep what was already set. Does nothing before CreateShapes.
   void UpdateScene(const TOscillatorModel& model);
+
+  // The positions x (model length units) to which the block may be dragged:
+  // it stands whole on the floor in view, between the wall, from which the
+  // spring keeps MinDragSpring pixels, and the end of the floor or the right
+  // edge of the drawing area in view, `visibleWidth` pixels wide, whichever
+  // comes first; so it can always be grabbed again. Low > High when the
+  // floor in view is too short for the block; both infinite (empty) before
+  // CreateShapes.
+  TExtent DragRange(int visibleWidth, Extended restLength) const;
+
+  // The spring's least length while the block is dragged, pixels.
+  static constexpr int MinDragSpring = 8;
 
   // Draws every shape in list order on the surface; paints no background.
   // Drawing writes the arrows' right ends and the spring's coil count.

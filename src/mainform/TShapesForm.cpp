@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -22,13 +22,13 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
-#include <type_traits>
 
 #include <qcustomplot.h>
 
 #include "AccessKeys.h"
 #include "FloatFormat.h"
 #include "HelpContexts.h"
+#include "LessonLanguage.h"
 #include "ModelSetup.h"
 #include "NaturalFrequency.h"
 #include "NumberGrammar.h"
@@ -38,6 +38,7 @@
 #include "TControlBar.h"
 #include "TErrorBox.h"
 #include "TExperiments.h"
+#include "TFileDialog.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TLanguage.h"
@@ -48,7 +49,9 @@
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
+#include "TOverwriteQuestion.h"
 #include "TPaintBox.h"
+#include "TParameterTable.h"
 #include "TRecentLessons.h"
 #include "TResonanceForm.h"
 #include "TSaveQuestion.h"
@@ -59,6 +62,15 @@
 namespace {
 
 const QColor WindowColor(0xC0, 0xC0, 0xC0);
+
+// The tempo's label left of the time display: its width and the gap
+// between them, pixels.
+constexpr int TempoLabelWidth = 110;
+constexpr int TempoLabelGap = 8;
+
+// A limit of the drag that is a whole number of hundredths of a metre but for
+// the rounding of its binary value stays that number, in hundredths.
+constexpr double HundredthSlack = 1e-6;
 
 // Where the settings keep the tool bar's layout.
 const QString ToolBarLayoutKey = QStringLiteral("mainWindow/toolBarLayout");
@@ -112,11 +124,13 @@ void ShowGraphsTab(TGraphsForm& form, const QString& key) {
   if (key == QLatin1String("energy")) form.Tabs->setCurrentWidget(form.PlotEnergy);
 }
 
-// The same lesson as far as the window shows it: the parameters' bits, the
-// description and the windows.
+// The same lesson as far as its changes are asked about: the parameters'
+// bits and the description. The windows and the graphs' tab are saved with
+// the lesson but are no change of their own: looking at another graph is no
+// reason for the question before the lesson is left.
 bool SameInWindow(const TLesson& a, const TLesson& b) {
   return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description &&
-         a.Graphs == b.Graphs && a.GraphsTab == b.GraphsTab && a.Resonance == b.Resonance;
+         a.Translations == b.Translations;
 }
 
 QString LessonFilter() {
@@ -159,16 +173,19 @@ TShapesForm::~TShapesForm() { FormDestroy(); }
 
 std::array<TShapesForm::TPanelRow, 8> TShapesForm::PanelRows() const {
   const Ui::TShapesForm& ui = *FUi;
-  return {{
-      {ui.NumIO1, ui.UpDown1, &TOscillatorParameters::FMass, 0, 10, 0, 100, -1.7e308},
-      {ui.NumIO2, ui.UpDown2, &TOscillatorParameters::FSpringCoeff, 0, 100, 0, 100, -1.7e308},
-      {ui.NumIO3, ui.UpDown3, &TOscillatorParameters::FViscousCoeff, 0, 100, 0, 1000, -1.7e308},
-      {ui.NumIO4, ui.UpDown4, &TOscillatorParameters::FFrictionCoeff, 0, 1, 0, 100, -1.7e308},
-      {ui.NumIO5, ui.UpDown5, &TOscillatorParameters::FX0, -10, 10, -100, 100, -10},
-      {ui.NumIO6, ui.UpDown6, &TOscillatorParameters::FV0, -100, 100, -1000, 1000, -100},
-      {ui.NumIO7, ui.UpDown7, &TOscillatorParameters::FForceAmplitude, 0, 100, 0, 100, -1.7e308},
-      {ui.NumIO8, ui.UpDown8, &TOscillatorParameters::FForceFrequency, 0, 50, 0, 1000, -1.7e308},
-  }};
+  // The fields and spin buttons in the parameter table's order.
+  const std::array<TNumIO*, 8> fields = {ui.NumIO1, ui.NumIO2, ui.NumIO3, ui.NumIO4,
+                                         ui.NumIO5, ui.NumIO6, ui.NumIO7, ui.NumIO8};
+  const std::array<TUpDown*, 8> spinners = {ui.UpDown1, ui.UpDown2, ui.UpDown3, ui.UpDown4,
+                                            ui.UpDown5, ui.UpDown6, ui.UpDown7, ui.UpDown8};
+  static_assert(TParameterTable::Count == 8);
+  std::array<TPanelRow, 8> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TParameterSpec& spec = TParameterTable::Rows[i];
+    rows[i] = {fields[i],      spinners[i],  spec.Member,  spec.RangeLow,
+               spec.RangeHigh, spec.SpinMin, spec.SpinMax, spec.DesignedLow};
+  }
+  return rows;
 }
 
 // Fonts and colours, the window's place and size, and the drawing area's
@@ -372,7 +389,7 @@ void TShapesForm::BuildExperimentsMenu() {
   menu->clear();
   for (const TExperiment& experiment : Experiments()) {
     const QString path = ShippedLessonPath(experiment);
-    QAction* item = menu->addAction(TLessonFile::Read(path).Title);
+    QAction* item = menu->addAction(TLessonFile::Read(path).TitleIn(LessonLanguage()));
     item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
     item->setProperty("helpContext", experiment.HelpContext);
     connect(item, &QAction::triggered, this, [this, path] {
@@ -409,10 +426,29 @@ void TShapesForm::BuildTeachingItems() {
     item->setChecked(divisor == 1);
     item->setProperty("helpContext", help::Teaching);
     FTempoItems->addAction(item);
-    connect(item, &QAction::triggered, this,
-            [this, divisor] { Guarded([this, divisor] { FTempo = TTempo(divisor); }); });
+    connect(item, &QAction::triggered, this, [this, divisor] {
+      Guarded([this, divisor] {
+        FTempo = TTempo(divisor);
+        ShowTempo();
+      });
+    });
   }
+  // The tempo beside the time display while it is not the full one: left of
+  // the display, right-aligned to it, and hidden at 1×, so that the window
+  // at the full tempo looks as designed.
+  FTempoLabel = new QLabel(FUi->centralwidget);
+  FTempoLabel->setObjectName(QStringLiteral("TempoLabel"));
+  const QRect clock = FUi->NumLab1->geometry();
+  FTempoLabel->setGeometry(clock.left() - TempoLabelGap - TempoLabelWidth, clock.top(),
+                           TempoLabelWidth, clock.height());
+  FTempoLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  FTempoLabel->hide();
   ShowTeachingTexts();
+}
+
+void TShapesForm::ShowTempo() {
+  FTempoLabel->setText(tr("tempo %1").arg(QCoreApplication::translate("TTempo", FTempo.Caption())));
+  FTempoLabel->setVisible(FTempo.Divisor() != 1);
 }
 
 // Krok and Tempo in the current language (their access keys come after).
@@ -422,11 +458,13 @@ void TShapesForm::ShowTeachingTexts() {
   step->setToolTip(tr("Jeden takt ruchu (75 ms)"));
   auto* tempo = findChild<QMenu*>(QStringLiteral("Tempo1"));
   tempo->setTitle(tr("Tempo"));
-  const char* const names[] = {QT_TR_NOOP("1×"), QT_TR_NOOP("½×"), QT_TR_NOOP("¼×"),
-                               QT_TR_NOOP("1/10×")};
+  // Captions without marks: the menu's rule gives them the keys 1, 2, 4, 0.
   const QList<QAction*> items = tempo->actions();
-  for (std::size_t i = 0; i < std::size(names) && i < static_cast<std::size_t>(items.size()); ++i)
-    items[static_cast<qsizetype>(i)]->setText(tr(names[i]));
+  for (std::size_t i = 0; i < TTempo::Captions.size() && i < static_cast<std::size_t>(items.size());
+       ++i)
+    items[static_cast<qsizetype>(i)]->setText(
+        QCoreApplication::translate("TTempo", TTempo::Captions[i]));
+  ShowTempo();
 }
 
 void TShapesForm::FormCreate() {
@@ -470,12 +508,7 @@ void TShapesForm::FormCreate() {
   ResetState();
 }
 
-void TShapesForm::FormDestroy() {
-  for (QWidget* window :
-       {static_cast<QWidget*>(FGraphsForm), static_cast<QWidget*>(FResonanceForm)})
-    if (window != nullptr) window->removeEventFilter(this);
-  FScene.Free();
-}
+void TShapesForm::FormDestroy() { FScene.Free(); }
 
 void TShapesForm::ResetState() {
   FTempo.Restart();
@@ -580,11 +613,6 @@ void TShapesForm::ShowWindow(TWindow*& window, bool activate) {
     window = new TWindow(*FEvents, this);
     connect(window, &TWindow::HelpRequested, this,
             [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-    // Opening, closing and the tab in view change the open lesson.
-    window->installEventFilter(this);
-    if constexpr (std::is_same_v<TWindow, TGraphsForm>)
-      connect(window->Tabs, &QTabWidget::currentChanged, this,
-              [this] { Guarded([this] { UpdateLessonModified(); }); });
   }
   if (!window->isVisible()) TWindowPlaces::Place(window, this);
   window->show();
@@ -654,10 +682,9 @@ void TShapesForm::ActionChartsExecute() {
 }
 
 void TShapesForm::ShowHelp(int context) {
-  if (FHelpViewer == nullptr) {
-    FHelpViewer = new THelpViewer(this);
-    TWindowPlaces::Place(FHelpViewer, this);
-  }
+  if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
+  // Closed help opens beside the main window again, as the other windows do.
+  if (!FHelpViewer->isVisible()) TWindowPlaces::Place(FHelpViewer, this);
   FHelpViewer->ShowContext(context);
 }
 
@@ -672,6 +699,7 @@ void TShapesForm::changeEvent(QEvent* event) {
       BuildExperimentsMenu();
       ShowTeachingTexts();
       ShowMenuCaptions();
+      ShowLessonLanguage();
     });
   }
   QMainWindow::changeEvent(event);
@@ -697,11 +725,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == centralWidget() && event->type() == QEvent::Resize) {
     // The drawing area is anchored to all four sides; nothing else moves.
     FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
-    return false;
-  }
-  if ((watched == FGraphsForm || watched == FResonanceForm) &&
-      (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-    Guarded([this] { UpdateLessonModified(); });
     return false;
   }
   if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
@@ -786,7 +809,7 @@ void TShapesForm::BuildRecentLessonsMenu() {
         // The menu is built anew when it opens next (not here: this item
         // is still being triggered).
         TRecentLessons::Remove(path);
-        TErrorBox::Show(
+        TErrorBox::ShowInTurn(
             tr("Nie ma już pliku lekcji „%1”; usunięto go z listy ostatnich lekcji.").arg(path));
       });
     });
@@ -805,8 +828,8 @@ QString TShapesForm::AskLessonFile(bool save, const QString& caption,
                                    const QString& proposed) const {
   auto* parent = const_cast<TShapesForm*>(this);
   if (FLessonFileAsker) return FLessonFileAsker(parent, save, caption, proposed, LessonFilter());
-  return save ? QFileDialog::getSaveFileName(parent, caption, proposed, LessonFilter())
-              : QFileDialog::getOpenFileName(parent, caption, proposed, LessonFilter());
+  return save ? TFileDialog::SaveFileName(parent, caption, proposed, LessonFilter())
+              : TFileDialog::OpenFileName(parent, caption, proposed, LessonFilter());
 }
 
 bool TShapesForm::OpenLesson(const QString& path) {
@@ -829,7 +852,8 @@ bool TShapesForm::OpenLesson(const QString& path) {
                      QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeHigh()))));
     }
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    // One box at a time: many bad files are reported one after another.
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   if (!MaybeSaveLesson()) return false;
@@ -839,6 +863,7 @@ bool TShapesForm::OpenLesson(const QString& path) {
   FLessonPath = FLessonShipped ? path : QFileInfo(path).absoluteFilePath();
   FSavedLesson = lesson;
   FSavedLesson = CurrentLesson();
+  FLessonDigest = FLessonShipped ? QByteArray() : TLessonFile::FileDigest(FLessonPath);
   if (!FLessonShipped) TRecentLessons::Add(FLessonPath);
   UpdateLessonTitle();
   UpdateLessonModified();
@@ -862,9 +887,12 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
   else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
     FResonanceForm->hide();
   // The description is formatted once; a window made for it starts empty.
-  if (FDescriptionForm == nullptr && !lesson.Description.isEmpty()) MakeDescriptionForm();
-  if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(lesson.Description);
-  if (!lesson.Description.isEmpty())
+  const QString description = lesson.DescriptionIn(LessonLanguage());
+  FDescriptionKey = lesson.DescriptionKey(LessonLanguage());
+  FDescriptionEdits.clear();
+  if (FDescriptionForm == nullptr && !description.isEmpty()) MakeDescriptionForm();
+  if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(description);
+  if (!description.isEmpty())
     ShowDescription();
   else if (FDescriptionForm != nullptr)
     FDescriptionForm->hide();
@@ -873,7 +901,9 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
 TLesson TShapesForm::CurrentLesson() const {
   TLesson lesson = FSavedLesson;
   lesson.SetParameters(PanelParameters());
-  if (FDescriptionForm != nullptr) lesson.Description = FDescriptionForm->Markdown();
+  for (const auto& [key, markdown] : FDescriptionEdits) lesson.SetDescriptionAt(key, markdown);
+  if (FDescriptionForm != nullptr)
+    lesson.SetDescriptionAt(FDescriptionKey, FDescriptionForm->Markdown());
   lesson.Graphs = FGraphsForm != nullptr && FGraphsForm->isVisible()
                       ? TLesson::TWindowState::Open
                       : TLesson::TWindowState::Closed;
@@ -887,17 +917,18 @@ TLesson TShapesForm::CurrentLesson() const {
 // A shipped lesson is read-only: saving it saves a copy.
 bool TShapesForm::SaveLesson() {
   if (FLessonPath.isEmpty() || FLessonShipped) return SaveLessonAs();
+  if (!MayWriteOver(FLessonPath)) return false;
   try {
     WriteLesson(FLessonPath, CurrentLesson());
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   return true;
 }
 
 bool TShapesForm::SaveLessonAs() {
-  QString name = FSavedLesson.Title.isEmpty() ? tr("lekcja") : FSavedLesson.Title;
+  QString name = LessonTitle().isEmpty() ? tr("lekcja") : LessonTitle();
   for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, QLatin1Char('-'));
   QString path = AskLessonFile(true, tr("Zapisz lekcję"),
                                TWindowPlaces::LastFolder() + QLatin1Char('/') + name +
@@ -906,13 +937,12 @@ bool TShapesForm::SaveLessonAs() {
   if (QFileInfo(path).suffix().isEmpty()) path += QLatin1String(TLessonFile::Extension);
   TLesson lesson = CurrentLesson();
   if (FLessonPath.isEmpty()) lesson.Title = QFileInfo(path).completeBaseName();
-  // The copy of a shipped lesson is the teacher's own: the shipped
-  // translations would no longer match what the teacher writes.
-  if (FLessonShipped) lesson.Json.remove(QStringLiteral("translations"));
+  // The copy of a shipped lesson keeps its own texts and its translations,
+  // each where it came from, whichever language the window speaks.
   try {
     WriteLesson(path, lesson);
   } catch (const TLessonError& error) {
-    TErrorBox::Show(error.Message());
+    TErrorBox::ShowInTurn(error.Message());
     return false;
   }
   FLessonPath = QFileInfo(path).absoluteFilePath();
@@ -926,17 +956,28 @@ bool TShapesForm::SaveLessonAs() {
 void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
   TLessonFile::Write(path, lesson);
   // What was written, read back as the file has it, is the saved lesson.
-  lesson.Json = TLessonFile::Parse(TLessonFile::Bytes(lesson), QFileInfo(path).fileName()).Json;
+  const QByteArray bytes = TLessonFile::Bytes(lesson);
+  lesson.Json = TLessonFile::Parse(bytes, QFileInfo(path).fileName()).Json;
   FSavedLesson = lesson;
+  // The edits of the other languages are saved with it.
+  FDescriptionEdits.clear();
+  FLessonDigest = TLessonFile::Digest(bytes);
   UpdateLessonModified();
+}
+
+// A file that changed on disk since the lesson was opened or saved here
+// (another window or program wrote it) is written over only when the user
+// says so; a file that is gone is simply written again.
+bool TShapesForm::MayWriteOver(const QString& path) {
+  if (!QFileInfo::exists(path) || TLessonFile::FileDigest(path) == FLessonDigest) return true;
+  return TOverwriteQuestion::Ask(this, QFileInfo(path).fileName());
 }
 
 // Whether the open lesson may be left: no changes, or they were saved or
 // given up.
 bool TShapesForm::MaybeSaveLesson() {
   if (FLessonPath.isEmpty() || !isWindowModified()) return true;
-  const QString title =
-      FSavedLesson.Title.isEmpty() ? QFileInfo(FLessonPath).fileName() : FSavedLesson.Title;
+  const QString title = LessonTitle().isEmpty() ? QFileInfo(FLessonPath).fileName() : LessonTitle();
   switch (TSaveQuestion::Ask(this, title)) {
     case TSaveQuestion::TAnswer::Save:
       return SaveLesson();
@@ -948,13 +989,16 @@ bool TShapesForm::MaybeSaveLesson() {
   return false;
 }
 
+QString TShapesForm::LessonTitle() const { return FSavedLesson.TitleIn(LessonLanguage()); }
+
 void TShapesForm::UpdateLessonTitle() {
+  if (FDescriptionForm != nullptr) FDescriptionForm->SetLessonTitle(LessonTitle());
   if (FLessonPath.isEmpty()) {
     setWindowTitle(QStringLiteral("Falora"));
     return;
   }
   QString title =
-      FSavedLesson.Title.isEmpty() ? QFileInfo(FLessonPath).completeBaseName() : FSavedLesson.Title;
+      LessonTitle().isEmpty() ? QFileInfo(FLessonPath).completeBaseName() : LessonTitle();
   title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
   setWindowTitle(tr("Falora – %1[*]").arg(title));
 }
@@ -964,8 +1008,27 @@ void TShapesForm::UpdateLessonModified() {
   setWindowModified(!SameInWindow(CurrentLesson(), FSavedLesson));
 }
 
+void TShapesForm::ShowLessonLanguage() {
+  UpdateLessonTitle();
+  const QString key = FSavedLesson.DescriptionKey(LessonLanguage());
+  if (key == FDescriptionKey) return;
+  if (FDescriptionForm != nullptr) {
+    // The text of the language left stays as edited; the one shown is this
+    // language's, as last edited.
+    FDescriptionEdits[FDescriptionKey] = FDescriptionForm->Markdown();
+    const auto edited = FDescriptionEdits.find(key);
+    const QString markdown =
+        edited != FDescriptionEdits.end() ? edited->second : FSavedLesson.DescriptionAt(key);
+    const bool editing = FDescriptionForm->Editing();
+    FDescriptionForm->SetMarkdown(markdown);
+    if (editing) FDescriptionForm->SetEditing(true);
+  }
+  FDescriptionKey = key;
+}
+
 void TShapesForm::MakeDescriptionForm() {
   FDescriptionForm = new TLessonDescriptionForm(this);
+  FDescriptionForm->SetLessonTitle(LessonTitle());
   connect(FDescriptionForm, &TLessonDescriptionForm::HelpRequested, this,
           [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
   connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
@@ -975,7 +1038,7 @@ void TShapesForm::MakeDescriptionForm() {
 void TShapesForm::ShowDescription() {
   if (FDescriptionForm == nullptr) {
     MakeDescriptionForm();
-    FDescriptionForm->SetMarkdown(FSavedLesson.Description);
+    FDescriptionForm->SetMarkdown(FSavedLesson.DescriptionAt(FDescriptionKey));
   }
   if (!FDescriptionForm->isVisible()) TWindowPlaces::Place(FDescriptionForm, this);
   FDescriptionForm->show();
@@ -1073,13 +1136,19 @@ bool TShapesForm::DragEvent(QEvent* event) {
 }
 
 // x0 from the block's move in pixels, at the scene's scale, written into its
-// field as if typed (rounded to 0.01 m, within the field's range); the block
-// then stands at the new x0.
+// field as if typed (rounded to 0.01 m, within the field's range, and kept
+// on the floor in view: not through the wall, not past the floor's end or
+// the drawing area's edge); the block then stands at the new x0.
 void TShapesForm::DragBlockTo(int pixelX) {
   TNumIO* field = FUi->NumIO5;
+  const TExtent floor = FScene.DragRange(FUi->PaintBox1->width(), FModel.FRestLength);
+  // The limits in whole hundredths of a metre, inside both ranges.
+  const double low = std::ceil(std::max(floor.Low, field->RangeLow()) * 100 - HundredthSlack) / 100;
+  const double high =
+      std::floor(std::min(floor.High, field->RangeHigh()) * 100 + HundredthSlack) / 100;
+  if (!(low <= high)) return;  // no room for the block in view
   const Extended moved = static_cast<Extended>(pixelX - FDragStartPixel) / FScene.FScale;
-  const Extended x0 =
-      std::clamp<Extended>(FDragStartX0 + moved, field->RangeLow(), field->RangeHigh());
+  const Extended x0 = std::clamp<Extended>(FDragStartX0 + moved, low, high);
   ShowText(field, QString::fromStdString(FormatFixed(x0, 2, '.')));
   if (FModel.FX != FModel.FX0) {
     ResetState();

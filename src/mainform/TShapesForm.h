@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "ResourcePaths.h"
@@ -18,6 +19,7 @@
 #include "TUDBtnType.h"
 
 class QAction;
+class QLabel;
 class QActionGroup;
 class QMenu;
 class QMouseEvent;
@@ -76,8 +78,8 @@ class TShapesForm : public QMainWindow, private TPeakListener {
 
   // Asks for the name of a lesson file to open (`save` false) or to write
   // (`save` true): parent, caption, the proposed path (a folder, or a file
-  // in it) and the filter, as QFileDialog's getOpenFileName and
-  // getSaveFileName. An empty result cancels.
+  // in it) and the filter, as TFileDialog's OpenFileName and SaveFileName
+  // (the dialogs in the window's language). An empty result cancels.
   using TLessonFileAsker = std::function<QString(QWidget* parent, bool save, const QString& caption,
                                                  const QString& proposed, const QString& filter)>;
 
@@ -183,9 +185,15 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   bool SaveLesson();
   bool SaveLessonAs();
   void WriteLesson(const QString& path, TLesson lesson);
+  bool MayWriteOver(const QString& path);
   bool MaybeSaveLesson();
   void UpdateLessonTitle();
   void UpdateLessonModified();
+  // The lesson's title and description in the window's language, after a
+  // switch; the description's edit in the language left is kept.
+  void ShowLessonLanguage();
+  // The lesson's title in the window's language.
+  QString LessonTitle() const;
   // Makes the description window, empty.
   void MakeDescriptionForm();
   void ShowDescription();
@@ -193,6 +201,9 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
   void BuildTeachingItems();
   void ShowTeachingTexts();
+  // The tempo's label: "tempo 1/4×", shown while the tempo is not the full
+  // one.
+  void ShowTempo();
   // Runs `steps` steps as a tick, then shows the new state and tells the
   // other windows; a fault stops the motion and goes to the error box.
   void AdvanceTick(std::int32_t steps);
@@ -223,6 +234,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TOscillatorModel FModel;
   TTempo FTempo;                        // not remembered: full at start-up
   QActionGroup* FTempoItems = nullptr;  // owned by this window through Qt
+  QLabel* FTempoLabel = nullptr;        // owned by this window through Qt
   // The drag of the block: where it started (pixel x) and x0 then, m.
   bool FDragging = false;
   int FDragStartPixel = 0;
@@ -241,5 +253,13 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   QString FLessonPath;
   bool FLessonShipped = false;
   TLesson FSavedLesson;
+  // Which of the lesson's descriptions (TLesson::DescriptionKey) the
+  // description window holds, and the edits of the others, by their keys,
+  // made before the window switched language and not yet saved.
+  QString FDescriptionKey;
+  std::map<QString, QString> FDescriptionEdits;
+  // SHA-256 of the open lesson's file as opened or last saved here (empty
+  // for a shipped lesson or none), against which a change on disk is told.
+  QByteArray FLessonDigest;
   TLessonFileAsker FLessonFileAsker;
 };

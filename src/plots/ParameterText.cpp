@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "NumberGrammar.h"
+#include "TParameterTable.h"
 
 namespace {
 
@@ -17,19 +18,25 @@ QString Number(Extended value) {
 }  // namespace
 
 QString ParametersLine(const TOscillatorParameters& p) {
-  return QCoreApplication::translate("ParameterText",
-                                     "m = %1 kg, k = %2 N/m, f = %3 N·s/m, u = %4, x₀ = %5 m, "
-                                     "v₀ = %6 m/s, F = %7 N, w = %8 rad/s")
-      .arg(Number(p.FMass), Number(p.FSpringCoeff), Number(p.FViscousCoeff),
-           Number(p.FFrictionCoeff), Number(p.FX0), Number(p.FV0), Number(p.FForceAmplitude),
-           Number(p.FForceFrequency));
+  QStringList parts;
+  for (const TParameterSpec& row : TParameterTable::Rows) {
+    QString part = QString::fromUtf8(row.Symbol) + QStringLiteral(" = ") + Number(p.*row.Member);
+    if (*row.Unit != '\0')
+      part += QLatin1Char(' ') + QCoreApplication::translate("TParameterTable", row.Unit);
+    parts.append(part);
+  }
+  return parts.join(QStringLiteral(", "));
 }
 
 QString ParametersFileTag(const TOscillatorParameters& p) {
-  QStringList parts{QStringLiteral("m") + Number(p.FMass),
-                    QStringLiteral("k") + Number(p.FSpringCoeff),
-                    QStringLiteral("f") + Number(p.FViscousCoeff)};
-  if (p.FFrictionCoeff != 0) parts.append(QStringLiteral("u") + Number(p.FFrictionCoeff));
-  parts.append(QStringLiteral("F") + Number(p.FForceAmplitude));
+  QStringList parts;
+  for (const auto member :
+       {&TOscillatorParameters::FMass, &TOscillatorParameters::FSpringCoeff,
+        &TOscillatorParameters::FViscousCoeff, &TOscillatorParameters::FFrictionCoeff,
+        &TOscillatorParameters::FForceAmplitude}) {
+    // Dry friction is named only where there is some.
+    if (member == &TOscillatorParameters::FFrictionCoeff && p.*member == 0) continue;
+    parts.append(QString::fromLatin1(TParameterTable::Of(member).Key) + Number(p.*member));
+  }
   return parts.join(QLatin1Char('_'));
 }

@@ -3,17 +3,18 @@
 
 #include <qcustomplot.h>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 #include <utility>
 
 #include "AccessKeys.h"
 #include "TErrorBox.h"
+#include "TFileDialog.h"
 #include "TPlotFile.h"
 #include "TWindowPlaces.h"
 
@@ -54,6 +55,28 @@ void TPlotWindow::ShowMenuTexts() {
   ActionClose->setText(tr("Za&mknij"));
   AssignKeys(menuBar()->actions());
   AssignKeys(FileMenu->actions());
+}
+
+void TPlotWindow::FitLegend(QCustomPlot& plot) {
+  QCPLegend* legend = plot.legend;
+  const int available = plot.width() - 10;
+  for (int columns = std::max(1, legend->itemCount()); columns >= 1; --columns) {
+    legend->setWrap(columns);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
+    if (legend->minimumOuterSizeHint().width() <= available) break;
+  }
+}
+
+void TPlotWindow::KeepLegendFitted(QCustomPlot* plot) {
+  FFittedPlots.append(plot);
+  plot->installEventFilter(this);
+}
+
+bool TPlotWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize)
+    for (QCustomPlot* plot : FFittedPlots)
+      if (watched == plot) Guarded([plot] { FitLegend(*plot); });
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TPlotWindow::changeEvent(QEvent* event) {
@@ -127,7 +150,7 @@ void TPlotWindow::SaveAs(TSaveKind kind) {
   // The dialog opens in the folder of the last file saved.
   const QString start = QDir(TWindowPlaces::LastFolder()).filePath(proposed);
   QString path = FAsker ? FAsker(this, caption, start, filters, &chosen)
-                        : QFileDialog::getSaveFileName(this, caption, start, filters, &chosen);
+                        : TFileDialog::SaveFileName(this, caption, start, filters, &chosen);
   if (path.isEmpty()) return;
   if (QFileInfo(path).suffix().isEmpty()) path += FilterExtension(chosen);
   const bool saved = kind == TSaveKind::Data ? SaveData(path) : SaveImage(path);

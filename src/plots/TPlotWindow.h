@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <functional>
@@ -38,7 +39,8 @@ class TPlotWindow : public QMainWindow {
   // Asks for the name of a file to write: parent, caption, proposed name,
   // filters (";;" between them) and the chosen filter, which comes in as the
   // one to start with and goes out as the user's choice, as in
-  // QFileDialog::getSaveFileName. An empty result cancels.
+  // TFileDialog::SaveFileName (the dialog in the window's language). An
+  // empty result cancels.
   using TFileNameAsker =
       std::function<QString(QWidget* parent, const QString& caption, const QString& name,
                             const QString& filters, QString* chosenFilter)>;
@@ -85,6 +87,13 @@ class TPlotWindow : public QMainWindow {
   // Runs a handler's body; an error that leaves it goes to the error box.
   static void Guarded(const std::function<void()>& body);
 
+  // As many of `plot`'s legend entries side by side as its width holds, the
+  // rest in further rows.
+  static void FitLegend(QCustomPlot& plot);
+  // Fits `plot`'s legend again whenever the plot changes its size, so that
+  // a narrow window keeps the whole legend in view.
+  void KeepLegendFitted(QCustomPlot* plot);
+
   // The data the window saves, as the bytes of the file.
   virtual QByteArray DataBytes() const = 0;
   // The plot in view, up to date, for its picture.
@@ -98,6 +107,7 @@ class TPlotWindow : public QMainWindow {
   virtual QString ProposedFileName(TSaveKind kind) const = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   // Another language: the menu's captions again (a window built on this one
   // shows its own texts again too, after this).
   void changeEvent(QEvent* event) override;
@@ -110,4 +120,5 @@ class TPlotWindow : public QMainWindow {
 
   const int FHelpContext;
   TFileNameAsker FAsker;
+  QList<QCustomPlot*> FFittedPlots;  // whose legends follow their width
 };

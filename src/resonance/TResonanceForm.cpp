@@ -23,6 +23,7 @@
 #include "HelpContexts.h"
 #include "NaturalFrequency.h"
 #include "ParameterText.h"
+#include "PlotSummary.h"
 #include "ResonanceCsv.h"
 #include "TMotionEvents.h"
 #include "TResonanceSweep.h"
@@ -154,7 +155,7 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
           });
   connect(&FEvents, &TMotionEvents::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
-  FPlot->installEventFilter(this);
+  KeepLegendFitted(FPlot);
 
   ParametersChanged();
   ShowControls();
@@ -400,6 +401,7 @@ void TResonanceForm::ShowTexts() {
   FPointsLabel->setText(tr("p&unkty"));
   FPlot->xAxis->setLabel(tr("częstość wymuszenia w [rad/s]"));
   FPlot->yAxis->setLabel(tr("amplituda A [m]"));
+  FPlot->setAccessibleName(tr("wykres rezonansu: amplituda i opóźnienie fazowe od częstości"));
   FPhaseTextbook->keyAxis()->setLabel(tr("częstość wymuszenia w [rad/s]"));
   FPhaseTextbook->valueAxis()->setLabel(tr("opóźnienie fazowe φ [rad]"));
   for (QCPGraph* graph : {FAmplitudeTextbook, FPhaseTextbook})
@@ -569,23 +571,9 @@ void TResonanceForm::ShowCurves() {
   FPlot->axisRect(1)->axis(QCPAxis::atLeft)->setRange(phaseLow - 0.1, phaseHigh + 0.1);
   ShowMarks();
   ShowCaption();
-  FitLegend();
+  FitLegend(*FPlot);
+  FPlot->setAccessibleDescription(PlotSummary(*FPlot));
   FPlot->replot();
-}
-
-void TResonanceForm::FitLegend() {
-  QCPLegend* legend = FPlot->legend;
-  const int available = FPlot->width() - 10;
-  for (int columns = std::max(1, legend->itemCount()); columns >= 1; --columns) {
-    legend->setWrap(columns);
-    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst, true);
-    if (legend->minimumOuterSizeHint().width() <= available) break;
-  }
-}
-
-bool TResonanceForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == FPlot && event->type() == QEvent::Resize) Guarded([this] { FitLegend(); });
-  return TPlotWindow::eventFilter(watched, event);
 }
 
 void TResonanceForm::ShowMarks() {
@@ -645,8 +633,9 @@ QByteArray TResonanceForm::DataBytes() const { return CsvText().toUtf8(); }
 QCustomPlot& TResonanceForm::PlotInView() { return *FPlot; }
 
 QString TResonanceForm::ProposedFileName(TSaveKind kind) const {
-  return QStringLiteral("rezonans_") + ParametersFileTag(FResult.Parameters) +
-         (kind == TSaveKind::Data ? QStringLiteral(".csv") : QStringLiteral(".png"));
+  // In the window's language: "rezonans_…" in Polish, "resonance_…" in English.
+  const QString tag = ParametersFileTag(FResult.Parameters);
+  return kind == TSaveKind::Data ? tr("rezonans_%1.csv").arg(tag) : tr("rezonans_%1.png").arg(tag);
 }
 
 void TResonanceForm::closeEvent(QCloseEvent* event) {

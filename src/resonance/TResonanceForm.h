@@ -124,8 +124,6 @@ class TResonanceForm : public TPlotWindow {
   void closeEvent(QCloseEvent* event) override;
   // Another language: every text of the window again.
   void changeEvent(QEvent* event) override;
-  // Fits the legend to the plot's width when the plot is resized.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A measured curve and the parameters it was measured with.
@@ -148,8 +146,6 @@ class TResonanceForm : public TPlotWindow {
   void ShowMarks();
   void ShowCaption();
   void ShowTexts();
-  // As many legend entries side by side as the plot's width holds.
-  void FitLegend();
   void ShowStatus();
   void ShowControls();
   // Whether the model's parameters differ from the curve's (w aside).

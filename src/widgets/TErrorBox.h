@@ -21,6 +21,15 @@ class TErrorBox {
   // for errors that end the program, when no window is left to go on with.
   static void ShowAndWait(const QString& message);
 
+  // Shows the box for `message` modal, one box at a time, and returns at
+  // once: while a box of this kind is open, the next message waits until it
+  // is closed. Enter and Escape close the box. For reports that may come in
+  // numbers, such as the bad files of one command.
+  static void ShowInTurn(const QString& message);
+
+  // The messages of ShowInTurn still waiting behind the open box.
+  static int WaitingInTurn();
+
   // Replaces what Show and ShowAndWait do, for tests; an empty reporter
   // restores the box. Returns the previous reporter.
   static TReporter SetReporter(TReporter reporter);
@@ -35,4 +44,6 @@ class TErrorBox {
 
  private:
   static TReporter& Reporter();
+  // Shows the first waiting message of ShowInTurn, if any.
+  static void ShowNextInTurn();
 };

@@ -82,15 +82,18 @@ for args in --version --help; do
   fi
 done
 
-# The language: the system's (English for an English locale, Polish for
-# every other, C and POSIX too), the remembered choice over it, and the
-# command line over both.
+# The language: the system's (Polish for Polish, English for English and
+# for every other language, Polish for C, POSIX and no locale at all), the
+# remembered choice over it, and the command line over both.
 # name | environment | remembered | arguments | text of the help's first line
 language_cases=(
   "C locale|LC_ALL=C||--help|Użycie:"
   "POSIX locale|LC_ALL=POSIX||--help|Użycie:"
   "Polish locale|LC_ALL=pl_PL.UTF-8||--help|Użycie:"
-  "German locale|LC_ALL=de_DE.UTF-8||--help|Użycie:"
+  "no locale|LANG= LANGUAGE=||--help|Użycie:"
+  "German locale|LC_ALL=de_DE.UTF-8||--help|Usage:"
+  "French locale|LC_ALL=fr_FR.UTF-8||--help|Usage:"
+  "German, then Polish interface languages|LANGUAGE=de:pl||--help|Użycie:"
   "English locale|LC_ALL=en_US.UTF-8||--help|Usage:"
   "English interface language|LANGUAGE=en_GB||--help|Usage:"
   "remembered English|LC_ALL=C|en|--help|Usage:"

@@ -529,9 +529,12 @@ void CheckLiterals(const std::vector<TLiteral>& literals) {
   for (const TLiteral& l : literals) {
     EXPECT_TRUE(SameBits(l.Soft, Soft(l.Compiler)))
         << l.Text << ": _extended " << Bits(l.Soft) << ", L " << Bits(Soft(l.Compiler));
-    const auto parsed = TExtendedLiteral::Parse(l.Text);
+    // A sign inside the macro's parentheses is C++'s unary minus.
+    const std::string text = l.Text;
+    const bool minus = text.front() == '-';
+    const auto parsed = TExtendedLiteral::Parse(minus ? text.substr(1) : text);
     ASSERT_TRUE(parsed.has_value()) << l.Text;
-    EXPECT_TRUE(SameBits(*parsed, l.Soft)) << l.Text;
+    EXPECT_TRUE(SameBits(minus ? -*parsed : *parsed, l.Soft)) << l.Text;
   }
 }
 

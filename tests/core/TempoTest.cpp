@@ -19,6 +19,16 @@
 
 namespace {
 
+TEST(TempoCaptionTest, EachTempoOfferedHasItsCaption) {
+  const struct {
+    int Divisor;
+    std::string Caption;
+  } rows[] = {{1, "1×"}, {2, "1/2×"}, {4, "1/4×"}, {10, "1/10×"}, {0, "1×"}, {3, ""}};
+  for (const auto& row : rows)
+    EXPECT_EQ(TTempo(row.Divisor).Caption(), row.Caption) << "divisor " << row.Divisor;
+  EXPECT_EQ(TTempo().Caption(), std::string("1×"));
+}
+
 TEST(TempoStepsTest, TicksTakeTheFullTicksStepsInTurnAndKeepTheTempoExactly) {
   struct Row {
     int Divisor;

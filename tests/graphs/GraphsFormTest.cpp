@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -401,6 +402,29 @@ TEST_F(GraphsFormTest, LegendsHideNoData) {
   }
 }
 
+// The window fits beside the main window on a small screen: at its least
+// width each tab's legend wraps into rows that lie within the plot, below
+// its lines, the lines keeping at least 400 x 220 pixels of widget.
+TEST_F(GraphsFormTest, NarrowWindowWrapsItsLegends) {
+  const QSize least = Form->minimumSizeHint().expandedTo(Form->minimumSize());
+  EXPECT_LE(least.width(), 700);
+  Form->resize(least.width(), 480);
+  ShowForm();
+  Run(20);
+  for (int tab = 0; tab < Form->Tabs->count(); ++tab) {
+    SCOPED_TRACE(tab);
+    Form->Tabs->setCurrentIndex(tab);
+    auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
+    QApplication::processEvents();
+    plot->replot();
+    EXPECT_GE(plot->width(), 400);
+    EXPECT_GE(plot->height(), 220);
+    const QRect legend = plot->legend->outerRect();
+    EXPECT_TRUE(plot->rect().contains(legend));
+    EXPECT_FALSE(legend.intersects(plot->axisRect()->rect()));
+  }
+}
+
 // Ctrl+PgDown and Ctrl+PgUp go to the next and the previous tab, round the
 // ends, wherever the focus is.
 TEST_F(GraphsFormTest, CtrlPageKeysSwitchTabs) {
@@ -588,6 +612,54 @@ TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
     plot->replot(QCustomPlot::rpImmediateRefresh);
     EXPECT_LT(Differing(kept, OnScreen(plot), plot->axisRect()->rect()), 0.0005);
   }
+}
+
+// However close the peaks come, at most one mark stands in a pixel column
+// of the time axis, and every column with a peak has its mark.
+TEST_F(GraphsFormTest, OneMarkPerPixelColumn) {
+  // Dry friction: once the block crawls, many peaks to a tick.
+  Model = StartedModel({.FFrictionCoeff = 0.5});
+  Model.FRecord = &Record;
+  Model.ResetState();
+  ShowForm();
+  Run(400);  // 30 s, the axis moved on
+  const QCPAxis* time = Form->PlotMotion->xAxis;
+  const auto column = [time](double t) { return std::floor(time->coordToPixel(t)); };
+  std::vector<double> peakColumns;
+  for (std::size_t i = 0; i < Record.PeakCount(); ++i)
+    if (Record.Peak(i).T >= time->range().lower) peakColumns.push_back(column(Record.Peak(i).T));
+  peakColumns.erase(std::unique(peakColumns.begin(), peakColumns.end()), peakColumns.end());
+  std::vector<double> markColumns;
+  for (const QCPGraphData& mark : *Form->GraphPeaks->data())
+    markColumns.push_back(column(mark.key));
+  ASSERT_GT(Record.PeakCount(), 2 * peakColumns.size()) << "the case has peaks to spare";
+  EXPECT_EQ(markColumns, peakColumns);
+}
+
+// Each plot has a name and tells a screen reader what it shows: the axes'
+// ranges and the lines' last points, new with each redraw of the tab in
+// view.
+TEST_F(GraphsFormTest, PlotsTellAScreenReaderWhatTheyShow) {
+  ShowForm();
+  const std::pair<QCustomPlot*, const char*> names[] = {
+      {Form->PlotMotion, "wykres: x(t)"},
+      {Form->PlotPhase, "wykres: Portret fazowy"},
+      {Form->PlotEnergy, "wykres: Energia"},
+      {Form->PlotBalance, "wykres: Bilans energii"}};
+  for (const auto& [plot, name] : names) EXPECT_EQ(plot->accessibleName(), QString::fromUtf8(name));
+  Run(40);
+  const QString said = Form->PlotMotion->accessibleDescription();
+  EXPECT_TRUE(said.contains(QStringLiteral("czas t [s]: od 0 do 22"))) << said.toStdString();
+  const QString lastX = QStringLiteral("położenie x — punktów: %1, ostatni: (%2; %3)")
+                            .arg(QLocale().toString(Form->GraphX->dataCount()),
+                                 QLocale().toString(static_cast<double>(Model.FTime), 'g', 4),
+                                 QLocale().toString(static_cast<double>(Model.FX), 'g', 4));
+  EXPECT_TRUE(said.contains(lastX)) << said.toStdString() << "\n" << lastX.toStdString();
+  Run(1);
+  EXPECT_NE(Form->PlotMotion->accessibleDescription(), said);
+  Form->Tabs->setCurrentWidget(Form->PlotPhase);
+  EXPECT_TRUE(Form->PlotPhase->accessibleDescription().contains(
+      QStringLiteral("v(x), ostatnie 20 s — punktów:")));
 }
 
 // The help tells the peak marks as they are drawn.

@@ -22,7 +22,11 @@ void PrintTo(const TSystemCase& c, std::ostream* os) { *os << c.Name; }
 
 class LanguageForSystemTest : public ::testing::TestWithParam<TSystemCase> {};
 
-TEST_P(LanguageForSystemTest, EnglishOnlyForAnEnglishSystemElsePolish) {
+// Polish and English systems get their own language, a system of any other
+// language English, and one that names no language (C, POSIX, nothing
+// set) Polish. Of several languages the user names, the first that the
+// program speaks wins.
+TEST_P(LanguageForSystemTest, OwnLanguageElseEnglishForOthersElsePolish) {
   EXPECT_EQ(TLanguage::ForSystem(GetParam().UiLanguages), QString::fromLatin1(GetParam().Expected));
 }
 
@@ -31,15 +35,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TSystemCase{"C", QLocale::c().uiLanguages(), "pl"},
         TSystemCase{"POSIX", QLocale(QStringLiteral("POSIX")).uiLanguages(), "pl"},
-        TSystemCase{"Nothing", {}, "pl"},
+        TSystemCase{"CAsWritten", {QStringLiteral("C")}, "pl"},
+        TSystemCase{"PosixAsWritten", {QStringLiteral("POSIX")}, "pl"},
+        TSystemCase{"Nothing", {}, "pl"}, TSystemCase{"EmptyName", {QString()}, "pl"},
         TSystemCase{"Polish", QLocale(QLocale::Polish, QLocale::Poland).uiLanguages(), "pl"},
         TSystemCase{"AmericanEnglish",
                     QLocale(QLocale::English, QLocale::UnitedStates).uiLanguages(), "en"},
         TSystemCase{"BritishEnglish",
                     QLocale(QLocale::English, QLocale::UnitedKingdom).uiLanguages(), "en"},
         TSystemCase{"UnderscoreSpelling", {QStringLiteral("en_AU")}, "en"},
-        TSystemCase{"German", QLocale(QLocale::German, QLocale::Germany).uiLanguages(), "pl"},
+        TSystemCase{"German", QLocale(QLocale::German, QLocale::Germany).uiLanguages(), "en"},
+        TSystemCase{"French", QLocale(QLocale::French, QLocale::France).uiLanguages(), "en"},
+        TSystemCase{"Japanese", QLocale(QLocale::Japanese, QLocale::Japan).uiLanguages(), "en"},
         TSystemCase{"GermanThenEnglish", {QStringLiteral("de-DE"), QStringLiteral("en-US")}, "en"},
+        TSystemCase{"GermanThenPolish", {QStringLiteral("de-DE"), QStringLiteral("pl-PL")}, "pl"},
+        TSystemCase{"CThenGerman", {QStringLiteral("C"), QStringLiteral("de")}, "en"},
         TSystemCase{
             "PolishBeforeEnglish", {QStringLiteral("pl-PL"), QStringLiteral("en-GB")}, "pl"}),
     [](const ::testing::TestParamInfo<TSystemCase>& info) { return std::string(info.param.Name); });
@@ -71,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TChoiceCase{"CommandLineOverRemembered", "pl", "en", "en-US", "pl"},
                       TChoiceCase{"CommandLineEnglish", "en", "pl", "C", "en"},
                       TChoiceCase{"UnknownRememberedIgnored", "", "xx", "en-GB", "en"},
-                      TChoiceCase{"UnknownCommandLineIgnored", "de", "", "C", "pl"}),
+                      TChoiceCase{"UnknownCommandLineIgnored", "de", "", "C", "pl"},
+                      TChoiceCase{"GermanSystem", "", "", "de-DE", "en"},
+                      TChoiceCase{"RememberedPolishOnGerman", "", "pl", "de-DE", "pl"}),
     [](const ::testing::TestParamInfo<TChoiceCase>& info) { return std::string(info.param.Name); });
 
 // The catalogue is compiled in and read without an application object, as

@@ -11,7 +11,6 @@
 #include <cstring>
 #include <limits>
 
-#include "LessonLanguage.h"
 #include "LessonTestSupport.h"
 #include "TLesson.h"
 #include "TLessonFile.h"
@@ -110,44 +109,55 @@ TEST(LessonFileTest, LeftOutKeysAreUnnamedOrEmpty) {
   EXPECT_FALSE(TLessonFile::Bytes(lesson).contains("graphs"));
 }
 
-// The title and description are the translation's for the window's
-// language; the other translations are left alone.
-TEST(LessonFileTest, TranslationForTheLessonLanguageIsShown) {
-  const QByteArray rest = QStringLiteral(R"("title": "Własny", "description": "Opis",
-      "translations": {"%1": {"title": "Mine", "description": "Text"},
-                       "xx": {"title": "Other"}})")
-                              .arg(LessonLanguage())
-                              .toUtf8();
+// Every translation is read, whatever the window's language: a language
+// whose translation has a text shows it, the others show the lesson's own.
+TEST(LessonFileTest, EachLanguageShowsItsTranslationOrTheOwnText) {
   const TLesson lesson =
-      TLessonFile::Parse(LessonText(Parameters, rest.constData()), QStringLiteral("a.wavorin"));
-  EXPECT_EQ(lesson.Title, "Mine");
-  EXPECT_EQ(lesson.Description, "Text");
-  const TLesson untranslated = TLessonFile::Parse(
-      LessonText(Parameters, R"("title": "Własny", "translations": {"xx": {"title": "Other"}})"),
-      QStringLiteral("a.wavorin"));
-  EXPECT_EQ(untranslated.Title, "Własny");
+      TLessonFile::Parse(LessonText(Parameters, R"("title": "Własny", "description": "Opis",
+          "translations": {"en": {"title": "Mine", "description": "Text"},
+                           "xx": {"title": "Other"}})"),
+                         QStringLiteral("a.wavorin"));
+  EXPECT_EQ(lesson.Title, "Własny");
+  EXPECT_EQ(lesson.Description, "Opis");
+  struct TShown {
+    const char* Language;
+    const char* Title;
+    const char* DescriptionKey;
+    const char* Description;
+  };
+  for (const TShown& shown :
+       {TShown{"pl", "Własny", "", "Opis"}, TShown{"en", "Mine", "en", "Text"},
+        TShown{"xx", "Other", "", "Opis"}, TShown{"de", "Własny", "", "Opis"}}) {
+    SCOPED_TRACE(shown.Language);
+    const QString language = QString::fromLatin1(shown.Language);
+    EXPECT_EQ(lesson.TitleIn(language), QString::fromUtf8(shown.Title));
+    EXPECT_EQ(lesson.DescriptionKey(language), QString::fromLatin1(shown.DescriptionKey));
+    EXPECT_EQ(lesson.DescriptionIn(language), QString::fromUtf8(shown.Description));
+  }
 }
 
-// A lesson shown from a translation and then edited saves the edits into
-// that translation: the file's own texts and the other translations stay.
-TEST(LessonFileTest, EditedTranslationIsSavedIntoItAndTheOwnTextsStay) {
-  const QByteArray rest = QStringLiteral(R"("title": "Własny", "description": "Opis",
-      "translations": {"%1": {"title": "Mine"}, "xx": {"title": "Other"}})")
-                              .arg(LessonLanguage())
-                              .toUtf8();
+// Each text is saved where it came from: the own texts stay the file's own,
+// a translation's edits go into it, and what the translations hold besides
+// (a key the program does not know, a language it does not speak) stays.
+TEST(LessonFileTest, EditsAreSavedWhereTheyCameFrom) {
   TLesson lesson =
-      TLessonFile::Parse(LessonText(Parameters, rest.constData()), QStringLiteral("a.wavorin"));
-  ASSERT_EQ(lesson.Title, "Mine");
-  ASSERT_EQ(lesson.Description, "Opis");  // the translation has none
-  lesson.Title = QStringLiteral("Mine, edited");
-  lesson.Description = QStringLiteral("Opis, poprawiony");
+      TLessonFile::Parse(LessonText(Parameters, R"("title": "Własny", "description": "Opis",
+          "translations": {"en": {"title": "Mine", "description": "Text", "note": 1},
+                           "xx": {"title": "Other"}})"),
+                         QStringLiteral("a.wavorin"));
+  lesson.SetDescriptionAt(lesson.DescriptionKey(QStringLiteral("en")), QStringLiteral("Text 2"));
+  lesson.SetDescriptionAt(lesson.DescriptionKey(QStringLiteral("xx")), QStringLiteral("Opis 2"));
   const QJsonObject saved = QJsonDocument::fromJson(TLessonFile::Bytes(lesson)).object();
   const QJsonObject translations = saved["translations"].toObject();
   EXPECT_EQ(saved["title"].toString(), "Własny");
-  EXPECT_EQ(translations[LessonLanguage()]["title"].toString(), "Mine, edited");
-  EXPECT_FALSE(translations[LessonLanguage()].toObject().contains("description"));
-  EXPECT_EQ(saved["description"].toString(), "Opis, poprawiony");
-  EXPECT_EQ(translations["xx"]["title"].toString(), "Other");
+  EXPECT_EQ(saved["description"].toString(), "Opis 2");
+  EXPECT_EQ(translations["en"].toObject(),
+            (QJsonObject{{"title", "Mine"}, {"description", "Text 2"}, {"note", 1}}));
+  EXPECT_EQ(translations["xx"].toObject(), (QJsonObject{{"title", "Other"}}));
+
+  const TLesson again = TLessonFile::Parse(TLessonFile::Bytes(lesson), QStringLiteral("a.wavorin"));
+  EXPECT_EQ(again.Translations, lesson.Translations);
+  EXPECT_EQ(again.Description, lesson.Description);
 }
 
 }  // namespace

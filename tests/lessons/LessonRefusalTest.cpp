@@ -59,6 +59,15 @@ std::vector<TRefusal> Refusals() {
        LessonText((std::string(Seven) + R"(, "w": "0")").c_str(),
                   R"j("windows": {"graphs": {"tab": "x(t)"}})j"),
        {"„graphs”", "open"}},
+      // Every translation is read, not only the window's language's.
+      {"TranslationNotObject",
+       LessonText((std::string(Seven) + R"(, "w": "0")").c_str(),
+                  R"("translations": {"en": {"title": "Mine"}, "de": "Meins"})"),
+       {"tłumaczenie „de”", "nie jest obiektem"}},
+      {"TranslatedDescriptionNotText",
+       LessonText((std::string(Seven) + R"(, "w": "0")").c_str(),
+                  R"("translations": {"fr": {"description": ["a"]}})"),
+       {"„description”", "nie jest tekstem"}},
   };
 }
 

@@ -4,6 +4,7 @@
 // caption is the program's own again.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QSettings>
 #include <QTabWidget>
 
@@ -100,10 +101,16 @@ TEST_F(LanguageSwitchTest, EnglishAtOnceAndPolishCaptionsBackUnchanged) {
   EXPECT_TRUE(Find<QAction>("Language_en")->isChecked());
   EXPECT_EQ(PanelTexts(),
             (QStringList{"Parameters:", "Initial conditions:", "Driving force:", "mass",
-                         "spring coeff.", "viscous coeff.", "friction", "position", "velocity",
-                         "amplitude", "freq.", "max. x", "m", "ω", "time", "Start motion",
+                         "spring const.", "damping coeff.", "fric. coeff.", "position", "velocity",
+                         "amplitude", "ang. freq.", "max. x", "m", "ω", "time", "Start motion",
                          "Suspend motion", "Reset and stop system"}));
   EXPECT_EQ(Find<TNumIO>("NumIO1")->accessibleName(), QStringLiteral("mass m"));
+  EXPECT_EQ(Find<TNumIO>("NumIO2")->accessibleName(), QStringLiteral("spring constant k"));
+  EXPECT_EQ(Find<TNumIO>("NumIO8")->accessibleName(), QStringLiteral("angular frequency w"));
+  // The English captions fit the panel's designed widths, as the Polish do.
+  for (QLabel* label : Form->centralWidget()->findChildren<QLabel*>())
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+        << label->objectName().toStdString() << " " << label->text().toStdString();
   EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), QStringLiteral("1.5"));
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Falora"));
   EXPECT_EQ(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en"));

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <string>
 
 #include "LessonWindowFixture.h"
+#include "TErrorBox.h"
 #include "TLessonDescriptionForm.h"
 #include "TLessonFile.h"
 #include "TRecentLessons.h"
@@ -129,6 +133,33 @@ TEST_F(LessonWindowFixture, NotOrdinaryFilesAreRefused) {
     EXPECT_EQ(Form->DescriptionForm(), nullptr);
   }
   EXPECT_TRUE(TRecentLessons::Paths().isEmpty());
+}
+
+// Ten bad files opened at once (dropped one after another, named in a row)
+// are told in one modal box at a time, in the order they came: the next
+// after the one before is closed with Enter; the window then takes the keys
+// again.
+TEST_F(LessonWindowFixture, TenBadFilesComeOneBoxAtATime) {
+  const TErrorBox::TReporter fixture = TErrorBox::SetReporter({});
+  for (int i = 0; i < 10; ++i) {
+    const QString path =
+        WriteFile(QStringLiteral("zla%1.wavorin").arg(i).toUtf8().constData(), "nie JSON");
+    EXPECT_FALSE(Form->OpenLesson(path));
+  }
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    QPointer<QMessageBox> box;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("„zla%1.wavorin”").arg(i)))
+        << box->text().toStdString();
+    EXPECT_EQ(TErrorBox::WaitingInTurn(), 9 - i);
+    QTest::keyClick(box.data(), Qt::Key_Return);
+    QTRY_VERIFY(box.isNull());
+  }
+  QTest::qWait(20);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Form->LessonPath().isEmpty());
+  TErrorBox::SetReporter(fixture);
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFile, LessonRefusedTest, ::testing::ValuesIn(BadLessons()),

@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -94,8 +95,10 @@ TEST_F(LessonWindowTest, SavedLessonOpensWithTheSameBitsWindowsAndDescription) {
   EXPECT_TRUE(Errors.empty());
 }
 
-// Each change the lesson holds marks the title, and taking it back clears
-// the marker: a field, the description, the graphs window and its tab.
+// A change of a field or the description marks the title, and taking it
+// back clears the marker. Opening or closing a window and another graphs tab
+// are saved with the lesson but mark nothing, so leaving the lesson after
+// them alone asks no question.
 TEST_F(LessonWindowTest, ChangesMarkTheTitleUntilTakenBack) {
   const QString path = WriteFile("a.wavorin", R"j({"format": "wavorin-lesson", "version": 1,
       "title": "Drgania", "description": "Opis",
@@ -115,12 +118,6 @@ TEST_F(LessonWindowTest, ChangesMarkTheTitleUntilTakenBack) {
        [&] { Find<TNumIO>("NumIO3")->setText("0"); }},
       {"description", [&] { Form->DescriptionForm()->Editor->appendPlainText("!"); },
        [&] { Form->DescriptionForm()->Editor->setPlainText("Opis"); }},
-      {"graphs closed", [&] { Form->GraphsForm()->close(); },
-       [&] { Find<QAction>("ActionCharts")->trigger(); }},
-      {"graphs tab", [&] { Form->GraphsForm()->Tabs->setCurrentIndex(1); },
-       [&] { Form->GraphsForm()->Tabs->setCurrentIndex(0); }},
-      {"resonance opened", [&] { Find<QAction>("ActionResonance")->trigger(); },
-       [&] { Form->ResonanceForm()->close(); }},
   };
   for (const TChange& change : changes) {
     change.Make();
@@ -128,7 +125,28 @@ TEST_F(LessonWindowTest, ChangesMarkTheTitleUntilTakenBack) {
     change.Undo();
     EXPECT_FALSE(Form->isWindowModified()) << change.Name;
   }
+
+  const std::function<void()> views[] = {
+      [&] { Form->GraphsForm()->Tabs->setCurrentWidget(Form->GraphsForm()->PlotPhase); },
+      [&] { Find<QAction>("ActionResonance")->trigger(); },
+      [&] { Form->GraphsForm()->close(); },
+  };
+  for (const auto& view : views) {
+    view();
+    EXPECT_FALSE(Form->isWindowModified());
+  }
+  // Saved, the lesson holds the windows as they are now.
+  Find<QAction>("ActionSaveLesson")->trigger();
+  const TLesson saved = TLessonFile::Read(path);
+  EXPECT_EQ(saved.Graphs, TLesson::TWindowState::Closed);
+  EXPECT_EQ(saved.GraphsTab, QStringLiteral("phase"));
+  EXPECT_EQ(saved.Resonance, TLesson::TWindowState::Open);
+  // Changed again and left: no question.
+  Find<QAction>("ActionCharts")->trigger();
+  Form->GraphsForm()->Tabs->setCurrentWidget(Form->GraphsForm()->PlotEnergy);
+  EXPECT_TRUE(Form->OpenLesson(path));
   EXPECT_TRUE(Questions.empty());
+  EXPECT_TRUE(Errors.empty());
 }
 
 // With unsaved changes, opening another lesson or closing the window asks
@@ -171,7 +189,7 @@ TEST_F(LessonWindowTest, UnsavedChangesAreAskedAbout) {
 }
 
 // An experiment opens its shipped lesson, which is read-only: "Zapisz lekcję"
-// asks for a new file and writes an editable copy without the shipped
+// asks for a new file and writes an editable copy, with the shipped
 // translations.
 TEST_F(LessonWindowTest, SavingAnExperimentWritesACopy) {
   Find<QAction>("ExperimentBeats")->trigger();
@@ -191,7 +209,7 @@ TEST_F(LessonWindowTest, SavingAnExperimentWritesACopy) {
   const QJsonObject saved = QJsonDocument::fromJson(ReadFile(NextFile)).object();
   EXPECT_EQ(saved["title"].toString(), QStringLiteral("Dudnienia"));
   EXPECT_EQ(saved["parameters"]["w"].toString(), QStringLiteral("3.8"));
-  EXPECT_FALSE(saved.contains("translations"));
+  EXPECT_EQ(saved["translations"]["en"]["title"].toString(), QStringLiteral("Beats"));
   // Saved again, it goes to the copy without asking.
   Find<TNumIO>("NumIO8")->setText("3.9");
   Find<QAction>("ActionSaveLesson")->trigger();
@@ -310,11 +328,18 @@ TEST_F(LessonWindowTest, DescriptionWindowEditsRendersAndHelps) {
   ASSERT_NE(description, nullptr);
   EXPECT_TRUE(description->isVisible());
   EXPECT_TRUE(description->Markdown().isEmpty());
+  // The mode is said beside the button.
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: podgląd"));
   QTest::mouseClick(description->EditButton, Qt::LeftButton);
   EXPECT_TRUE(description->Editing());
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: edycja Markdown"));
   description->Editor->setPlainText(QStringLiteral("- *pierwsze*\n- drugie"));
   QTest::mouseClick(description->EditButton, Qt::LeftButton);
   EXPECT_FALSE(description->Editing());
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: podgląd"));
+  description->SetEditing(true);
+  EXPECT_EQ(description->ModeLabel->text(), QStringLiteral("Tryb: edycja Markdown"));
+  description->SetEditing(false);
   EXPECT_EQ(description->Viewer->toPlainText().count(QStringLiteral("pierwsze")), 1);
   EXPECT_FALSE(description->Viewer->toPlainText().contains('*'));
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ShapesFormFixture.h"
@@ -182,10 +184,37 @@ TEST_F(TeachingControlsTest, MotionMenuKeepsItsKeys) {
   EXPECT_EQ(Find<QAction>("Reset1")->text(), "&Resetuj");
   EXPECT_EQ(Find<QAction>("ActionStep")->text(), "&Krok");
   EXPECT_EQ(Find<QMenu>("Tempo1")->title(), "&Tempo");
+  // The tempos take the digits a keyboard types.
+  const std::pair<const char*, const char*> tempos[] = {
+      {"Tempo1", "&1×"}, {"Tempo2", "1/&2×"}, {"Tempo4", "1/&4×"}, {"Tempo10", "1/1&0×"}};
+  for (const auto& [name, text] : tempos)
+    EXPECT_EQ(Find<QAction>(name)->text(), QString::fromUtf8(text)) << name;
+}
+
+// A tempo other than 1× is shown beside the time display; at 1× nothing is,
+// so that the window looks as designed.
+TEST_F(TeachingControlsTest, TheTempoIsShownBesideTheClockWhileNotFull) {
+  auto* label = Find<QLabel>("TempoLabel");
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(label->isVisible());
+  const QRect clock = Find<TNumLab>("NumLab1")->geometry();
+  for (const auto& [divisor, text] :
+       {std::pair{2, "tempo 1/2×"}, std::pair{4, "tempo 1/4×"}, std::pair{10, "tempo 1/10×"}}) {
+    ChooseTempo(divisor);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QString::fromUtf8(text));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+  }
+  EXPECT_EQ(label->geometry().top(), clock.top());
+  EXPECT_LT(label->geometry().right(), clock.left());
+  EXPECT_GT(label->geometry().left(), Find<QWidget>("ControlBar1")->geometry().right());
+  ChooseTempo(1);
+  EXPECT_FALSE(label->isVisible());
 }
 
 // Dragging the block: the drawing area's pixels at the scene's scale (40 per
-// metre), written into the x0 field as text to 0.01 m within -10..10.
+// metre), written into the x0 field as text to 0.01 m within -10..10 and
+// within the floor in view (-6.80..7.35 in the window as designed).
 class BlockDragTest : public TeachingControlsTest {
  protected:
   QPoint BlockCentre() const {
@@ -221,13 +250,11 @@ TEST_F(BlockDragTest, WritesXZeroRoundedAndWithinTheFieldsRange) {
     int Dx;             // pixels
     const char* Text;   // the field's text after the drag
   };
-  const Row
-      rows[] =
-          {
-              {"2", 20, "2.50"},     {"2", -100, "-0.50"}, {"2", 2, "2.05"},
-              {"0.33", 1, "0.36"},   {"2", 1000, "10.00"}, {"-9", -400, "-10.00"},
-              {"-0.01", 0, "-0.01"},  // a press without a move writes the same text
-          };
+  const Row rows[] = {
+      {"2", 20, "2.50"},     {"2", -100, "-0.50"},  {"2", 2, "2.05"},   {"0.33", 1, "0.36"},
+      {"2", 1000, "7.35"},   {"-9", -400, "-6.80"}, {"7", 100, "7.35"}, {"-6", -100, "-6.80"},
+      {"-0.01", 0, "-0.01"},  // a press without a move writes the same text
+  };
   auto* field = Find<TNumIO>("NumIO5");
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.Start) + " moved by " + std::to_string(row.Dx) + " px");
@@ -244,6 +271,27 @@ TEST_F(BlockDragTest, WritesXZeroRoundedAndWithinTheFieldsRange) {
         left + static_cast<int>(std::lround((field->Value() - std::stod(row.Start)) * 40));
     EXPECT_NEAR(Form->Scene().FBlock->FLeft, expectedLeft, 1);
   }
+  EXPECT_TRUE(Errors.empty());
+}
+
+// The floor in view ends at the drawing area's edge when the window is
+// narrower than the floor: the block dragged right stays whole in view, and
+// can be taken again there.
+TEST_F(BlockDragTest, KeepsTheBlockInANarrowerWindow) {
+  auto* area = Find<TPaintBox>("PaintBox1");
+  Form->resize(500, Form->height());
+  QTest::qWait(20);
+  ASSERT_LT(area->width(), Form->Scene().FFrame->FRight);
+  auto* field = Find<TNumIO>("NumIO5");
+  field->setText("0");
+  Find<QAction>("ActionReset")->trigger();
+  Drag(2000);
+  const TRectShape* block = Form->Scene().FBlock;
+  EXPECT_LE(block->FRight, area->width() - 1);
+  EXPECT_GT(block->FRight, area->width() - 1 - 2 * 4);  // within 0.01 m of the edge
+  const double x0 = field->Value();
+  Drag(-40);
+  EXPECT_EQ(field->Value(), x0 - 1);
   EXPECT_TRUE(Errors.empty());
 }
 

@@ -33,6 +33,7 @@
 #include "PlotFileTestSupport.h"
 #include "TErrorBox.h"
 #include "TGraphsForm.h"
+#include "TLanguage.h"
 #include "TMotionEvents.h"
 #include "TMotionRecord.h"
 #include "TPlotWindow.h"
@@ -48,18 +49,22 @@ struct TWindowKind {
   const char* Name;
   std::function<std::unique_ptr<TPlotWindow>(TMotionEvents&)> Make;
   int HelpContext;
-  const char* DataName;   // proposed by the save dialog
-  const char* ImageName;  // likewise
+  const char* DataName;          // proposed by the save dialog
+  const char* ImageName;         // likewise
+  const char* EnglishDataName;   // proposed in an English window
+  const char* EnglishImageName;  // likewise
 };
 
 void PrintTo(const TWindowKind& kind, std::ostream* os) { *os << kind.Name; }
 
 const TWindowKind WindowKinds[] = {
     {"Graphs", [](TMotionEvents& events) { return std::make_unique<TGraphsForm>(events, nullptr); },
-     help::Graphs, "ruch_m0.5_k10_f0_F0.csv", "wykres_m0.5_k10_f0_F0.png"},
+     help::Graphs, "ruch_m0.5_k10_f0_F0.csv", "wykres_m0.5_k10_f0_F0.png",
+     "motion_m0.5_k10_f0_F0.csv", "graph_m0.5_k10_f0_F0.png"},
     {"Resonance",
      [](TMotionEvents& events) { return std::make_unique<TResonanceForm>(events, nullptr); },
-     help::Resonance, "rezonans_m0.5_k10_f0_F0.csv", "rezonans_m0.5_k10_f0_F0.png"},
+     help::Resonance, "rezonans_m0.5_k10_f0_F0.csv", "rezonans_m0.5_k10_f0_F0.png",
+     "resonance_m0.5_k10_f0_F0.csv", "resonance_m0.5_k10_f0_F0.png"},
 };
 
 const QString DataFilters = QStringLiteral("Dane CSV (*.csv)");
@@ -243,6 +248,24 @@ TEST_P(PlotWindowTest, SaveDialogAddsTheChosenFiltersExtension) {
     }
   }
   EXPECT_TRUE(FailureBoxes().empty());
+  EXPECT_TRUE(Errors.empty());
+}
+
+// The proposed names and the dialog's texts are in the window's language.
+TEST_P(PlotWindowTest, ProposedNamesFollowTheWindowsLanguage) {
+  QStringList names;
+  Window->SetFileNameAsker(
+      [&](QWidget*, const QString&, const QString& name, const QString&, QString*) {
+        names.append(QFileInfo(name).fileName());
+        return QString();
+      });
+  TLanguage::Apply(QStringLiteral("en"));
+  Window->ActionSaveData->trigger();
+  Window->ActionSaveImage->trigger();
+  TLanguage::Apply(QStringLiteral("pl"));
+  Window->ActionSaveData->trigger();
+  EXPECT_EQ(names, (QStringList{GetParam().EnglishDataName, GetParam().EnglishImageName,
+                                GetParam().DataName}));
   EXPECT_TRUE(Errors.empty());
 }
 

@@ -142,6 +142,23 @@ TEST_F(ResonanceFormTest, SweepFillsThePointsInFrequencyOrder) {
   EXPECT_FALSE(Form->CancelButton()->isVisible());
 }
 
+// The plot has a name and tells a screen reader its axes' ranges and the
+// measured points, the last of them too.
+TEST_F(ResonanceFormTest, PlotTellsAScreenReaderWhatItShows) {
+  EXPECT_FALSE(Form->Plot()->accessibleName().isEmpty());
+  EXPECT_TRUE(Form->Plot()->accessibleDescription().contains(
+      QStringLiteral("pomiar (ruch ustalony) — brak danych")));
+  SweepFivePoints();
+  const QString said = Form->Plot()->accessibleDescription();
+  const TResonancePoint& last = Form->Points().back();
+  const QString lastPoint =
+      QStringLiteral("pomiar (ruch ustalony) — punktów: 5, ostatni: (9; %1)")
+          .arg(QLocale().toString(static_cast<double>(last.Amplitude), 'g', 4));
+  EXPECT_TRUE(said.contains(lastPoint)) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("amplituda A [m]: od 0 do "))) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("opóźnienie fazowe φ [rad]: od ")));
+}
+
 TEST_F(ResonanceFormTest, ProgressAndCancelWhileRunning) {
   // Undamped, so every point would run long.
   SetParameters(Undamped);

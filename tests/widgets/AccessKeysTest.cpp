@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "AccessKeys.h"
+#include "TTempo.h"
 
 namespace {
 
@@ -22,6 +23,16 @@ TEST(AccessKeysTest, KeepsFreeMarksAndGivesOthersTheirFirstFreeLetter) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(AssignAccessKeys(c.Captions), c.Shown) << c.Captions.join('|').toStdString();
+}
+
+// The tempos' captions are written as a keyboard types them, so that the
+// rule gives them the digits: 1, 2, 4 and 0.
+TEST(AccessKeysTest, TemposGetTheirDigits) {
+  QStringList captions;
+  for (const char* caption : TTempo::Captions) captions << QString::fromUtf8(caption);
+  EXPECT_EQ(AssignAccessKeys(captions),
+            (QStringList{QStringLiteral("&1×"), QStringLiteral("1/&2×"), QStringLiteral("1/&4×"),
+                         QStringLiteral("1/1&0×")}));
 }
 
 }  // namespace

@@ -93,6 +93,41 @@ TEST_F(WindowPlacesTest, TheMainWindowMakesRoomOnce) {
   EXPECT_FALSE(description->frameGeometry().intersects(graphs->frameGeometry()));
 }
 
+// A window placed beside the main window's first place goes with it when a
+// later window moves the main window into the corner, and the two do not lie
+// over each other; one the user has moved since stays where the user put it.
+TEST_F(WindowPlacesTest, WindowsBesideFollowTheMainWindowIntoTheCorner) {
+  for (const bool userMoved : {false, true}) {
+    SCOPED_TRACE(userMoved ? "moved by the user" : "as placed");
+    Main.move(Designed);
+    Main.setProperty("wavorinMovedAside", QVariant());
+    auto description =
+        Window(&Main, userMoved ? "PlacesTestNoteMoved" : "PlacesTestNote", {140, 100});
+    Show(*description);
+    ASSERT_EQ(Main.pos(), Designed);
+    ExpectBeside(*description);
+    const QPoint userPlace = Screen.topLeft() + QPoint(5, Screen.height() - 120);
+    if (userMoved) {
+      description->move(userPlace);
+      QTest::qWait(10);
+    }
+    const QRect before = description->geometry();
+
+    auto graphs = Window(&Main, userMoved ? "PlacesTestWideMoved" : "PlacesTestWide", {460, 320});
+    Show(*graphs);
+    EXPECT_EQ(Main.pos(), Screen.topLeft());
+    ExpectBeside(*graphs);
+    if (userMoved) {
+      EXPECT_EQ(description->geometry(), before);
+    } else {
+      // Beside the main window's new place, no longer at its old one.
+      EXPECT_NE(description->geometry(), before);
+      ExpectBeside(*description);
+      EXPECT_FALSE(description->frameGeometry().intersects(graphs->frameGeometry()));
+    }
+  }
+}
+
 // A main window the user has moved stays where the user put it.
 TEST_F(WindowPlacesTest, AMainWindowTheUserMovedStays) {
   const QPoint moved = Screen.topLeft() + QPoint(300, 250);

@@ -75,8 +75,7 @@ TReadResult ReadDouble(const char* text, double& value) { return Read(text, valu
 
 TReadResult ReadInteger(const char* text, long long& value) { return Read(text, value); }
 
-std::string ReadParameter(const std::string& name, const char* text, bool mayBeNegative,
-                          double& value) {
+std::string ReadParameter(const std::string& name, const char* text, double lowest, double& value) {
   switch (ReadDouble(text, value)) {
     case TReadResult::NotANumber:
       return name + " is not a number: " + Quoted(text);
@@ -86,7 +85,12 @@ std::string ReadParameter(const std::string& name, const char* text, bool mayBeN
       break;
   }
   if (!std::isfinite(value)) return name + " is not finite: " + Quoted(text);
-  if (!mayBeNegative && value < 0) return name + " is negative: " + Quoted(text);
+  if (value < lowest) {
+    if (lowest == 0) return name + " is negative: " + Quoted(text);
+    char bound[32];
+    const auto written = std::to_chars(bound, bound + sizeof bound, lowest);
+    return name + " is below " + std::string(bound, written.ptr) + ": " + Quoted(text);
+  }
   return {};
 }
 

@@ -22,10 +22,9 @@ TReadResult ReadInteger(const char* text, long long& value);
 
 // Reads the value of the oscillator's parameter `name` from `text` into
 // `value`. Returns the reason for refusing it ("k is negative: \"-1\""), or
-// an empty text when it is taken: a finite double, and not below 0 unless
-// `mayBeNegative` (-0 counts as 0).
-std::string ReadParameter(const std::string& name, const char* text, bool mayBeNegative,
-                          double& value);
+// an empty text when it is taken: a finite double, and not below `lowest`
+// (-0 counts as 0; minus infinity bounds nothing).
+std::string ReadParameter(const std::string& name, const char* text, double lowest, double& value);
 
 // An argument as messages show it, safe to print on a terminal: in double
 // quotes; a control character (C0, DEL, or C1 as the bytes of its UTF-8

@@ -16,12 +16,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ResonanceCsv.h"
 #include "SweepRefusal.h"
+#include "TParameterTable.h"
 #include "TResonanceSweep.h"
 #include "TToolCommandLine.h"
 #include "ToolArguments.h"
@@ -138,22 +140,34 @@ int main(int argc, char** argv) {
   }
 
   // No negative mass, spring, viscous or friction coefficient (the window's
-  // fields take none, and they stand for no oscillator) and no negative
-  // driving amplitude (it would turn the drive the lags are measured against
-  // upside down and make the textbook amplitude negative). The frequencies
-  // are CheckSweep's.
-  static const char* const Names[9] = {"m", "k", "f", "u", "x0", "v0", "F", "w_from", "w_to"};
-  static const bool MayBeNegative[9] = {false, false, false, false, true, true, false, true, true};
-  double values[9] = {};
-  for (std::size_t i = 0; i < 9; ++i) {
-    const std::string refusal = ReadParameter(Names[i], args[i], MayBeNegative[i], values[i]);
+  // fields take none, and they stand for no oscillator: the parameter
+  // table's physical lower bounds) and no negative driving amplitude (it
+  // would turn the drive the lags are measured against upside down and make
+  // the textbook amplitude negative). The table's last parameter, w, gives
+  // way to the range; its frequencies are CheckSweep's.
+  static_assert(TParameterTable::Rows[7].Member == &TOscillatorParameters::FForceFrequency);
+  TOscillatorParameters p;
+  p.FForceFrequency = 0;
+  for (std::size_t i = 0; i < 7; ++i) {
+    const TParameterSpec& row = TParameterTable::Rows[i];
+    const double lowest =
+        row.Member == &TOscillatorParameters::FForceAmplitude ? 0.0 : row.PhysicalLow;
+    double value = 0;
+    const std::string refusal = ReadParameter(row.Key, args[i], lowest, value);
     if (!refusal.empty()) return command.Refuse(refusal);
+    p.*row.Member = value;
   }
+  const double unbounded = -std::numeric_limits<double>::infinity();
+  double from = 0;
+  double to = 0;
+  if (const std::string refusal = ReadParameter("w_from", args[7], unbounded, from);
+      !refusal.empty())
+    return command.Refuse(refusal);
+  if (const std::string refusal = ReadParameter("w_to", args[8], unbounded, to); !refusal.empty())
+    return command.Refuse(refusal);
   long long points = 0;
   if (!ReadCount(command, "points", args[9], kMaxPoints, points, status)) return status;
-  const TOscillatorParameters p{values[0], values[1], values[2], values[3],
-                                values[4], values[5], values[6], 0.0};
-  switch (CheckSweep(p, values[7], values[8], static_cast<int>(points))) {
+  switch (CheckSweep(p, from, to, static_cast<int>(points))) {
     case TSweepRefusal::None:
       break;
     case TSweepRefusal::NoDrive:
@@ -171,7 +185,7 @@ int main(int argc, char** argv) {
     }
   }
   const std::vector<double> frequencies =
-      TResonanceSweep::Frequencies(values[7], values[8], static_cast<int>(points));
+      TResonanceSweep::Frequencies(from, to, static_cast<int>(points));
 
   // The frequencies go in chunks of two per worker; each chunk's lines are
   // written once it is done. A frequency's result depends on nothing but its

@@ -24,6 +24,7 @@
 
 #include "ModelSetup.h"
 #include "TOscillatorModel.h"
+#include "TParameterTable.h"
 #include "TToolCommandLine.h"
 #include "TTraceDigest.h"
 #include "ToolArguments.h"
@@ -113,14 +114,16 @@ int main(int argc, char** argv) {
   // The values as the panel's fields hold them: finite doubles (the panel
   // never hands the model a NaN or an infinity), and no negative mass,
   // spring, viscous or friction coefficient, which no field takes and which
-  // stand for no oscillator. A mass of 0 is taken: the model reports it as
-  // an arithmetic fault, as the window does.
-  static const char* const Names[8] = {"m", "k", "f", "u", "x0", "v0", "F", "w"};
-  static const bool MayBeNegative[8] = {false, false, false, false, true, true, true, true};
-  double values[8] = {};
-  for (std::size_t i = 0; i < 8; ++i) {
-    const std::string refusal = ReadParameter(Names[i], args[i], MayBeNegative[i], values[i]);
+  // stand for no oscillator (the parameter table's physical lower bounds). A
+  // mass of 0 is taken: the model reports it as an arithmetic fault, as the
+  // window does.
+  TOscillatorParameters p;
+  for (std::size_t i = 0; i < TParameterTable::Count; ++i) {
+    const TParameterSpec& row = TParameterTable::Rows[i];
+    double value = 0;
+    const std::string refusal = ReadParameter(row.Key, args[i], row.PhysicalLow, value);
     if (!refusal.empty()) return command.Refuse(refusal);
+    p.*row.Member = value;
   }
   long long ticks = 0;
   switch (ReadInteger(args[8], ticks)) {
@@ -133,8 +136,6 @@ int main(int argc, char** argv) {
       break;
   }
 
-  const TOscillatorParameters p{values[0], values[1], values[2], values[3],
-                                values[4], values[5], values[6], values[7]};
   TOscillatorModel model = StartedModel(p, kTickIntervalMs);
 
   TPrintingListener listener;
