@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 
@@ -35,16 +36,49 @@ using Extended = TSoftExtended;
 
 #define EXTENDED_LITERAL(x) x##_extended
 
-inline bool IsFinite(Extended x) { return x.IsFinite(); }
-inline bool IsNan(Extended x) { return x.IsNan(); }
-inline bool IsInf(Extended x) { return x.IsInf(); }
-inline bool SignBit(Extended x) { return x.SignBit(); }
-inline Extended Abs(Extended x) { return x.Abs(); }
-inline Extended SquareRoot(Extended x) { return x.Sqrt(); }
-inline Extended Floor(Extended x) { return x.Floor(); }
-inline Extended Ceil(Extended x) { return x.Ceil(); }
-inline Extended Round(Extended x) { return x.Round(); }
-inline Extended NearbyInt(Extended x) { return x.NearbyInt(); }
+// Templates, so that a function of the same name nearer the call (found
+// first by ordinary lookup) wins over these, which the call's argument brings
+// in through argument-dependent lookup.
+template <std::same_as<Extended> T>
+bool IsFinite(T x) {
+  return x.IsFinite();
+}
+template <std::same_as<Extended> T>
+bool IsNan(T x) {
+  return x.IsNan();
+}
+template <std::same_as<Extended> T>
+bool IsInf(T x) {
+  return x.IsInf();
+}
+template <std::same_as<Extended> T>
+bool SignBit(T x) {
+  return x.SignBit();
+}
+template <std::same_as<Extended> T>
+Extended Abs(T x) {
+  return x.Abs();
+}
+template <std::same_as<Extended> T>
+Extended SquareRoot(T x) {
+  return x.Sqrt();
+}
+template <std::same_as<Extended> T>
+Extended Floor(T x) {
+  return x.Floor();
+}
+template <std::same_as<Extended> T>
+Extended Ceil(T x) {
+  return x.Ceil();
+}
+template <std::same_as<Extended> T>
+Extended Round(T x) {
+  return x.Round();
+}
+template <std::same_as<Extended> T>
+Extended NearbyInt(T x) {
+  return x.NearbyInt();
+}
 inline Extended Fmod(Extended x, Extended y) { return x.Fmod(y); }
 inline Extended Fmax(Extended x, Extended y) {
   if (x.IsNan()) return y;

@@ -30,7 +30,7 @@ double MaxSweepFrequency() {
 }
 
 TSweepRefusal CheckSweepFrequency(double w) {
-  if (!(w > 0) || !IsFinite(w)) return TSweepRefusal::RangeNotPositive;
+  if (!(w > 0) || !std::isfinite(w)) return TSweepRefusal::RangeNotPositive;
   static const Extended dt = SweepTimeStep();
   const Extended period = 2 * std::numbers::pi_v<Extended> / static_cast<Extended>(w);
   if (period / dt < MinStepsPerPeriod) return TSweepRefusal::TooFewStepsPerPeriod;

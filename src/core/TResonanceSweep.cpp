@@ -177,8 +177,8 @@ TWindowFigures WindowFiguresOf(const TPeriodFigures& joint) {
 // The largest change of a window's figures from an earlier window's: the
 // amplitude, the middle, the offset c, and the fitted phasor (a, b) as one.
 Extended Change(const TWindowFigures& earlier, const TWindowFigures& later) {
-  return std::max({Abs(later.Amplitude - earlier.Amplitude),
-                   Abs(later.Middle - earlier.Middle), Abs(later.C - earlier.C),
+  return std::max({Abs(later.Amplitude - earlier.Amplitude), Abs(later.Middle - earlier.Middle),
+                   Abs(later.C - earlier.C),
                    modelmath::Hypot(later.A - earlier.A, later.B - earlier.B)});
 }
 

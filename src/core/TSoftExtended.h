@@ -59,6 +59,10 @@ class TSoftExtended {
   explicit constexpr operator long long() const { return static_cast<long long>(ToInt64()); }
   explicit constexpr operator long() const { return static_cast<long>(ToInt64()); }
   explicit constexpr operator int() const;
+  // Values from 0 to just below 2^64, truncated (the x87 code for long
+  // double: below 2^63 as a signed value, from there less 2^63).
+  explicit constexpr operator unsigned long() const { return ToUint64(); }
+  explicit constexpr operator unsigned long long() const { return ToUint64(); }
 
   // The same value in the platform's long double, for printing with the
   // standard library. Exact where long double has at least the 64-bit
@@ -161,6 +165,13 @@ class TSoftExtended {
   static constexpr TSoftExtended Divide(TSoftExtended a, TSoftExtended b);
   static constexpr std::partial_ordering Compare(TSoftExtended a, TSoftExtended b);
   constexpr std::uint64_t ToInt64() const;
+  constexpr std::uint64_t ToUint64() const {
+    const TParts p = Parts();
+    if (p.Kind == TKind::Finite && !p.Negative && p.Exp + 64 - std::countl_zero(p.Sig) <= 64) {
+      return TruncatedMagnitude();
+    }
+    return ToInt64();
+  }
   // Truncation toward 0 of a finite value whose magnitude is below 2^64.
   constexpr std::uint64_t TruncatedMagnitude() const;
 
