@@ -53,7 +53,7 @@ void BaselineTick(const TOscillatorModel& model, TBaselineState& s) {
     if (v < 0) fi = fi + (u * m) * g;
     const Extended fd = std::cos((t + dt) * w + phase) * F;
     const Extended total = fd + fi;
-    dx = ((total / (m * 2.0L)) * dt + v) * dt;
+    dx = ((total / (m * EXTENDED_LITERAL(2.0))) * dt + v) * dt;
     dv = (total / m) * dt;
     t = t + dt;
     x = x + dx;

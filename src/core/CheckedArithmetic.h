@@ -19,8 +19,8 @@ namespace checked {
 [[noreturn]] void Raise(TArithmeticFault fault);
 
 inline Extended Verify(Extended r) {
-  if (!std::isfinite(r)) [[unlikely]] {
-    Raise(std::isnan(r) ? TArithmeticFault::Invalid : TArithmeticFault::Overflow);
+  if (!IsFinite(r)) [[unlikely]] {
+    Raise(IsNan(r) ? TArithmeticFault::Invalid : TArithmeticFault::Overflow);
   }
   return r;
 }
@@ -31,8 +31,8 @@ inline Extended Mul(Extended a, Extended b) { return Verify(a * b); }
 
 inline Extended Div(Extended a, Extended b) {
   const Extended r = a / b;
-  if (!std::isfinite(r)) [[unlikely]] {
-    if (std::isnan(r)) Raise(TArithmeticFault::Invalid);
+  if (!IsFinite(r)) [[unlikely]] {
+    if (IsNan(r)) Raise(TArithmeticFault::Invalid);
     Raise(b == 0 ? TArithmeticFault::DivisionByZero : TArithmeticFault::Overflow);
   }
   return r;

@@ -32,13 +32,14 @@ bool AllZeroDigits(const std::string& text) {
 }  // namespace
 
 std::string FormatFixed(Extended value, int decimals, char separator, int precision) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
+  if (IsNan(value)) return "NAN";
+  if (IsInf(value)) return value > 0 ? "INF" : "-INF";
   decimals = std::clamp(decimals, 0, kMaxFixedDecimals);
   precision = std::clamp(precision, 1, kMaxFixedPrecision);
 
   // The decimal exponent of the value rounded to `precision` digits.
-  const std::string sci = ToChars(value, std::chars_format::scientific, precision - 1);
+  const std::string sci =
+      ToChars(LongDoubleOf(value), std::chars_format::scientific, precision - 1);
   const auto ePos = sci.find('e');
   const int exponent = value == 0 ? 0 : std::atoi(sci.c_str() + ePos + 1);
 
@@ -50,7 +51,7 @@ std::string FormatFixed(Extended value, int decimals, char separator, int precis
            std::to_string(absExp);
   } else {
     const int shown = std::min(decimals, precision - std::max(exponent + 1, 0));
-    text = ToChars(value, std::chars_format::fixed, shown);
+    text = ToChars(LongDoubleOf(value), std::chars_format::fixed, shown);
     if (decimals > 0) {
       if (shown == 0) text += '.';
       text.append(static_cast<std::size_t>(decimals - shown), '0');

@@ -20,7 +20,7 @@ Extended SweepTimeStep() {
 
 TSweepRefusal CheckSweepParameters(const TOscillatorParameters& p) {
   if (p.FForceAmplitude == 0) return TSweepRefusal::NoDrive;
-  if (!(p.FMass > 0) || !std::isfinite(p.FMass)) return TSweepRefusal::NoMass;
+  if (!(p.FMass > 0) || !IsFinite(p.FMass)) return TSweepRefusal::NoMass;
   return TSweepRefusal::None;
 }
 

@@ -8,9 +8,11 @@
 
 namespace {
 
-constexpr Extended Pi = std::numbers::pi_v<long double>;
+constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
-Extended Sign(Extended v) { return v > 0 ? 1.0L : v < 0 ? -1.0L : 0.0L; }
+Extended Sign(Extended v) {
+  return v > 0 ? EXTENDED_LITERAL(1.0) : v < 0 ? -EXTENDED_LITERAL(1.0) : EXTENDED_LITERAL(0.0);
+}
 
 }  // namespace
 
@@ -48,10 +50,10 @@ TExactMotion::TExactMotion(const TOscillatorParameters& p, Extended gravity) {
       FT1 = v0 > 0 ? FPhi / FOmega0 : (Pi + FPhi) / FOmega0;
       FTurn1 = v0 > 0 ? FCentre0 + FR : FCentre0 - FR;
     }
-    const Extended a = std::fabs(FTurn1);
+    const Extended a = Abs(FTurn1);
     // Each half-oscillation brings the turning point 2 delta closer to 0;
     // the block stays at the first one within delta of 0.
-    FHalves = a <= FDelta ? 0 : static_cast<long long>(std::ceil((a - FDelta) / (2 * FDelta)));
+    FHalves = a <= FDelta ? 0 : static_cast<long long>(Ceil((a - FDelta) / (2 * FDelta)));
     return;
   }
 
@@ -77,7 +79,7 @@ TExactMotion::TExactMotion(const TOscillatorParameters& p, Extended gravity) {
   FW02 = k / m;
   const Extended g2 = FGamma * FGamma;
   const Extended disc = g2 - FW02;
-  if (std::fabs(disc) <= 1e-15L * std::fmax(g2, FW02)) {
+  if (Abs(disc) <= EXTENDED_LITERAL(1e-15) * Fmax(g2, FW02)) {
     FRegime = 0;
   } else if (disc < 0) {
     FRegime = -1;
@@ -112,9 +114,9 @@ Extended TExactMotion::Particular(Extended t) const {
 Extended TExactMotion::FrictionX(Extended t) const {
   if (t < FT1) return FCentre0 + FR * modelmath::Cos(FOmega0 * t - FPhi);
   const Extended half = Pi / FOmega0;
-  const Extended a = std::fabs(FTurn1);
+  const Extended a = Abs(FTurn1);
   const Extended s = Sign(FTurn1);
-  long long n = static_cast<long long>(std::floor((t - FT1) / half));
+  long long n = static_cast<long long>(Floor((t - FT1) / half));
   if (n >= FHalves) {
     // At rest at the last turning point.
     const Extended last =

@@ -26,8 +26,7 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
   const Extended k = p.FSpringCoeff;
   const Extended f = p.FViscousCoeff;
   TFreeMotionRate result;
-  if (!(m > 0) || !std::isfinite(m) || !std::isfinite(k) || !std::isfinite(f) || !(dt > 0) ||
-      !std::isfinite(dt))
+  if (!(m > 0) || !IsFinite(m) || !IsFinite(k) || !IsFinite(f) || !(dt > 0) || !IsFinite(dt))
     return result;
   result.ViscousRate = ViscousRateOf(m, k, f);
   const Extended p2 = k * dt * dt / (4 * m) + f * dt / (2 * m);
@@ -46,9 +45,9 @@ TFreeMotionRate FreeMotionRateOf(const TOscillatorParameters& p, Extended dt) {
   Extended slowest = INFINITY;
   if (k != 0) {
     const Extended s = p2 + root > 0 ? q / (p2 + root) : p2 - root;
-    slowest = s < 1 ? -modelmath::Log1p(-s) / dt : -modelmath::Log(std::fabs(1 - s)) / dt;
+    slowest = s < 1 ? -modelmath::Log1p(-s) / dt : -modelmath::Log(Abs(1 - s)) / dt;
   }
-  const Extended other = std::fabs(1 - p2 - root);
+  const Extended other = Abs(1 - p2 - root);
   const Extended otherRate = other > 0 ? -modelmath::Log(other) / dt : INFINITY;
   result.Rate = std::min(slowest, otherRate);
   return result;

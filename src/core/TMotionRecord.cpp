@@ -83,8 +83,8 @@ TMotionSample SampleOf(const TOscillatorParameters& p, Extended g, const TMotion
   s.FrictionForce = static_cast<double>(forces.Friction);
   s.DrivingForce = note.DrivingForce;
   // Halving is exact, so a product by 0.5 is the quotient by 2, to the bit.
-  s.KineticEnergy = static_cast<double>(((p.FMass * v) * v) * 0.5L);
-  s.PotentialEnergy = static_cast<double>(((p.FSpringCoeff * x) * x) * 0.5L);
+  s.KineticEnergy = static_cast<double>(((p.FMass * v) * v) * EXTENDED_LITERAL(0.5));
+  s.PotentialEnergy = static_cast<double>(((p.FSpringCoeff * x) * x) * EXTENDED_LITERAL(0.5));
   return s;
 }
 

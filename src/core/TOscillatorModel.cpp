@@ -52,7 +52,7 @@ Extended DrivingForceOf(const TLaw& m, Extended F, Extended w, Extended t, Exten
 template <bool Checked, class TLaw>
 Extended PositionStepOf(const TLaw& m, Extended v, Extended dt, Extended force) {
   using A = TArithmetic<Checked>;
-  const Extended a = A::Mul(m.FMass, 2.0L);
+  const Extended a = A::Mul(m.FMass, EXTENDED_LITERAL(2.0));
   const Extended b = A::Div(force, a);
   const Extended c = A::Mul(b, dt);
   const Extended d = A::Add(c, v);
@@ -152,11 +152,18 @@ template <bool Checked, class TLaw, class TState>
 // True when the plain steps are sure to be the checked ones: the parameters
 // and the divisors m and m*2 are finite.
 bool PlainStepsExact(const TOscillatorModel& m) {
-  const Extended parameters[] = {
-      m.FSpringCoeff, m.FViscousCoeff, m.FFrictionCoeff,  m.FMass,           m.FMass * 2.0L,
-      m.FGravity,     m.FTimeStep,     m.FForceAmplitude, m.FForceFrequency, m.FForcePhase};
+  const Extended parameters[] = {m.FSpringCoeff,
+                                 m.FViscousCoeff,
+                                 m.FFrictionCoeff,
+                                 m.FMass,
+                                 m.FMass * EXTENDED_LITERAL(2.0),
+                                 m.FGravity,
+                                 m.FTimeStep,
+                                 m.FForceAmplitude,
+                                 m.FForceFrequency,
+                                 m.FForcePhase};
   for (const Extended value : parameters) {
-    if (!std::isfinite(value)) return false;
+    if (!IsFinite(value)) return false;
   }
   return true;
 }
@@ -165,8 +172,7 @@ bool PlainStepsExact(const TOscillatorModel& m) {
 // products were finite (`health` is 0), t, x and v are finite, and the
 // parameters allow no fault to vanish.
 bool Healthy(const TOscillatorModel& m, Extended health, const TMotion& s) {
-  return std::isfinite(health) && std::isfinite(s.T) && std::isfinite(s.X) && std::isfinite(s.V) &&
-         PlainStepsExact(m);
+  return IsFinite(health) && IsFinite(s.T) && IsFinite(s.X) && IsFinite(s.V) && PlainStepsExact(m);
 }
 
 // Who hears of a tick's steps: the peak listener and the motion record, if
@@ -293,8 +299,8 @@ std::int64_t FirstSampleStep(const TObservers& to) {
 }  // namespace
 
 void TOscillatorModel::SetConstants() {
-  FGravity = 9.81L;
-  FRestLength = 7.0L;
+  FGravity = EXTENDED_LITERAL(9.81);
+  FRestLength = EXTENDED_LITERAL(7.0);
 }
 
 // Works in locals and stores only once the count is known to fit, so that a
@@ -306,10 +312,11 @@ void TOscillatorModel::SetStepSettings(std::uint32_t intervalMs) {
                             std::to_string(MaxIntervalMs) + " ms)");
   }
   const Extended interval = static_cast<Extended>(intervalMs);
-  Extended timeStep = 0.1L;
-  const Extended count = std::nearbyint(checked::Div(interval, timeStep));
+  Extended timeStep = EXTENDED_LITERAL(0.1);
+  const Extended count = NearbyInt(checked::Div(interval, timeStep));
   const auto steps = static_cast<std::int32_t>(count);
-  timeStep = checked::Div(interval, checked::Mul(static_cast<Extended>(steps), 1000.0L));
+  timeStep =
+      checked::Div(interval, checked::Mul(static_cast<Extended>(steps), EXTENDED_LITERAL(1000.0)));
   FStepsPerTick = steps;
   FTimeStep = timeStep;
 }

@@ -23,7 +23,7 @@
 class TOscillatorModel : public TOscillatorParameters {
  public:
   // Peak scaling factor: a detected maximum of x is multiplied by it.
-  static constexpr Extended PeakFactor = 0.9993L;
+  static constexpr Extended PeakFactor = EXTENDED_LITERAL(0.9993);
 
   // Integration steps per timer tick.
   std::int32_t FStepsPerTick = 0;

@@ -34,7 +34,7 @@ namespace {
 constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 // Largest drive phase between two samples, rad.
-constexpr Extended SamplePhase = 0.1L;
+constexpr Extended SamplePhase = EXTENDED_LITERAL(0.1);
 // Longest sampling interval, steps.
 constexpr int MaxSampleSteps = 250;
 
@@ -96,7 +96,7 @@ struct TPeriodFigures {
              a13 * (a21 * a32 - a22 * a31);
     };
     const Extended d = det3(N, C, S, C, CC, CS, S, CS, SS);
-    if (!(std::fabs(d) > 0)) return {};
+    if (!(Abs(d) > 0)) return {};
     return {det3(X, C, S, XC, CC, CS, XS, CS, SS) / d, det3(N, X, S, C, XC, CS, S, XS, SS) / d,
             det3(N, C, X, C, CC, XC, S, CS, XS) / d};
   }
@@ -121,7 +121,7 @@ void RefineExtreme(TPeriodFigures& period, Extended y0, Extended y1, Extended y2
   if ((!peak && !trough) || curvature == 0) return;
   const Extended slope = y2 - y0;
   // The vertex lies within one sample of the middle one.
-  if (std::fabs(slope) > std::fabs(curvature)) return;
+  if (Abs(slope) > Abs(curvature)) return;
   const Extended vertex = y1 - slope * slope / (8 * curvature);
   if (peak) period.Max = std::max(period.Max, vertex);
   if (trough) period.Min = std::min(period.Min, vertex);
@@ -177,27 +177,26 @@ TWindowFigures WindowFiguresOf(const TPeriodFigures& joint) {
 // The largest change of a window's figures from an earlier window's: the
 // amplitude, the middle, the offset c, and the fitted phasor (a, b) as one.
 Extended Change(const TWindowFigures& earlier, const TWindowFigures& later) {
-  return std::max({std::fabs(later.Amplitude - earlier.Amplitude),
-                   std::fabs(later.Middle - earlier.Middle), std::fabs(later.C - earlier.C),
+  return std::max({Abs(later.Amplitude - earlier.Amplitude), Abs(later.Middle - earlier.Middle),
+                   Abs(later.C - earlier.C),
                    modelmath::Hypot(later.A - earlier.A, later.B - earlier.B)});
 }
 
 // The share of the free motion's rate that the rule does not count on: this
 // part of the viscous rate and of the steps' share, each (see Measure).
-constexpr Extended RateMargin = 0.05L;
+constexpr Extended RateMargin = EXTENDED_LITERAL(0.05);
 // The two windows the rule compares lie about LagDecay / rate apart (the
 // free motion shrinks by e over that time), at least one period and at most
 // MaxLagPeriods periods.
-constexpr Extended LagDecay = 1.0L;
+constexpr Extended LagDecay = EXTENDED_LITERAL(1.0);
 constexpr int MaxLagPeriods = 4096;
 
 // The decay rate the settle rule counts on (see Measure), 1/s: <= 0 when the
 // free motion does not die away, within the margin.
 Extended SettleRate(const TFreeMotionRate& free) {
-  const Extended margin =
-      RateMargin * (std::fabs(free.ViscousRate) + std::fabs(free.ViscousRate - free.Rate));
+  const Extended margin = RateMargin * (Abs(free.ViscousRate) + Abs(free.ViscousRate - free.Rate));
   const Extended rate = free.Rate - margin;
-  return std::isfinite(rate) ? rate : 0;
+  return IsFinite(rate) ? rate : 0;
 }
 
 // The step the sweep integrates with: the window's, s.
@@ -229,9 +228,9 @@ class TSettleRule {
     const TFreeMotionRate free = FreeMotionRateOf(parameters, dt);
     FRate = SettleRate(free);
     FLag = static_cast<int>(
-        std::clamp<Extended>(std::round(LagDecay / (FRate * period)), 1, MaxLagPeriods));
+        std::clamp<Extended>(Round(LagDecay / (FRate * period)), 1, MaxLagPeriods));
     // Half a swing of the free motion, or the window when it does not swing.
-    const Extended half = free.Frequency > 0 ? std::ceil(Pi / (free.Frequency * period)) : periods;
+    const Extended half = free.Frequency > 0 ? Ceil(Pi / (free.Frequency * period)) : periods;
     FHold = static_cast<int>(std::clamp<Extended>(half, 1, FLag));
   }
 
@@ -282,7 +281,7 @@ class TSettleRule {
     for (int i = half - FPeriods; i < half; ++i) earlier.Merge(done[static_cast<std::size_t>(i)]);
     const TFit then = earlier.Fit();
     const Extended allowed = FTolerance * amplitude;
-    return std::fabs(earlier.Amplitude() - amplitude) <= allowed &&
+    return Abs(earlier.Amplitude() - amplitude) <= allowed &&
            modelmath::Hypot(then.A - fit.A, then.B - fit.B) <= allowed;
   }
 
@@ -365,8 +364,8 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
   TOscillatorParameters driven = parameters;
   driven.FForceFrequency = w;
   const bool viscous = parameters.FViscousCoeff > 0;
-  if (options.WarmStart && viscous && parameters.FMass > 0 && std::isfinite(parameters.FMass) &&
-      std::isfinite(parameters.FSpringCoeff) && std::isfinite(parameters.FViscousCoeff)) {
+  if (options.WarmStart && viscous && parameters.FMass > 0 && IsFinite(parameters.FMass) &&
+      IsFinite(parameters.FSpringCoeff) && IsFinite(parameters.FViscousCoeff)) {
     // x = A*cos(w*t - phi) at t = 0.
     const Extended amplitude = TextbookAmplitude(parameters, w);
     const Extended lag = TextbookPhase(parameters, w);
@@ -380,12 +379,11 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
   // after t = 0), a quarter period from its largest and smallest x, so that
   // a period's extremes lie inside it rather than at its ends.
   const Extended textbookLag = TextbookPhase(parameters, w);
-  const Extended offset =
-      std::isfinite(textbookLag) ? std::fmod(textbookLag + Pi / 2, Pi) / omega : 0;
+  const Extended offset = IsFinite(textbookLag) ? Fmod(textbookLag + Pi / 2, Pi) / omega : 0;
   const Extended perStep = omega * model.FTimeStep;
   // Steps between two samples of x.
-  const auto sampleSteps = static_cast<std::int32_t>(std::clamp<Extended>(
-      std::floor(SamplePhase / perStep), 1, static_cast<Extended>(MaxSampleSteps)));
+  const auto sampleSteps = static_cast<std::int32_t>(
+      std::clamp<Extended>(Floor(SamplePhase / perStep), 1, static_cast<Extended>(MaxSampleSteps)));
   const int settle = std::max(1, options.SettlePeriods);
   TSettleRule rule(parameters, model.FTimeStep, period, settle, options.Tolerance);
   const bool dryOnly = rule.SteadyState() == TSteadyState::DryFrictionAlone;
@@ -411,7 +409,7 @@ TResonancePoint TResonanceSweep::Measure(const TOscillatorParameters& parameters
     const Extended t = model.FTime;
     const Extended x = model.FX;
     if (samples >= 2) RefineExtreme(current, y0, y1, x);
-    const Extended index = std::floor((t - offset) / period);
+    const Extended index = Floor((t - offset) / period);
     if (index != currentIndex && samples > 0) {
       // The stretch before the first period starts is not a whole period.
       const bool whole = currentIndex >= 0;

@@ -7,11 +7,11 @@
 // steady, and how long it may try.
 struct TSweepOptions {
   // Simulated time after which a frequency counts as not settled, s.
-  Extended TimeLimit = 300.0L;
+  Extended TimeLimit = EXTENDED_LITERAL(300.0);
   // For the motion to count as steady, what is left of the start must be
   // below this part of the amplitude, and the amplitudes of the last
   // SettlePeriods whole drive periods must agree within it (0.001 = 0.1 %).
-  Extended Tolerance = 0.001L;
+  Extended Tolerance = EXTENDED_LITERAL(0.001);
   // Whole drive periods that must agree, and that the settle rule compares
   // with earlier ones; the amplitude and the phase are measured over the
   // same periods.

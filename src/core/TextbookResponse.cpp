@@ -6,8 +6,8 @@
 #include "ModelMath.h"
 
 bool HasTextbookResponse(const TOscillatorParameters& p) {
-  return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && std::isfinite(p.FMass) &&
-         std::isfinite(p.FSpringCoeff);
+  return p.FViscousCoeff > 0 && p.FFrictionCoeff == 0 && p.FMass > 0 && IsFinite(p.FMass) &&
+         IsFinite(p.FSpringCoeff);
 }
 
 Extended TextbookAmplitude(const TOscillatorParameters& p, Extended w) {

@@ -45,8 +45,8 @@ void TScene::PrepareCanvas(TCanvas& canvas) {
 }
 
 void TScene::SetConstants() {
-  FScale = 40.0L;
-  VectorScale = 10.0L;
+  FScale = EXTENDED_LITERAL(40.0);
+  VectorScale = EXTENDED_LITERAL(10.0);
 }
 
 void TScene::CreateShapes(int width, int height, Extended restLength) {

@@ -45,7 +45,7 @@ const QColor EarlierColor(0xa0, 0xa0, 0xa0);
 // The natural frequency of the parameters, rad/s; 0 when they give none.
 double NaturalW(const TOscillatorParameters& p) {
   const std::optional<Extended> w0 = p.FMass > 0 ? NaturalFrequency(p) : std::nullopt;
-  return w0 && std::isfinite(*w0) && *w0 > 0 ? static_cast<double>(*w0) : 0.0;
+  return w0 && IsFinite(*w0) && *w0 > 0 ? static_cast<double>(*w0) : 0.0;
 }
 
 // Whether a point is drawn as not settled: every status but a settled one,

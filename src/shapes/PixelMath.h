@@ -27,8 +27,8 @@ inline constexpr int Saturate(std::int64_t value) {
 // 3.5 -> 4, -2.5 -> -2). Infinities and values beyond the range saturate; a
 // NaN gives 0.
 inline int Round(Extended value) {
-  if (std::isnan(value)) return 0;
-  const Extended r = std::nearbyint(value);  // default mode: to nearest, ties to even
+  if (IsNan(value)) return 0;
+  const Extended r = NearbyInt(value);  // default mode: to nearest, ties to even
   if (r >= static_cast<Extended>(std::numeric_limits<int>::max())) {
     return std::numeric_limits<int>::max();
   }

@@ -9,7 +9,7 @@
 namespace {
 
 // 2*pi as an extended constant.
-constexpr Extended TwoPi = 6.283185307179586477L;
+constexpr Extended TwoPi = EXTENDED_LITERAL(6.283185307179586477);
 
 }  // namespace
 

@@ -22,10 +22,10 @@ constexpr Extended Min = std::numeric_limits<Extended>::min();
 constexpr Extended Tiny = std::numeric_limits<Extended>::denorm_min();
 
 TEST(CheckedArithmeticTest, UnderflowAndDenormalsPassSilently) {
-  EXPECT_EQ(checked::Mul(Min, Min), 0.0L);
-  EXPECT_EQ(checked::Div(Tiny, 2.0L), 0.0L);
-  EXPECT_EQ(checked::Mul(Min, 0.5L), Min / 2);
-  EXPECT_EQ(checked::Sub(Min, Min * 0.75L), Min / 4);
+  EXPECT_EQ(checked::Mul(Min, Min), EXTENDED_LITERAL(0.0));
+  EXPECT_EQ(checked::Div(Tiny, EXTENDED_LITERAL(2.0)), EXTENDED_LITERAL(0.0));
+  EXPECT_EQ(checked::Mul(Min, EXTENDED_LITERAL(0.5)), Min / 2);
+  EXPECT_EQ(checked::Sub(Min, Min * EXTENDED_LITERAL(0.75)), Min / 4);
   EXPECT_EQ(checked::Add(Tiny, Tiny), 2 * Tiny);
 }
 

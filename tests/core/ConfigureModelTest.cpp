@@ -29,14 +29,14 @@ TEST(ConfigureModelTest, SetsEveryParameterAndLeavesTheState) {
                            .FForceAmplitude = 2.0,
                            .FForceFrequency = 4.5};
   TOscillatorModel model;
-  model.FTime = 1.0L;
-  model.FX = 0.5L;
-  model.FV = -2.0L;
-  model.FDX = 0.125L;
-  model.FDV = 0.0625L;
-  model.FXPrev1 = 7.0L;
-  model.FXPrev2 = -7.0L;
-  model.FForcePhase = 0.5L;
+  model.FTime = EXTENDED_LITERAL(1.0);
+  model.FX = EXTENDED_LITERAL(0.5);
+  model.FV = -EXTENDED_LITERAL(2.0);
+  model.FDX = EXTENDED_LITERAL(0.125);
+  model.FDV = EXTENDED_LITERAL(0.0625);
+  model.FXPrev1 = EXTENDED_LITERAL(7.0);
+  model.FXPrev2 = -EXTENDED_LITERAL(7.0);
+  model.FForcePhase = EXTENDED_LITERAL(0.5);
   TOscillatorModel expected = model;
   expected.SetConstants();
   expected.SetStepSettings(75);

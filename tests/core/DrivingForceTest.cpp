@@ -18,18 +18,29 @@ namespace {
 
 TEST(DrivingForceTest, ZeroAmplitudeGivesZeroForEveryTimeAndFrequency) {
   TOscillatorModel model = MakeModel();
-  for (const Extended t : {0.0L, 0.075L, 1.4051L, 1000.0L}) {
-    for (const Extended w : {0.0L, 1.0L, 4.0L, 31415.9L, -2.0L}) {
-      EXPECT_EQ(model.DrivingForce(0.0L, w, t, 0.0L), 0.0L) << "t " << Describe(t) << ", w " << w;
+  for (const Extended t : {EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(0.075), EXTENDED_LITERAL(1.4051),
+                           EXTENDED_LITERAL(1000.0)}) {
+    for (const Extended w : {EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(1.0), EXTENDED_LITERAL(4.0),
+                             EXTENDED_LITERAL(31415.9), -EXTENDED_LITERAL(2.0)}) {
+      EXPECT_EQ(model.DrivingForce(EXTENDED_LITERAL(0.0), w, t, EXTENDED_LITERAL(0.0)),
+                EXTENDED_LITERAL(0.0))
+          << "t " << Describe(t) << ", w " << w;
     }
   }
 }
 
 TEST(DrivingForceTest, ZeroFrequencyGivesTheAmplitudeForEveryTime) {
   TOscillatorModel model = MakeModel();
-  for (const Extended t : {0.0L, 0.075L, 1.4051L, 1000.0L}) {
-    EXPECT_PRED_FORMAT2(SameBits, model.DrivingForce(3.5L, 0.0L, t, 0.0L), 3.5L);
-    EXPECT_PRED_FORMAT2(SameBits, model.DrivingForce(-3.5L, 0.0L, t, 0.0L), -3.5L);
+  for (const Extended t : {EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(0.075), EXTENDED_LITERAL(1.4051),
+                           EXTENDED_LITERAL(1000.0)}) {
+    EXPECT_PRED_FORMAT2(
+        SameBits,
+        model.DrivingForce(EXTENDED_LITERAL(3.5), EXTENDED_LITERAL(0.0), t, EXTENDED_LITERAL(0.0)),
+        EXTENDED_LITERAL(3.5));
+    EXPECT_PRED_FORMAT2(
+        SameBits,
+        model.DrivingForce(-EXTENDED_LITERAL(3.5), EXTENDED_LITERAL(0.0), t, EXTENDED_LITERAL(0.0)),
+        -EXTENDED_LITERAL(3.5));
   }
 }
 
@@ -37,22 +48,23 @@ TEST(DrivingForceTest, ZeroFrequencyGivesTheAmplitudeForEveryTime) {
 // right after a reset that is F*cos(w*dt), not F.
 TEST(DrivingForceTest, AfterResetIsTheForceOneStepLater) {
   TOscillatorModel model = MakeModel({.FForceAmplitude = 3.0, .FForceFrequency = 4.0});
-  model.FTime = 5.0L;
-  model.FForcePhase = 1.0L;
+  model.FTime = EXTENDED_LITERAL(5.0);
+  model.FForcePhase = EXTENDED_LITERAL(1.0);
   model.ResetState();
   const Extended force = model.DrivingForce(model.FForceAmplitude, model.FForceFrequency,
                                             model.FTime, model.FForcePhase);
-  EXPECT_PRED_FORMAT2(SameBits, force, std::cos(4.0L * DefaultTimeStep) * 3.0L);
-  EXPECT_NE(force, 3.0L);
+  EXPECT_PRED_FORMAT2(SameBits, force,
+                      std::cos(EXTENDED_LITERAL(4.0) * DefaultTimeStep) * EXTENDED_LITERAL(3.0));
+  EXPECT_NE(force, EXTENDED_LITERAL(3.0));
 }
 
 TEST(DrivingForceTest, FormsTheAngleAsTimePlusStepTimesFrequencyPlusPhase) {
   TOscillatorModel model = MakeModel();
-  const Extended t = 0.3L;
-  const Extended w = 7.0L;
-  const Extended phase = 0.25L;
-  EXPECT_PRED_FORMAT2(SameBits, model.DrivingForce(2.0L, w, t, phase),
-                      std::cos((t + DefaultTimeStep) * w + phase) * 2.0L);
+  const Extended t = EXTENDED_LITERAL(0.3);
+  const Extended w = EXTENDED_LITERAL(7.0);
+  const Extended phase = EXTENDED_LITERAL(0.25);
+  EXPECT_PRED_FORMAT2(SameBits, model.DrivingForce(EXTENDED_LITERAL(2.0), w, t, phase),
+                      std::cos((t + DefaultTimeStep) * w + phase) * EXTENDED_LITERAL(2.0));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(DryFrictionTest, PositionCreepsTowardZeroThroughManyPeaks) {
   // The block swings for 37 ticks and then comes to crawl on the positive side.
   for (int tick = 1; tick <= 38; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
   const Extended crawlStart = model.FX;
-  ASSERT_GT(crawlStart, 0.0L);
+  ASSERT_GT(crawlStart, EXTENDED_LITERAL(0.0));
   Extended previousLargest = crawlStart;
   for (int tick = 39; tick <= 80; ++tick) {
     SCOPED_TRACE("tick " + std::to_string(tick));
@@ -31,15 +31,15 @@ TEST(DryFrictionTest, PositionCreepsTowardZeroThroughManyPeaks) {
     EXPECT_GE(listener.Peaks.size(), 20u);
     Extended largest = 0;
     for (const RecordedPeak& peak : listener.Peaks) {
-      EXPECT_GT(peak.XPrev1, 0.0L);
+      EXPECT_GT(peak.XPrev1, EXTENDED_LITERAL(0.0));
       if (peak.XPrev1 > largest) largest = peak.XPrev1;
     }
     EXPECT_LT(largest, previousLargest);
     EXPECT_LT(model.FX, xBefore);
-    EXPECT_GT(model.FX, 0.0L);
+    EXPECT_GT(model.FX, EXTENDED_LITERAL(0.0));
     previousLargest = largest;
   }
-  EXPECT_LT(model.FX, 0.3L * crawlStart);
+  EXPECT_LT(model.FX, EXTENDED_LITERAL(0.3) * crawlStart);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The closed-form motion against an independent integration of the same
-// equation: classical Runge-Kutta in long double with a 0.1 ms step, and for
+// equation: classical Runge-Kutta in extended precision with a 0.1 ms step, and for
 // dry friction with the moments where the block stops found by bisection.
 #include <gtest/gtest.h>
 
@@ -13,27 +13,27 @@
 
 namespace {
 
-constexpr long double Gravity = 9.81L;
-constexpr long double H = 1e-4L;      // integration step, s
-constexpr long double Every = 0.05L;  // compared every 50 ms
-constexpr int StepsBetween = 500;     // Every / H
-constexpr long double Until = 20.0L;  // s
+constexpr Extended Gravity = EXTENDED_LITERAL(9.81);
+constexpr Extended H = EXTENDED_LITERAL(1e-4);      // integration step, s
+constexpr Extended Every = EXTENDED_LITERAL(0.05);  // compared every 50 ms
+constexpr int StepsBetween = 500;                   // Every / H
+constexpr Extended Until = EXTENDED_LITERAL(20.0);  // s
 
 struct TState {
-  long double X, V;
+  Extended X, V;
 };
 
 // The acceleration of m x'' = -k x - f v - u m g dir + F cos(w t), with the
 // dry friction's direction `dir` held fixed (the sign of v while it moves).
-long double Acceleration(const TOscillatorParameters& p, long double t, TState s, int dir) {
-  const long double force = -p.FSpringCoeff * s.X - p.FViscousCoeff * s.V -
-                            p.FFrictionCoeff * p.FMass * Gravity * dir +
-                            p.FForceAmplitude * std::cos(p.FForceFrequency * t);
+Extended Acceleration(const TOscillatorParameters& p, Extended t, TState s, int dir) {
+  const Extended force = -p.FSpringCoeff * s.X - p.FViscousCoeff * s.V -
+                         p.FFrictionCoeff * p.FMass * Gravity * dir +
+                         p.FForceAmplitude * std::cos(p.FForceFrequency * t);
   return force / p.FMass;
 }
 
-TState Rk4(const TOscillatorParameters& p, long double t, TState s, long double h, int dir) {
-  const auto a = [&](long double tt, TState ss) { return Acceleration(p, tt, ss, dir); };
+TState Rk4(const TOscillatorParameters& p, Extended t, TState s, Extended h, int dir) {
+  const auto a = [&](Extended tt, TState ss) { return Acceleration(p, tt, ss, dir); };
   const TState k1{s.V, a(t, s)};
   const TState s2{s.X + h / 2 * k1.X, s.V + h / 2 * k1.V};
   const TState k2{s2.V, a(t + h / 2, s2)};
@@ -48,20 +48,20 @@ TState Rk4(const TOscillatorParameters& p, long double t, TState s, long double 
 // One step of h with dry friction: the block at rest stays while the spring
 // cannot overcome the friction, else sets off against the spring; a step in
 // which the velocity would change sign ends, by bisection, where it is 0.
-TState FrictionStep(const TOscillatorParameters& p, long double t, TState s, long double h) {
-  long double done = 0;
+TState FrictionStep(const TOscillatorParameters& p, Extended t, TState s, Extended h) {
+  Extended done = 0;
   while (done < h) {
     int dir = s.V > 0 ? 1 : s.V < 0 ? -1 : 0;
     if (dir == 0) {
-      if (std::fabs(p.FSpringCoeff * s.X) <= p.FFrictionCoeff * p.FMass * Gravity) return s;
+      if (Abs(p.FSpringCoeff * s.X) <= p.FFrictionCoeff * p.FMass * Gravity) return s;
       dir = s.X > 0 ? -1 : 1;
     }
-    const long double left = h - done;
+    const Extended left = h - done;
     const TState next = Rk4(p, t + done, s, left, dir);
     if (next.V * dir > 0) return next;
-    long double low = 0, high = left;
+    Extended low = 0, high = left;
     for (int i = 0; i < 80; ++i) {
-      const long double middle = (low + high) / 2;
+      const Extended middle = (low + high) / 2;
       if (Rk4(p, t + done, s, middle, dir).V * dir > 0)
         low = middle;
       else
@@ -76,7 +76,7 @@ TState FrictionStep(const TOscillatorParameters& p, long double t, TState s, lon
 struct ExactCase {
   const char* Name;
   TOscillatorParameters Params;
-  long double Tolerance;  // m, at every compared moment
+  Extended Tolerance;  // m, at every compared moment
   friend void PrintTo(const ExactCase& c, std::ostream* os) { *os << c.Name; }
 };
 
@@ -88,16 +88,16 @@ TEST_P(ExactMotionTest, FollowsTheIntegratedEquationOverTwentySeconds) {
   ASSERT_TRUE(exact.Available());
   const bool friction = c.Params.FFrictionCoeff != 0;
   TState s{c.Params.FX0, c.Params.FV0};
-  long double worst = 0;
+  Extended worst = 0;
   for (int n = 0; n * Every <= Until; ++n) {
-    const long double t = n * Every;
-    const long double error = std::fabs(exact.X(t) - s.X);
-    worst = std::fmax(worst, error);
+    const Extended t = n * Every;
+    const Extended error = Abs(exact.X(t) - s.X);
+    worst = Fmax(worst, error);
     ASSERT_LE(error, c.Tolerance) << "t = " << static_cast<double>(t) << " s, exact "
                                   << static_cast<double>(exact.X(t)) << ", integrated "
                                   << static_cast<double>(s.X);
     for (int i = 0; i < StepsBetween; ++i) {
-      const long double ti = t + i * H;
+      const Extended ti = t + i * H;
       s = friction ? FrictionStep(c.Params, ti, s, H) : Rk4(c.Params, ti, s, H, 0);
     }
   }
@@ -107,30 +107,38 @@ TEST_P(ExactMotionTest, FollowsTheIntegratedEquationOverTwentySeconds) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExactMotionTest,
     ::testing::Values(
-        ExactCase{"Undamped", {}, 1e-10L},
-        ExactCase{"Underdamped", {.FViscousCoeff = 0.4, .FX0 = -2, .FV0 = 3}, 1e-10L},
+        ExactCase{"Undamped", {}, EXTENDED_LITERAL(1e-10)},
         ExactCase{
-            "Critical", {.FMass = 1, .FSpringCoeff = 4, .FViscousCoeff = 4, .FV0 = -5}, 1e-10L},
+            "Underdamped", {.FViscousCoeff = 0.4, .FX0 = -2, .FV0 = 3}, EXTENDED_LITERAL(1e-10)},
+        ExactCase{"Critical",
+                  {.FMass = 1, .FSpringCoeff = 4, .FViscousCoeff = 4, .FV0 = -5},
+                  EXTENDED_LITERAL(1e-10)},
+        ExactCase{"Overdamped",
+                  {.FMass = 1, .FSpringCoeff = 1, .FViscousCoeff = 9, .FX0 = 3},
+                  EXTENDED_LITERAL(1e-10)},
+        ExactCase{"OverdampedWithoutSpring",
+                  {.FSpringCoeff = 0, .FViscousCoeff = 2, .FV0 = 4},
+                  EXTENDED_LITERAL(1e-10)},
         ExactCase{
-            "Overdamped", {.FMass = 1, .FSpringCoeff = 1, .FViscousCoeff = 9, .FX0 = 3}, 1e-10L},
-        ExactCase{
-            "OverdampedWithoutSpring", {.FSpringCoeff = 0, .FViscousCoeff = 2, .FV0 = 4}, 1e-10L},
-        ExactCase{"FreeFlight", {.FSpringCoeff = 0, .FX0 = -1, .FV0 = 0.25}, 1e-10L},
+            "FreeFlight", {.FSpringCoeff = 0, .FX0 = -1, .FV0 = 0.25}, EXTENDED_LITERAL(1e-10)},
         ExactCase{"DrivenDamped",
                   {.FViscousCoeff = 0.5, .FForceAmplitude = 3, .FForceFrequency = 2.5},
-                  1e-10L},
+                  EXTENDED_LITERAL(1e-10)},
         ExactCase{"DrivenUndampedBeats",
                   {.FMass = 0.5, .FSpringCoeff = 8, .FForceAmplitude = 1, .FForceFrequency = 3.6},
-                  1e-9L},
+                  EXTENDED_LITERAL(1e-9)},
         ExactCase{"UndampedResonance",
                   {.FMass = 0.5, .FSpringCoeff = 8, .FForceAmplitude = 1, .FForceFrequency = 4},
-                  1e-9L},
-        ExactCase{"DryFrictionFromRest", {.FFrictionCoeff = 0.1}, 1e-9L},
-        ExactCase{"DryFrictionMovingLeft", {.FFrictionCoeff = 0.05, .FX0 = 1, .FV0 = -6}, 1e-9L},
+                  EXTENDED_LITERAL(1e-9)},
+        ExactCase{"DryFrictionFromRest", {.FFrictionCoeff = 0.1}, EXTENDED_LITERAL(1e-9)},
+        ExactCase{"DryFrictionMovingLeft",
+                  {.FFrictionCoeff = 0.05, .FX0 = 1, .FV0 = -6},
+                  EXTENDED_LITERAL(1e-9)},
         ExactCase{"DryFrictionMovingRight",
                   {.FMass = 2, .FSpringCoeff = 3, .FFrictionCoeff = 0.02, .FX0 = -4, .FV0 = 1},
-                  1e-9L},
-        ExactCase{"DryFrictionStuckAtOnce", {.FFrictionCoeff = 1, .FX0 = 0.1}, 1e-12L}),
+                  EXTENDED_LITERAL(1e-9)},
+        ExactCase{
+            "DryFrictionStuckAtOnce", {.FFrictionCoeff = 1, .FX0 = 0.1}, EXTENDED_LITERAL(1e-12)}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ExactMotionRefusalTest, CasesWithoutAClosedFormSayWhy) {

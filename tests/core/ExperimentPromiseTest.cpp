@@ -20,12 +20,12 @@ const TExperiment& Named(const std::string& key) {
 }
 
 double NaturalFrequency(const TOscillatorParameters& p) {
-  return std::sqrt(p.FSpringCoeff / p.FMass);
+  return static_cast<double>(SquareRoot(p.FSpringCoeff / p.FMass));
 }
 
 // Viscous damping against the critical 2*sqrt(k*m).
 double DampingRatio(const TOscillatorParameters& p) {
-  return p.FViscousCoeff / (2 * std::sqrt(p.FSpringCoeff * p.FMass));
+  return static_cast<double>(p.FViscousCoeff / (2 * SquareRoot(p.FSpringCoeff * p.FMass)));
 }
 
 // Each experiment shows what its name promises.
@@ -81,9 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(p.FForceAmplitude, 0.0);
                                     // Several swings before the spring loses
                                     // to friction.
-                                    const double deadZone =
-                                        p.FFrictionCoeff * p.FMass * 9.81 / p.FSpringCoeff;
-                                    EXPECT_GT(std::fabs(p.FX0), 10 * deadZone);
+                                    const double deadZone = static_cast<double>(
+                                        p.FFrictionCoeff * p.FMass * 9.81 / p.FSpringCoeff);
+                                    EXPECT_GT(Abs(p.FX0), 10 * deadZone);
                                   }},
                       PromiseCase{"Resonance",
                                   [](const TOscillatorParameters& p) {
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_EQ(p.FFrictionCoeff, 0.0);
                                     EXPECT_GT(p.FForceAmplitude, 0.0);
                                     EXPECT_NE(p.FForceFrequency, w0);
-                                    EXPECT_LT(std::fabs(p.FForceFrequency - w0), 0.15 * w0);
+                                    EXPECT_LT(Abs(p.FForceFrequency - w0), 0.15 * w0);
                                   }}),
     [](const ::testing::TestParamInfo<PromiseCase>& info) { return info.param.Key; });
 

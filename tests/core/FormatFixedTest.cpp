@@ -33,26 +33,31 @@ TEST_P(FormatFixedTest, Formats) {
 INSTANTIATE_TEST_SUITE_P(
     Values, FormatFixedTest,
     ::testing::Values(
-        FormatCase{"FirstPeak", 0x1.0000254a26502f74p+1L, 2, '.', "2.00"},
-        FormatCase{"SquareRootOf20", std::sqrt(20.0L), 3, '.', "4.472"},
-        FormatCase{"CommaSeparator", 2.0L, 2, ',', "2,00"},
-        FormatCase{"Negative", -2.5L, 2, '.', "-2.50"},
-        FormatCase{"NegativeRoundingToZero", -0.001L, 2, '.', "0.00"},
-        FormatCase{"MinusZero", -0.0L, 2, '.', "0.00"},
-        FormatCase{"LeadingZero", 0.25L, 2, '.', "0.25"},
-        FormatCase{"RoundsUpAcrossTheDigits", 99.996L, 2, '.', "100.00"},
-        FormatCase{"HalfwayTiesToEvenDown", 0.125L, 2, '.', "0.12"},
-        FormatCase{"HalfwayTiesToEvenUp", 0.375L, 2, '.', "0.38"},
-        FormatCase{"NoDecimals", 12.5L, 0, '.', "12"},
+        FormatCase{"FirstPeak", EXTENDED_LITERAL(0x1.0000254a26502f74p+1), 2, '.', "2.00"},
+        FormatCase{"SquareRootOf20", SquareRoot(EXTENDED_LITERAL(20.0)), 3, '.', "4.472"},
+        FormatCase{"CommaSeparator", EXTENDED_LITERAL(2.0), 2, ',', "2,00"},
+        FormatCase{"Negative", -EXTENDED_LITERAL(2.5), 2, '.', "-2.50"},
+        FormatCase{"NegativeRoundingToZero", -EXTENDED_LITERAL(0.001), 2, '.', "0.00"},
+        FormatCase{"MinusZero", -EXTENDED_LITERAL(0.0), 2, '.', "0.00"},
+        FormatCase{"LeadingZero", EXTENDED_LITERAL(0.25), 2, '.', "0.25"},
+        FormatCase{"RoundsUpAcrossTheDigits", EXTENDED_LITERAL(99.996), 2, '.', "100.00"},
+        FormatCase{"HalfwayTiesToEvenDown", EXTENDED_LITERAL(0.125), 2, '.', "0.12"},
+        FormatCase{"HalfwayTiesToEvenUp", EXTENDED_LITERAL(0.375), 2, '.', "0.38"},
+        FormatCase{"NoDecimals", EXTENDED_LITERAL(12.5), 0, '.', "12"},
         // At most 9 significant digits: the digits past them show as zeros.
-        FormatCase{"EightDigitsBeforeThePoint", 12345678.987L, 2, '.', "12345679.00"},
-        FormatCase{"NineDigitsBeforeThePoint", 123456789.4L, 2, '.', "123456789.00"},
-        FormatCase{"NineNinesStayFixed", 999999999.4L, 2, '.', "999999999.00"},
+        FormatCase{"EightDigitsBeforeThePoint", EXTENDED_LITERAL(12345678.987), 2, '.',
+                   "12345679.00"},
+        FormatCase{"NineDigitsBeforeThePoint", EXTENDED_LITERAL(123456789.4), 2, '.',
+                   "123456789.00"},
+        FormatCase{"NineNinesStayFixed", EXTENDED_LITERAL(999999999.4), 2, '.', "999999999.00"},
         // Past 9 digits before the point: scientific, 9 significant digits.
-        FormatCase{"TenDigitsBeforeThePoint", 1234567890.0L, 2, '.', "1.23456789E+09"},
-        FormatCase{"NegativeTenDigits", -1234567890.0L, 2, '.', "-1.23456789E+09"},
-        FormatCase{"RoundingCarriesIntoATenthDigit", 999999999.6L, 2, '.', "1.00000000E+09"},
-        FormatCase{"ScientificUsesTheSeparator", 1e300L, 2, ',', "1,00000000E+300"}),
+        FormatCase{"TenDigitsBeforeThePoint", EXTENDED_LITERAL(1234567890.0), 2, '.',
+                   "1.23456789E+09"},
+        FormatCase{"NegativeTenDigits", -EXTENDED_LITERAL(1234567890.0), 2, '.', "-1.23456789E+09"},
+        FormatCase{"RoundingCarriesIntoATenthDigit", EXTENDED_LITERAL(999999999.6), 2, '.',
+                   "1.00000000E+09"},
+        FormatCase{"ScientificUsesTheSeparator", EXTENDED_LITERAL(1e300), 2, ',',
+                   "1,00000000E+300"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Any precision the contract allows gives the whole text: it reads back
@@ -61,11 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
 // buffer would cut short; the values span the fixed and the scientific forms
 // and the extremes of the extended range.
 TEST(FormatFixedTest, EveryAllowedPrecisionReadsBack) {
-  const Extended values[] = {0.0L, 1.0L / 3.0L, -2.0L / 3.0L, 0x1.0000254a26502f74p+1L,
-                             123456789.987654321L, -9.87654321e25L,
-                             // near the top, where rounding cannot carry past the largest value
-                             std::numeric_limits<Extended>::max() / 16,
-                             std::numeric_limits<Extended>::denorm_min()};
+  const Extended values[] = {
+      EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(1.0) / EXTENDED_LITERAL(3.0),
+      -EXTENDED_LITERAL(2.0) / EXTENDED_LITERAL(3.0), EXTENDED_LITERAL(0x1.0000254a26502f74p+1),
+      EXTENDED_LITERAL(123456789.987654321), -EXTENDED_LITERAL(9.87654321e25),
+      // near the top, where rounding cannot carry past the largest value
+      std::numeric_limits<Extended>::max() / 16, std::numeric_limits<Extended>::denorm_min()};
   for (const Extended value : values) {
     for (const int decimals : {0, 2, 40}) {
       for (int precision = 1; precision <= kMaxFixedPrecision; ++precision) {
@@ -75,17 +81,17 @@ TEST(FormatFixedTest, EveryAllowedPrecisionReadsBack) {
         ASSERT_FALSE(text.empty()) << where;
         ASSERT_LE(text.size(), static_cast<std::size_t>(precision + decimals + 8)) << where;
         char* end = nullptr;
-        const Extended back = std::strtold(text.c_str(), &end);
+        const long double back = std::strtold(text.c_str(), &end);
         ASSERT_EQ(*end, '\0') << where;
         // A unit of the last kept digit: the last decimal, or the last of the
         // `precision` significant digits, whichever is larger.
-        const int exponent =
-            value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(value))));
-        const Extended unit =
+        const long double v = LongDoubleOf(value);
+        const int exponent = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+        const long double unit =
             std::max(std::pow(10.0L, -decimals), std::pow(10.0L, exponent - precision + 1));
         // Reading back rounds once more, by at most half an ulp of the value.
-        const Extended readSlack = std::fabs(value) * 0x1p-63L;
-        ASSERT_LE(std::fabs(back - value), unit * 0.5000001L + readSlack) << where;
+        const long double readSlack = std::fabs(v) * 0x1p-63L;
+        ASSERT_LE(std::fabs(back - v), unit * 0.5000001L + readSlack) << where;
       }
     }
   }
@@ -93,7 +99,7 @@ TEST(FormatFixedTest, EveryAllowedPrecisionReadsBack) {
 
 // Outside the contract the arguments are clamped to it.
 TEST(FormatFixedTest, ClampsDecimalsAndPrecision) {
-  const Extended third = 1.0L / 3.0L;
+  const Extended third = EXTENDED_LITERAL(1.0) / EXTENDED_LITERAL(3.0);
   EXPECT_EQ(FormatFixed(third, -5, '.'), FormatFixed(third, 0, '.'));
   EXPECT_EQ(FormatFixed(third, 2, '.', 0), FormatFixed(third, 2, '.', 1));
   EXPECT_EQ(FormatFixed(third, kMaxFixedDecimals + 1, '.', kMaxFixedPrecision + 1000000),

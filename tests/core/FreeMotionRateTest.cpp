@@ -38,7 +38,7 @@ TEST_P(FreeMotionRateTest, PeaksOfTheModelsFreeSwing) {
   const Extended approx =
       c.Params.FViscousCoeff / (2 * m) - c.Params.FSpringCoeff * model.FTimeStep / (4 * m);
   EXPECT_NEAR(static_cast<double>(free.Rate), static_cast<double>(approx),
-              1e-3 * static_cast<double>(std::fabs(approx)) + 1e-12);
+              1e-3 * static_cast<double>(Abs(approx)) + 1e-12);
   EXPECT_DOUBLE_EQ(static_cast<double>(free.ViscousRate),
                    static_cast<double>(c.Params.FViscousCoeff / (2 * m)));
 
@@ -54,7 +54,7 @@ TEST_P(FreeMotionRateTest, PeaksOfTheModelsFreeSwing) {
   const Extended swing = 2 * Pi / free.Frequency;
   const Extended expected = free.Rate - std::log(TOscillatorModel::PeakFactor) / swing;
   EXPECT_NEAR(static_cast<double>(measured), static_cast<double>(expected),
-              1e-3 * static_cast<double>(std::fabs(free.Rate) + std::fabs(expected)));
+              1e-3 * static_cast<double>(Abs(free.Rate) + Abs(expected)));
   EXPECT_GT(measured, free.Rate);
   EXPECT_NEAR(static_cast<double>(span / c.Swings / swing), 1.0, 1e-4);
 }
@@ -84,12 +84,16 @@ TEST(FreeMotionRateTest, WithoutASwingTheSlowerModeSetsTheRate) {
     bool Velocity;      // follow v rather than x
     Extended From, To;  // s
   } cases[] = {
-      {"Overdamped", {.FViscousCoeff = 20.0, .FX0 = 1.0}, false, 2.0L, 6.0L},
+      {"Overdamped",
+       {.FViscousCoeff = 20.0, .FX0 = 1.0},
+       false,
+       EXTENDED_LITERAL(2.0),
+       EXTENDED_LITERAL(6.0)},
       {"NoSpring",
        {.FSpringCoeff = 0.0, .FViscousCoeff = 1.0, .FX0 = 1.0, .FV0 = 1.0},
        true,
-       0.5L,
-       2.0L},
+       EXTENDED_LITERAL(0.5),
+       EXTENDED_LITERAL(2.0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

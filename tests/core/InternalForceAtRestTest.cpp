@@ -31,8 +31,10 @@ class InternalForceAtRestTest : public ::testing::TestWithParam<SpringOnlyCase> 
 TEST_P(InternalForceAtRestTest, IsMinus20Exactly) {
   TOscillatorModel model =
       MakeModel({.FViscousCoeff = GetParam().F, .FFrictionCoeff = GetParam().U});
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(2.0L, 0.0L), -20.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(2.0L, -0.0L), -20.0L);
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(2.0), EXTENDED_LITERAL(0.0)),
+                      -EXTENDED_LITERAL(20.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(2.0), -EXTENDED_LITERAL(0.0)),
+                      -EXTENDED_LITERAL(20.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(FrictionAndViscosity, InternalForceAtRestTest,

@@ -18,7 +18,7 @@ namespace {
 
 std::string To15Digits(Extended value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15Lg", value);
+  std::snprintf(buffer, sizeof buffer, "%.15Lg", LongDoubleOf(value));
   return buffer;
 }
 
@@ -45,10 +45,14 @@ TEST_P(InternalForceFrictionTest, MatchesTo15Digits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Motions, InternalForceFrictionTest,
-    ::testing::Values(FrictionCase{"FrictionTermAgainstPositiveV", 0.0, 0.0L, 1.0L, "-0.4905"},
-                      FrictionCase{"FrictionTermAgainstNegativeV", 0.0, 0.0L, -1.0L, "0.4905"},
-                      FrictionCase{"MovingAwayFromWall", 0.5, 2.0L, 1.0L, "-20.9905"},
-                      FrictionCase{"MovingTowardWall", 0.5, 2.0L, -1.0L, "-19.0095"}),
+    ::testing::Values(FrictionCase{"FrictionTermAgainstPositiveV", 0.0, EXTENDED_LITERAL(0.0),
+                                   EXTENDED_LITERAL(1.0), "-0.4905"},
+                      FrictionCase{"FrictionTermAgainstNegativeV", 0.0, EXTENDED_LITERAL(0.0),
+                                   -EXTENDED_LITERAL(1.0), "0.4905"},
+                      FrictionCase{"MovingAwayFromWall", 0.5, EXTENDED_LITERAL(2.0),
+                                   EXTENDED_LITERAL(1.0), "-20.9905"},
+                      FrictionCase{"MovingTowardWall", 0.5, EXTENDED_LITERAL(2.0),
+                                   -EXTENDED_LITERAL(1.0), "-19.0095"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

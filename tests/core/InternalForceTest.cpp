@@ -20,8 +20,10 @@ namespace {
 // u*(m*g), would round one unit higher in the last place.
 TEST(InternalForceTest, FrictionTermMultipliesUByMFirst) {
   TOscillatorModel model = MakeModel({.FMass = 0.3, .FFrictionCoeff = 0.05});
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.0L, 1.0L), -0x9.6ae7d566cf41feap-6L);
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.0L, -1.0L), 0x9.6ae7d566cf41feap-6L);
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(1.0)),
+                      -EXTENDED_LITERAL(0x9.6ae7d566cf41feap-6));
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(0.0), -EXTENDED_LITERAL(1.0)),
+                      EXTENDED_LITERAL(0x9.6ae7d566cf41feap-6));
 }
 
 // Friction depends on the sign of v only; a zero velocity of either sign adds
@@ -30,15 +32,20 @@ TEST(InternalForceTest, ZeroVelocityOfEitherSignAddsNoFriction) {
   TOscillatorModel model = MakeModel({.FViscousCoeff = 0.7, .FFrictionCoeff = 0.3});
   const Extended friction = (model.FFrictionCoeff * model.FMass) * model.FGravity;
   const Extended tiny = std::numeric_limits<Extended>::denorm_min();
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.5L, 0.0L), -5.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.5L, -0.0L), -5.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.5L, tiny), -5.0L - friction);
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(0.5L, -tiny), -5.0L + friction);
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(0.0)),
+                      -EXTENDED_LITERAL(5.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(0.5), -EXTENDED_LITERAL(0.0)),
+                      -EXTENDED_LITERAL(5.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(0.5), tiny),
+                      -EXTENDED_LITERAL(5.0) - friction);
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(EXTENDED_LITERAL(0.5), -tiny),
+                      -EXTENDED_LITERAL(5.0) + friction);
 }
 
 TEST(InternalForceTest, BlockAtRestAwayFromZeroGetsTheFullSpringForceDespiteFriction) {
   TOscillatorModel model = MakeModel({.FFrictionCoeff = 5.0});
-  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(-0.5L, 0.0L), 5.0L);
+  EXPECT_PRED_FORMAT2(SameBits, model.InternalForce(-EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(0.0)),
+                      EXTENDED_LITERAL(5.0));
 }
 
 }  // namespace

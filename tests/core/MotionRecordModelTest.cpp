@@ -188,7 +188,7 @@ TEST(MotionRecordModelTest, ChangesBeforeTheFirstStepReachTheFirstSample) {
     model.ResetState();
     const std::uint64_t generation = record.Generation();
     model.FSpringCoeff = 8;
-    model.FForceAmplitude = 1.5L;
+    model.FForceAmplitude = EXTENDED_LITERAL(1.5);
     if (tick) {
       ASSERT_FALSE(model.Tick(nullptr).Failed());
     } else {

@@ -39,7 +39,7 @@ inline void ExpectSampleOf(const TMotionSample& s, const TOscillatorModel& m) {
   const Extended rub = m.FFrictionCoeff * m.FMass * m.FGravity;
   ASSERT_TRUE(SameBits(s.FrictionForce, static_cast<double>(m.FV > 0   ? -rub
                                                             : m.FV < 0 ? rub
-                                                                       : 0.0L)));
+                                                                       : EXTENDED_LITERAL(0.0))));
   ASSERT_TRUE(SameBits(s.KineticEnergy, static_cast<double>(m.FMass * m.FV * m.FV / 2)));
   ASSERT_TRUE(SameBits(s.PotentialEnergy, static_cast<double>(m.FSpringCoeff * m.FX * m.FX / 2)));
 }

@@ -17,12 +17,12 @@ TEST(NaturalFrequencyTest, ReadoutTexts) {
     char Separator;
     std::string Text;
   } cases[] = {
-      {"Defaults", 10, 0.5L, '.', "4.472"},
-      {"CommaBecomesAPoint", 10, 0.5L, ',', "4.472"},
+      {"Defaults", 10, EXTENDED_LITERAL(0.5), '.', "4.472"},
+      {"CommaBecomesAPoint", 10, EXTENDED_LITERAL(0.5), ',', "4.472"},
       {"MassUpOneStep", 10, static_cast<Extended>(0.6), '.', "4.082"},
       {"ZeroSpring", 0, 2, '.', "0.000"},
       // sqrt(2e14) = 14142135.6237...: nine digits kept, the rest shown as zeros.
-      {"NineSignificantDigits", 200, 1e-12L, '.', "14142135.600"},
+      {"NineSignificantDigits", 200, EXTENDED_LITERAL(1e-12), '.', "14142135.600"},
       {"ZeroMass", 10, 0, '.', "\u221e"},
       {"ZeroMassAndSpring", 0, 0, '.', "---"},
   };

@@ -38,13 +38,13 @@ class NoSteadyStateTest : public ::testing::TestWithParam<UndampedCase> {};
 TEST_P(NoSteadyStateTest, NeverSettled) {
   const UndampedCase& c = GetParam();
   TSweepOptions options;
-  options.TimeLimit = 20.0L;
+  options.TimeLimit = EXTENDED_LITERAL(20.0);
   for (const bool warm : {true, false}) {
     options.WarmStart = warm;
     const TResonancePoint point = TResonanceSweep::Measure(c.Params, c.W, options);
     EXPECT_EQ(point.Status, TPointStatus::Unsettled);
     EXPECT_STREQ(StatusName(point.Status), "unsettled");
-    EXPECT_GE(point.Time, 20.0L);
+    EXPECT_GE(point.Time, EXTENDED_LITERAL(20.0));
     EXPECT_GT(point.Periods, 0);
   }
 }

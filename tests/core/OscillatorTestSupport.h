@@ -22,7 +22,7 @@
 using OscillatorParams = TOscillatorParameters;
 
 // dt, the extended real nearest to 0.0001.
-constexpr Extended DefaultTimeStep = 0xd.1b71758e219652cp-17L;
+constexpr Extended DefaultTimeStep = EXTENDED_LITERAL(0xd.1b71758e219652cp-17);
 
 // A model set up in the window's creation order.
 inline TOscillatorModel MakeModel(const OscillatorParams& p = {}) {
@@ -56,7 +56,7 @@ inline bool DocumentedStep(TOscillatorModel& m) {
 // An extended real to 21 significant digits, with its exact hexadecimal form.
 inline std::string Describe(Extended value) {
   char buffer[96];
-  std::snprintf(buffer, sizeof buffer, "%.21Lg (%La)", value, value);
+  std::snprintf(buffer, sizeof buffer, "%.21Lg (%La)", LongDoubleOf(value), LongDoubleOf(value));
   return buffer;
 }
 

@@ -37,22 +37,33 @@ TEST_P(PeakDetectionTest, OneStep) {
   EXPECT_EQ(peak, c.Peak);
   const Extended unscaledX = c.X + model.FDX;
   EXPECT_PRED_FORMAT2(SameBits, model.FXPrev2, c.XPrev1);
-  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, c.Peak ? 0.9993L * c.X : c.X);
-  EXPECT_PRED_FORMAT2(SameBits, model.FX, c.Peak ? 0.9993L * unscaledX : unscaledX);
+  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, c.Peak ? EXTENDED_LITERAL(0.9993) * c.X : c.X);
+  EXPECT_PRED_FORMAT2(SameBits, model.FX,
+                      c.Peak ? EXTENDED_LITERAL(0.9993) * unscaledX : unscaledX);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, PeakDetectionTest,
-    ::testing::Values(PeakCase{"Falling", 0.5L, 1.0L, -1.0L, true},
-                      PeakCase{"FlatTop", 1.0L, 1.0L, 0.0L, true},
-                      PeakCase{"EqualBeforeThenFalling", 1.0L, 1.0L, -1.0L, true},
-                      PeakCase{"RisingThenFlat", 0.5L, 1.0L, 0.0L, true},
-                      PeakCase{"StillRising", 0.5L, 1.0L, 1.0L, false},
-                      PeakCase{"Valley", 1.5L, 1.0L, 1.0L, false},
-                      PeakCase{"NegativeMaximum", -1.5L, -1.0L, -1.0L, false},
-                      PeakCase{"PreviousAtZero", 0.0L, 1.0L, -1.0L, false},
-                      PeakCase{"CrossingZero", 0.5L, 1e-9L, -1.0L, false},
-                      PeakCase{"OneNegativeNeighbour", -0.5L, 1.0L, -1.0L, false}),
+    ::testing::Values(PeakCase{"Falling", EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(1.0),
+                               -EXTENDED_LITERAL(1.0), true},
+                      PeakCase{"FlatTop", EXTENDED_LITERAL(1.0), EXTENDED_LITERAL(1.0),
+                               EXTENDED_LITERAL(0.0), true},
+                      PeakCase{"EqualBeforeThenFalling", EXTENDED_LITERAL(1.0),
+                               EXTENDED_LITERAL(1.0), -EXTENDED_LITERAL(1.0), true},
+                      PeakCase{"RisingThenFlat", EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(1.0),
+                               EXTENDED_LITERAL(0.0), true},
+                      PeakCase{"StillRising", EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(1.0),
+                               EXTENDED_LITERAL(1.0), false},
+                      PeakCase{"Valley", EXTENDED_LITERAL(1.5), EXTENDED_LITERAL(1.0),
+                               EXTENDED_LITERAL(1.0), false},
+                      PeakCase{"NegativeMaximum", -EXTENDED_LITERAL(1.5), -EXTENDED_LITERAL(1.0),
+                               -EXTENDED_LITERAL(1.0), false},
+                      PeakCase{"PreviousAtZero", EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(1.0),
+                               -EXTENDED_LITERAL(1.0), false},
+                      PeakCase{"CrossingZero", EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(1e-9),
+                               -EXTENDED_LITERAL(1.0), false},
+                      PeakCase{"OneNegativeNeighbour", -EXTENDED_LITERAL(0.5),
+                               EXTENDED_LITERAL(1.0), -EXTENDED_LITERAL(1.0), false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -84,10 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     },
                                     false},
                       // -0 and +0 compare equal but give forces of other signs.
-                      LawChangeCase{"SpringFromZeroToNegativeZero",
-                                    {.FSpringCoeff = 0},
-                                    [](TOscillatorModel& m) { m.FSpringCoeff = -0.0L; },
-                                    false}),
+                      LawChangeCase{
+                          "SpringFromZeroToNegativeZero",
+                          {.FSpringCoeff = 0},
+                          [](TOscillatorModel& m) { m.FSpringCoeff = -EXTENDED_LITERAL(0.0); },
+                          false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

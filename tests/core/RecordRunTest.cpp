@@ -76,7 +76,8 @@ TEST_P(RecordRunTest, SamplesAreTheStateEveryTenStepsAndPeaksCarryTheirStep) {
     const Extended drive =
         step == 0 ? m.FForceAmplitude
                   : m.DrivingForce(m.FForceAmplitude, m.FForceFrequency, m.FTime - m.FTimeStep, 0);
-    ASSERT_NEAR(s.DrivingForce, static_cast<double>(drive), 1e-15 * (1 + std::fabs(drive)));
+    ASSERT_NEAR(s.DrivingForce, static_cast<double>(drive),
+                1e-15 * (1 + static_cast<double>(Abs(drive))));
     ASSERT_EQ(s.KineticEnergy, static_cast<double>(m.FMass * m.FV * m.FV / 2));
     ASSERT_EQ(s.PotentialEnergy, static_cast<double>(m.FSpringCoeff * m.FX * m.FX / 2));
   }

@@ -32,14 +32,16 @@ TEST(ReferenceRunTest, AllForcesActing) {
   }
   ASSERT_EQ(listener.Peaks.size(), 2u);
   EXPECT_EQ(listener.Peaks[0].Step, 13352);
-  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[0].XPrev1, 0x1.ef1f3037f2cb94e8p-3L);
-  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[0].X, 0x1.ef1f25cf0edacb40p-3L);
+  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[0].XPrev1,
+                      EXTENDED_LITERAL(0x1.ef1f3037f2cb94e8p-3));
+  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[0].X, EXTENDED_LITERAL(0x1.ef1f25cf0edacb40p-3));
   EXPECT_EQ(listener.Peaks[1].Step, 24449);
-  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[1].XPrev1, 0x1.15df09dd7e461a54p-1L);
-  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[1].X, 0x1.15df07b95b22702ap-1L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FTime, 0x1.8000000000001e90p+1L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FX, -0x1.d2cc44c514e068a8p-2L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FV, -0x1.018a83a93eaf944ep+1L);
+  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[1].XPrev1,
+                      EXTENDED_LITERAL(0x1.15df09dd7e461a54p-1));
+  EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[1].X, EXTENDED_LITERAL(0x1.15df07b95b22702ap-1));
+  EXPECT_PRED_FORMAT2(SameBits, model.FTime, EXTENDED_LITERAL(0x1.8000000000001e90p+1));
+  EXPECT_PRED_FORMAT2(SameBits, model.FX, -EXTENDED_LITERAL(0x1.d2cc44c514e068a8p-2));
+  EXPECT_PRED_FORMAT2(SameBits, model.FV, -EXTENDED_LITERAL(0x1.018a83a93eaf944ep+1));
 }
 
 }  // namespace

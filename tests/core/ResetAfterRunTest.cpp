@@ -21,9 +21,9 @@ class ResetAfterRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < 3; ++i) ASSERT_FALSE(Model.Tick(nullptr).Failed());
-    Model.FForcePhase = 0.5L;  // nothing else writes it; the reset must clear it
-    Model.FX0 = 1.5L;          // a new initial position, typed while suspended
-    Model.FV0 = -0.25L;
+    Model.FForcePhase = EXTENDED_LITERAL(0.5);  // nothing else writes it; the reset must clear it
+    Model.FX0 = EXTENDED_LITERAL(1.5);          // a new initial position, typed while suspended
+    Model.FV0 = -EXTENDED_LITERAL(0.25);
     Before = Model;
   }
 
@@ -33,15 +33,15 @@ class ResetAfterRunTest : public ::testing::Test {
 
 TEST_F(ResetAfterRunTest, RestoresTheInitialConditionsAndKeepsTheRest) {
   Model.ResetState();
-  EXPECT_PRED_FORMAT2(SameBits, Model.FTime, 0.0L);
-  EXPECT_PRED_FORMAT2(SameBits, Model.FX, 1.5L);
-  EXPECT_PRED_FORMAT2(SameBits, Model.FV, -0.25L);
-  EXPECT_PRED_FORMAT2(SameBits, Model.FForcePhase, 0.0L);
+  EXPECT_PRED_FORMAT2(SameBits, Model.FTime, EXTENDED_LITERAL(0.0));
+  EXPECT_PRED_FORMAT2(SameBits, Model.FX, EXTENDED_LITERAL(1.5));
+  EXPECT_PRED_FORMAT2(SameBits, Model.FV, -EXTENDED_LITERAL(0.25));
+  EXPECT_PRED_FORMAT2(SameBits, Model.FForcePhase, EXTENDED_LITERAL(0.0));
 
   TOscillatorModel expected = Before;
   expected.FTime = 0;
-  expected.FX = 1.5L;
-  expected.FV = -0.25L;
+  expected.FX = EXTENDED_LITERAL(1.5);
+  expected.FV = -EXTENDED_LITERAL(0.25);
   expected.FForcePhase = 0;
   ExpectSameModel(Model, expected);  // the earlier positions, increments, parameters stay
 }
@@ -49,8 +49,8 @@ TEST_F(ResetAfterRunTest, RestoresTheInitialConditionsAndKeepsTheRest) {
 TEST_F(ResetAfterRunTest, InitialValuesTypedDuringTheRunActOnlyAtReset) {
   ASSERT_FALSE(Model.Tick(nullptr).Failed());
   TOscillatorModel untouched = Before;
-  untouched.FX0 = 2.0L;
-  untouched.FV0 = 0.0L;
+  untouched.FX0 = EXTENDED_LITERAL(2.0);
+  untouched.FV0 = EXTENDED_LITERAL(0.0);
   ASSERT_FALSE(untouched.Tick(nullptr).Failed());
   untouched.FX0 = Model.FX0;
   untouched.FV0 = Model.FV0;
@@ -61,11 +61,11 @@ TEST_F(ResetAfterRunTest, InitialValuesTypedDuringTheRunActOnlyAtReset) {
 // it: FXPrev2 is the x of one step before the stop (a little above 1.07),
 // FXPrev1 = x0 = 2, x = 1.9999998: a peak.
 TEST_F(ResetAfterRunTest, FirstStepAfterResetReportsAPeakAgainstTheOldPosition) {
-  Model.FX0 = 2.0L;
-  Model.FV0 = 0.0L;
+  Model.FX0 = EXTENDED_LITERAL(2.0);
+  Model.FV0 = EXTENDED_LITERAL(0.0);
   Model.ResetState();
-  ASSERT_GT(Before.FX, 1.0L);
-  ASSERT_LT(Before.FX, 1.1L);
+  ASSERT_GT(Before.FX, EXTENDED_LITERAL(1.0));
+  ASSERT_LT(Before.FX, EXTENDED_LITERAL(1.1));
 
   Model.FStepsPerTick = 1;
   RecordingListener listener;
@@ -74,8 +74,8 @@ TEST_F(ResetAfterRunTest, FirstStepAfterResetReportsAPeakAgainstTheOldPosition) 
   ASSERT_EQ(listener.Peaks.size(), 1u);
   EXPECT_EQ(listener.StepsInTick[0], 1);
   EXPECT_PRED_FORMAT2(SameBits, Model.FXPrev2, Before.FXPrev1);
-  EXPECT_PRED_FORMAT2(SameBits, Model.FXPrev1, 0.9993L * 2.0L);
-  EXPECT_PRED_FORMAT2(SameBits, Model.FX, 0.9993L * 1.9999998L);
+  EXPECT_PRED_FORMAT2(SameBits, Model.FXPrev1, EXTENDED_LITERAL(0.9993) * EXTENDED_LITERAL(2.0));
+  EXPECT_PRED_FORMAT2(SameBits, Model.FX, EXTENDED_LITERAL(0.9993) * EXTENDED_LITERAL(1.9999998));
   EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[0].XPrev1, Model.FXPrev1);
   EXPECT_PRED_FORMAT2(SameBits, listener.Peaks[0].X, Model.FX);
 }

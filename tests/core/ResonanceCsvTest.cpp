@@ -33,8 +33,10 @@ std::vector<std::string> Fields(const std::string& line) {
 }
 
 TEST(ResonanceCsvTest, EveryColumnInPlaceForEveryStatus) {
-  const TOscillatorParameters p{
-      .FMass = 0.5L, .FSpringCoeff = 8.0L, .FViscousCoeff = 0.1L, .FForceAmplitude = 1.0L};
+  const TOscillatorParameters p{.FMass = EXTENDED_LITERAL(0.5),
+                                .FSpringCoeff = EXTENDED_LITERAL(8.0),
+                                .FViscousCoeff = EXTENDED_LITERAL(0.1),
+                                .FForceAmplitude = EXTENDED_LITERAL(1.0)};
   const auto point = [](double w, Extended amplitude, Extended phase, TPointStatus status) {
     TResonancePoint p;
     p.W = w;
@@ -44,10 +46,10 @@ TEST(ResonanceCsvTest, EveryColumnInPlaceForEveryStatus) {
     if (status == TPointStatus::Fault) p.Fault = TArithmeticFault::Overflow;
     return p;
   };
-  const std::vector<TResonancePoint> points{point(4.0, 2.5L, 1.5L, TPointStatus::Settled),
-                                            point(5.0, 0.5L, 2.5L, TPointStatus::TimeLimit),
-                                            point(6.0, 0, 0, TPointStatus::Fault),
-                                            point(7.0, 0, 0, TPointStatus::Cancelled)};
+  const std::vector<TResonancePoint> points{
+      point(4.0, EXTENDED_LITERAL(2.5), EXTENDED_LITERAL(1.5), TPointStatus::Settled),
+      point(5.0, EXTENDED_LITERAL(0.5), EXTENDED_LITERAL(2.5), TPointStatus::TimeLimit),
+      point(6.0, 0, 0, TPointStatus::Fault), point(7.0, 0, 0, TPointStatus::Cancelled)};
 
   std::istringstream in(ResonanceCsv(points, p));
   std::string line;
@@ -89,7 +91,8 @@ TEST(ResonanceCsvTest, EveryColumnInPlaceForEveryStatus) {
 }
 
 TEST(ResonanceCsvTest, NoTextbookValuesWhereTheyDoNotApply) {
-  const TOscillatorParameters dry{.FFrictionCoeff = 0.1L, .FForceAmplitude = 1.0L};
+  const TOscillatorParameters dry{.FFrictionCoeff = EXTENDED_LITERAL(0.1),
+                                  .FForceAmplitude = EXTENDED_LITERAL(1.0)};
   TResonancePoint point;
   point.W = 3.0;
   point.Status = TPointStatus::Settled;

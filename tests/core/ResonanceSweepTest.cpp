@@ -68,7 +68,7 @@ TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
   std::vector<TResonancePoint> results;
   {
     TSweepOptions options;
-    options.TimeLimit = 60.0L;
+    options.TimeLimit = EXTENDED_LITERAL(60.0);
     TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 8),
                           options);
     sweep.Start(2);

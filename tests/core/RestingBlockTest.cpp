@@ -24,8 +24,8 @@ TEST_P(RestingBlockTest, NeverPeaks) {
     ASSERT_FALSE(model.Tick(&listener).Failed());
   }
   EXPECT_TRUE(listener.Peaks.empty());
-  EXPECT_EQ(model.FX, 0.0L);
-  EXPECT_EQ(model.FV, 0.0L);
+  EXPECT_EQ(model.FX, EXTENDED_LITERAL(0.0));
+  EXPECT_EQ(model.FV, EXTENDED_LITERAL(0.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(

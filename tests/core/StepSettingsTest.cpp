@@ -21,7 +21,7 @@ TEST(StepSettingsTest, SeventyFiveMillisecondsGive750StepsOfTheNearestTo0_0001) 
   model.SetStepSettings(75);
   EXPECT_EQ(model.FStepsPerTick, 750);
   EXPECT_PRED_FORMAT2(SameBits, model.FTimeStep, DefaultTimeStep);
-  EXPECT_PRED_FORMAT2(SameBits, model.FTimeStep, 0.0001L);
+  EXPECT_PRED_FORMAT2(SameBits, model.FTimeStep, EXTENDED_LITERAL(0.0001));
 }
 
 TEST(StepSettingsTest, TheTickIntervalIs75Milliseconds) {
@@ -33,9 +33,9 @@ TEST(StepSettingsTest, TheTickIntervalIs75Milliseconds) {
 // signed integer is taken; anything else is refused and changes nothing.
 TEST(StepSettingsTest, RefusesIntervalsTheCountCannotHold) {
   const Extended largestCount =
-      std::nearbyint(static_cast<Extended>(TOscillatorModel::MaxIntervalMs) / 0.1L);
+      NearbyInt(static_cast<Extended>(TOscillatorModel::MaxIntervalMs) / EXTENDED_LITERAL(0.1));
   const Extended tooLargeCount =
-      std::nearbyint(static_cast<Extended>(TOscillatorModel::MaxIntervalMs + 1) / 0.1L);
+      NearbyInt(static_cast<Extended>(TOscillatorModel::MaxIntervalMs + 1) / EXTENDED_LITERAL(0.1));
   ASSERT_LE(largestCount, std::numeric_limits<std::int32_t>::max());
   ASSERT_GT(tooLargeCount, std::numeric_limits<std::int32_t>::max());
 
@@ -61,7 +61,7 @@ TEST(StepSettingsTest, RefusesIntervalsTheCountCannotHold) {
     } else {
       model.SetStepSettings(c.IntervalMs);
       EXPECT_EQ(model.FStepsPerTick, c.Steps);
-      EXPECT_GT(model.FTimeStep, 0.0L);
+      EXPECT_GT(model.FTimeStep, EXTENDED_LITERAL(0.0));
     }
   }
 }
@@ -69,9 +69,9 @@ TEST(StepSettingsTest, RefusesIntervalsTheCountCannotHold) {
 TEST(StepSettingsTest, ConstantsAreTheNearestExtendedReals) {
   TOscillatorModel model;
   model.SetConstants();
-  EXPECT_PRED_FORMAT2(SameBits, model.FGravity, 9.81L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FRestLength, 7.0L);
-  EXPECT_PRED_FORMAT2(SameBits, TOscillatorModel::PeakFactor, 0.9993L);
+  EXPECT_PRED_FORMAT2(SameBits, model.FGravity, EXTENDED_LITERAL(9.81));
+  EXPECT_PRED_FORMAT2(SameBits, model.FRestLength, EXTENDED_LITERAL(7.0));
+  EXPECT_PRED_FORMAT2(SameBits, TOscillatorModel::PeakFactor, EXTENDED_LITERAL(0.9993));
 }
 
 }  // namespace

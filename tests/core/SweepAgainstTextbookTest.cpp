@@ -37,7 +37,7 @@ TEST_P(SweepAgainstTextbookTest, AmplitudeAndPhaseWithinOnePercent) {
   const ViscousCase& c = GetParam();
   const TResonancePoint point = TResonanceSweep::Measure(c.Params, c.W, {});
   EXPECT_EQ(point.Status, TPointStatus::Settled);
-  EXPECT_LT(point.Time, 300.0L);
+  EXPECT_LT(point.Time, EXTENDED_LITERAL(300.0));
   EXPECT_EQ(point.Periods, 5);
   const Extended a = TextbookAmplitude(c.Params, c.W);
   EXPECT_NEAR(static_cast<double>(point.Amplitude), static_cast<double>(a),

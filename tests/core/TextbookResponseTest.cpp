@@ -10,8 +10,10 @@
 namespace {
 
 // m = 0.5 kg, k = 8 N/m: w0 = 4 rad/s; f = 0.5 N*s/m, F = 2 N.
-constexpr TOscillatorParameters Viscous{
-    .FMass = 0.5L, .FSpringCoeff = 8.0L, .FViscousCoeff = 0.5L, .FForceAmplitude = 2.0L};
+constexpr TOscillatorParameters Viscous{.FMass = EXTENDED_LITERAL(0.5),
+                                        .FSpringCoeff = EXTENDED_LITERAL(8.0),
+                                        .FViscousCoeff = EXTENDED_LITERAL(0.5),
+                                        .FForceAmplitude = EXTENDED_LITERAL(2.0)};
 
 TEST(TextbookResponseTest, StaticResonantAndFarAbove) {
   const struct {
@@ -20,9 +22,15 @@ TEST(TextbookResponseTest, StaticResonantAndFarAbove) {
     Extended Amplitude;
     Extended Phase;
   } cases[] = {
-      {"Static", 0.0L, 2.0L / 8.0L, 0.0L},  // F/k, in phase
-      {"AtTheNaturalFrequency", 4.0L, 2.0L / (0.5L * 4.0L), std::numbers::pi_v<Extended> / 2},
-      {"FarAbove", 4000.0L, 2.0L / (0.5L * 4000.0L * 4000.0L), std::numbers::pi_v<Extended>},
+      {"Static", EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(2.0) / EXTENDED_LITERAL(8.0),
+       EXTENDED_LITERAL(0.0)},  // F/k, in phase
+      {"AtTheNaturalFrequency", EXTENDED_LITERAL(4.0),
+       EXTENDED_LITERAL(2.0) / (EXTENDED_LITERAL(0.5) * EXTENDED_LITERAL(4.0)),
+       std::numbers::pi_v<Extended> / 2},
+      {"FarAbove", EXTENDED_LITERAL(4000.0),
+       EXTENDED_LITERAL(2.0) /
+           (EXTENDED_LITERAL(0.5) * EXTENDED_LITERAL(4000.0) * EXTENDED_LITERAL(4000.0)),
+       std::numbers::pi_v<Extended>},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -36,7 +44,7 @@ TEST(TextbookResponseTest, AppliesToViscousDampingWithoutDryFrictionOnly) {
   TOscillatorParameters undamped = Viscous;
   undamped.FViscousCoeff = 0;
   TOscillatorParameters dry = Viscous;
-  dry.FFrictionCoeff = 0.1L;
+  dry.FFrictionCoeff = EXTENDED_LITERAL(0.1);
   TOscillatorParameters massless = Viscous;
   massless.FMass = 0;
   EXPECT_TRUE(HasTextbookResponse(Viscous));

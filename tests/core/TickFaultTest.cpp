@@ -41,10 +41,10 @@ TEST_P(TickFaultTest, EndsTheTickWhereItOccurred) {
   const TickFaultCase& c = GetParam();
   TOscillatorModel model = MakeModel(c.Params);
   // Leftovers of an earlier run, to see what the failing step touches.
-  model.FXPrev1 = 1.25L;
-  model.FXPrev2 = -3.0L;
-  model.FDX = 0.125L;
-  model.FDV = -0.5L;
+  model.FXPrev1 = EXTENDED_LITERAL(1.25);
+  model.FXPrev2 = -EXTENDED_LITERAL(3.0);
+  model.FDX = EXTENDED_LITERAL(0.125);
+  model.FDV = -EXTENDED_LITERAL(0.5);
   for (int tick = 1; tick <= c.TicksBefore; ++tick) ASSERT_FALSE(model.Tick(nullptr).Failed());
   if (c.Change) c.Change(model);
 
@@ -95,8 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       TArithmeticFault::Invalid,
                       0},
-        TickFaultCase{
-            "MassSetToZeroBetweenTicks", {}, 2, SetMass(0.0L), TArithmeticFault::DivisionByZero, 0},
+        TickFaultCase{"MassSetToZeroBetweenTicks",
+                      {},
+                      2,
+                      SetMass(EXTENDED_LITERAL(0.0)),
+                      TArithmeticFault::DivisionByZero,
+                      0},
         TickFaultCase{"DivergingLightBlock",
                       {.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0},
                       0,
@@ -148,29 +152,29 @@ TEST(TickFaultTest, PeakProductOverflowLeavesTheStateFinite) {
       MakeModel({.FMass = 1e-6, .FSpringCoeff = 100.0, .FViscousCoeff = 100.0});
   for (int step = 1; step <= 413; ++step) DocumentedStep(model);
   EXPECT_THROW(DocumentedStep(model), TArithmeticError);
-  EXPECT_TRUE(std::isfinite(model.FTime));
-  EXPECT_TRUE(std::isfinite(model.FX));
-  EXPECT_TRUE(std::isfinite(model.FV));
+  EXPECT_TRUE(IsFinite(model.FTime));
+  EXPECT_TRUE(IsFinite(model.FX));
+  EXPECT_TRUE(IsFinite(model.FV));
 }
 
 // With m = 0 the first step fails in the position increment: the earlier
 // positions are shifted, but t, x, v and both increments are untouched.
 TEST(TickFaultTest, ZeroMassFailsBeforeAnyIncrementIsStored) {
   TOscillatorModel model = MakeModel({.FMass = 0.0});
-  model.FXPrev1 = 1.25L;
-  model.FDX = 0.125L;
-  model.FDV = -0.5L;
+  model.FXPrev1 = EXTENDED_LITERAL(1.25);
+  model.FDX = EXTENDED_LITERAL(0.125);
+  model.FDV = -EXTENDED_LITERAL(0.5);
   const TTickResult result = model.Tick(nullptr);
   ASSERT_TRUE(result.Failed());
   EXPECT_EQ(*result.Fault, TArithmeticFault::DivisionByZero);
   EXPECT_EQ(result.StepsDone, 0);
-  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, 2.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev2, 1.25L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FTime, 0.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FX, 2.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FV, 0.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FDX, 0.125L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FDV, -0.5L);
+  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, EXTENDED_LITERAL(2.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev2, EXTENDED_LITERAL(1.25));
+  EXPECT_PRED_FORMAT2(SameBits, model.FTime, EXTENDED_LITERAL(0.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.FX, EXTENDED_LITERAL(2.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.FV, EXTENDED_LITERAL(0.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.FDX, EXTENDED_LITERAL(0.125));
+  EXPECT_PRED_FORMAT2(SameBits, model.FDV, -EXTENDED_LITERAL(0.5));
 }
 
 // In a diverging run the first result out of range is the peak test's

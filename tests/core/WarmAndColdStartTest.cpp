@@ -111,7 +111,7 @@ TEST_P(AgainstALongColdRunTest, SettledOnlyNearTheModelsSteadyState) {
     ASSERT_EQ(point.Status, TPointStatus::TimeLimit);
     EXPECT_GE(point.Time, c.TimeLimit);
     // The warm start is a few per cent off, and not near enough yet.
-    EXPECT_GT(TextbookAmplitude(p, w) / c.Amplitude - 1, 0.01L);
+    EXPECT_GT(TextbookAmplitude(p, w) / c.Amplitude - 1, EXTENDED_LITERAL(0.01));
     return;
   }
   const double tolerance = 2 * static_cast<double>(options.Tolerance);
@@ -123,13 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
     LightDamping, AgainstALongColdRunTest,
     ::testing::Values(
         // 158.11 m by the textbook, 10 % above.
-        LongRunCase{"F0002", 0.002L, 300.0L, false, 143.4402L, 1.570212L},
+        LongRunCase{"F0002", EXTENDED_LITERAL(0.002), EXTENDED_LITERAL(300.0), false,
+                    EXTENDED_LITERAL(143.4402), EXTENDED_LITERAL(1.570212)},
         // 63.25 m by the textbook, 4 % above.
-        LongRunCase{"F0005", 0.005L, 300.0L, false, 60.7663L, 1.570238L},
+        LongRunCase{"F0005", EXTENDED_LITERAL(0.005), EXTENDED_LITERAL(300.0), false,
+                    EXTENDED_LITERAL(60.7663), EXTENDED_LITERAL(1.570238)},
         // 31.62 m by the textbook, 2 % above.
-        LongRunCase{"F001", 0.01L, 300.0L, false, 30.9933L, 1.570247L},
-        LongRunCase{"F001GivenTime", 0.01L, 1000.0L, true, 30.9933L, 1.570247L},
-        LongRunCase{"F005", 0.05L, 300.0L, true, 6.29949L, 1.570255L}),
+        LongRunCase{"F001", EXTENDED_LITERAL(0.01), EXTENDED_LITERAL(300.0), false,
+                    EXTENDED_LITERAL(30.9933), EXTENDED_LITERAL(1.570247)},
+        LongRunCase{"F001GivenTime", EXTENDED_LITERAL(0.01), EXTENDED_LITERAL(1000.0), true,
+                    EXTENDED_LITERAL(30.9933), EXTENDED_LITERAL(1.570247)},
+        LongRunCase{"F005", EXTENDED_LITERAL(0.05), EXTENDED_LITERAL(300.0), true,
+                    EXTENDED_LITERAL(6.29949), EXTENDED_LITERAL(1.570255)}),
     [](const ::testing::TestParamInfo<LongRunCase>& info) { return info.param.Name; });
 
 }  // namespace

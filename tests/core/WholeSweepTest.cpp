@@ -106,7 +106,7 @@ TEST_P(WholeSweepTest, SameBitsForAnyThreadCountAndSettledPhasesInRange) {
     EXPECT_NE(point.Status, TPointStatus::Cancelled);
     EXPECT_NE(point.Status, TPointStatus::Fault);
     if (point.Status != TPointStatus::Settled) continue;
-    EXPECT_GE(point.Phase, 0.0L);
+    EXPECT_GE(point.Phase, EXTENDED_LITERAL(0.0));
     EXPECT_LE(point.Phase, std::numbers::pi_v<Extended>);
   }
   EXPECT_EQ(one.PointsDone(), c.Points);

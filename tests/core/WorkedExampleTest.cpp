@@ -14,19 +14,27 @@
 namespace {
 
 // The default run's figures (21 significant digits in the comments).
-constexpr Extended FirstStepDX = -0xd.6bf94d5e57a42bdp-26L;       // -2.00000000000000000010e-7
-constexpr Extended FirstStepDV = -0x8.3126e978d4fdf3cp-11L;       // -4.00000000000000000026e-3
-constexpr Extended Tick1Time = 0x1.3333333333333358p-4L;          // 7.50000000000000001247e-2
-constexpr Extended Tick1X = 0x1.e377e119ffc49f16p+0L;             // 1.88854796299689774283
-constexpr Extended Tick1V = -0x1.78dac1a8ddf166e4p+1L;            // -2.94417591805894149045
-constexpr Extended PeakTime = 0xb.3da5119ce0763e3p-3L;            // 1.40510000000000012351
-constexpr Extended PeakXPrev1Unscaled = 0x8.01706cbf9dc0917p-2L;  // 2.00140542907269087191
-constexpr Extended PeakXPrev1 = 0x1.0000254a26502f74p+1L;         // 2.00000444527233998829
-constexpr Extended PeakXUnscaled = 0x8.0170555f55dfb91p-2L;       // 2.00140508074170473209
-constexpr Extended PeakX = 0x1.0000225ea36056e2p+1L;              // 2.00000409718518553878
-constexpr Extended Tick19Time = 0x1.6cccccccccccd65ap+0L;         // 1.42500000000000013255
-constexpr Extended Tick19X = 0x1.fdf267994bf1ed26p+0L;            // 1.99198005192369694200
-constexpr Extended Tick19V = -0x1.99d0f41363c10b80p-1L;           // -0.800422313086416616773
+constexpr Extended FirstStepDX =
+    -EXTENDED_LITERAL(0xd.6bf94d5e57a42bdp-26);  // -2.00000000000000000010e-7
+constexpr Extended FirstStepDV =
+    -EXTENDED_LITERAL(0x8.3126e978d4fdf3cp-11);  // -4.00000000000000000026e-3
+constexpr Extended Tick1Time =
+    EXTENDED_LITERAL(0x1.3333333333333358p-4);                          // 7.50000000000000001247e-2
+constexpr Extended Tick1X = EXTENDED_LITERAL(0x1.e377e119ffc49f16p+0);  // 1.88854796299689774283
+constexpr Extended Tick1V = -EXTENDED_LITERAL(0x1.78dac1a8ddf166e4p+1);  // -2.94417591805894149045
+constexpr Extended PeakTime = EXTENDED_LITERAL(0xb.3da5119ce0763e3p-3);  // 1.40510000000000012351
+constexpr Extended PeakXPrev1Unscaled =
+    EXTENDED_LITERAL(0x8.01706cbf9dc0917p-2);  // 2.00140542907269087191
+constexpr Extended PeakXPrev1 =
+    EXTENDED_LITERAL(0x1.0000254a26502f74p+1);  // 2.00000444527233998829
+constexpr Extended PeakXUnscaled =
+    EXTENDED_LITERAL(0x8.0170555f55dfb91p-2);                          // 2.00140508074170473209
+constexpr Extended PeakX = EXTENDED_LITERAL(0x1.0000225ea36056e2p+1);  // 2.00000409718518553878
+constexpr Extended Tick19Time =
+    EXTENDED_LITERAL(0x1.6cccccccccccd65ap+0);                           // 1.42500000000000013255
+constexpr Extended Tick19X = EXTENDED_LITERAL(0x1.fdf267994bf1ed26p+0);  // 1.99198005192369694200
+constexpr Extended Tick19V =
+    -EXTENDED_LITERAL(0x1.99d0f41363c10b80p-1);  // -0.800422313086416616773
 
 TEST(WorkedExampleTest, FirstStep) {
   TOscillatorModel model = MakeModel();
@@ -34,12 +42,12 @@ TEST(WorkedExampleTest, FirstStep) {
   EXPECT_EQ(model.FStepsPerTick, 750);
 
   EXPECT_FALSE(model.Step());  // the peak product (x*2)*0 is 0
-  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev2, 0.0L);
-  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, 2.0L);
+  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev2, EXTENDED_LITERAL(0.0));
+  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, EXTENDED_LITERAL(2.0));
   EXPECT_PRED_FORMAT2(SameBits, model.FDX, FirstStepDX);
   EXPECT_PRED_FORMAT2(SameBits, model.FDV, FirstStepDV);
   EXPECT_PRED_FORMAT2(SameBits, model.FTime, DefaultTimeStep);
-  EXPECT_PRED_FORMAT2(SameBits, model.FX, 1.9999998L);
+  EXPECT_PRED_FORMAT2(SameBits, model.FX, EXTENDED_LITERAL(1.9999998));
   EXPECT_PRED_FORMAT2(SameBits, model.FV, FirstStepDV);
 }
 
@@ -84,8 +92,8 @@ TEST(WorkedExampleTest, FirstPeakScalesBothPositions) {
   EXPECT_PRED_FORMAT2(SameBits, before + model.FDX, PeakXUnscaled);
   EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, PeakXPrev1);
   EXPECT_PRED_FORMAT2(SameBits, model.FX, PeakX);
-  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, 0.9993L * PeakXPrev1Unscaled);
-  EXPECT_PRED_FORMAT2(SameBits, model.FX, 0.9993L * PeakXUnscaled);
+  EXPECT_PRED_FORMAT2(SameBits, model.FXPrev1, EXTENDED_LITERAL(0.9993) * PeakXPrev1Unscaled);
+  EXPECT_PRED_FORMAT2(SameBits, model.FX, EXTENDED_LITERAL(0.9993) * PeakXUnscaled);
 }
 
 TEST(WorkedExampleTest, LaterPeaksEachShowTwo) {

@@ -38,7 +38,11 @@ failures=0
 
 # name | tool | arguments | output to | status | stream holding the text | text (grep -F)
 cases=(
-  "trace help|trace|--help|pipe|0|out|usage: oscillator-trace [--help] [--version] m k f u"
+  "trace help|trace|--help|pipe|0|out|usage: oscillator-trace [--help] [--version] [--digest SECONDS] m k f u"
+  "trace digest|trace|--digest 1 $run 14|pipe|0|out|sample 14 3fff8666666666666509 "
+  "trace digest at the end|trace|--digest=1 $run 14|pipe|0|out|digest 14 3fff8666666666666509 "
+  "trace digest of no seconds|trace|--digest 0 $run 3|pipe|2|err|--digest is out of range (1 to 1000000): \"0\""
+  "trace digest not a number|trace|--digest 1.5 $run 3|pipe|2|err|--digest is not a whole number (1 to 1000000): \"1.5\""
   "trace short help|trace|-h|pipe|0|out|Exit status: 0 done, 1 arithmetic fault or write error"
   "trace version|trace|--version|pipe|0|out|oscillator-trace (Wavorin) $version"
   "trace help beside misuse|trace|--frob --help|pipe|0|out|usage: oscillator-trace"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// oscillator-trace [--help] [--version] m k f u x0 v0 F w ticks
+// oscillator-trace [--help] [--version] [--digest SECONDS] m k f u x0 v0 F w ticks
 //
 // Runs the oscillator from the given parameters (each read as a finite
 // double, m, k, f and u not negative; anything else is refused with exit
@@ -9,12 +9,16 @@
 //   error <step of the run> <message>              on an arithmetic fault
 // Every value is the 20 lower-case hexadecimal digits of its 80-bit pattern,
 // most significant byte first (2.0 is 40008000000000000000).
+// With --digest SECONDS a long run prints, instead of its peaks and ticks, a
+// digest of them (TTraceDigest: each peak's step and values, each tick's t,
+// x and v, in order) at the end of every tick that completes SECONDS of
+// simulated time, and at the end of the run:
+//   sample <n> <t> <x> <v> <digest of the run so far>
+//   digest <n> <t> <x> <v> <digest of the whole run>
 // Exit status: 0, 1 after an arithmetic fault or when the output cannot be
 // written, 2 for a bad command line.
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,26 +26,22 @@
 #include "TOscillatorModel.h"
 #include "TParameterTable.h"
 #include "TToolCommandLine.h"
+#include "TTraceDigest.h"
 #include "ToolArguments.h"
 #include "ToolOutput.h"
 
 namespace {
 
 std::string Hex(Extended value) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &value, sizeof(Extended));
-  std::string text;
-  char digits[3];
-  for (int i = 9; i >= 0; --i) {
-    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(bytes[i]));
-    text += digits;
-  }
+  char text[21];
+  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(SignAndExponentOf(value)),
+                static_cast<unsigned long long>(SignificandOf(value)));
   return text;
 }
 
 constexpr const char* kProgram = "oscillator-trace";
 constexpr const char* kUsage =
-    "usage: oscillator-trace [--help] [--version] m k f u x0 v0 F w ticks";
+    "usage: oscillator-trace [--help] [--version] [--digest SECONDS] m k f u x0 v0 F w ticks";
 constexpr const char* kHelp =
     "Runs the oscillator of Wavorin from the given parameters for `ticks` ticks of\n"
     "75 ms and prints every detected peak and the end of every tick, each value as\n"
@@ -54,6 +54,9 @@ constexpr const char* kHelp =
     "  x0 v0       initial position (m) and velocity (m/s)\n"
     "  F w         driving force's amplitude (N) and angular frequency (rad/s)\n"
     "  ticks       number of ticks, 0 or more\n"
+    "  --digest SECONDS  print, instead of the peaks and ticks, a 64-bit FNV-1a digest\n"
+    "                 of them at every SECONDS (1 to 1000000) of simulated time and\n"
+    "                 at the end: sample|digest <n> <t> <x> <v> <digest>\n"
     "  --             end of the options: every argument after it is a value\n"
     "  -h, --help     show this help and exit\n"
     "  -v, --version  show the version and exit\n"
@@ -63,16 +66,46 @@ constexpr const char* kHelp =
 class TPrintingListener : public TPeakListener {
  public:
   long long StepsBefore = 0;
+  // Where the peaks go with --digest, instead of standard output.
+  TTraceDigest* Digest = nullptr;
   void PeakFound(int step, Extended xPrev1, Extended x) override {
+    if (Digest != nullptr) {
+      Digest->Add(static_cast<std::int64_t>(StepsBefore + step));
+      Digest->Add(xPrev1);
+      Digest->Add(x);
+      return;
+    }
     std::printf("peak %lld %s %s\n", StepsBefore + step, Hex(xPrev1).c_str(), Hex(x).c_str());
   }
 };
 
+void PrintState(const char* what, long long n, const TOscillatorModel& model,
+                const TTraceDigest& digest) {
+  std::printf("%s %lld %s %s %s %s\n", what, n, Hex(model.FTime).c_str(), Hex(model.FX).c_str(),
+              Hex(model.FV).c_str(), digest.Hex().c_str());
+}
+
+constexpr long long kMaxDigestSeconds = 1000000;
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const TToolCommandLine command(kProgram, kUsage, kHelp, {}, argc, argv);
+  const TToolCommandLine command(kProgram, kUsage, kHelp, {"--digest"}, argc, argv);
   if (command.Action() != TToolAction::Run) return command.Finish();
+  long long digestSeconds = 0;
+  if (const char* text = command.Option("--digest"); text != nullptr) {
+    const std::string range = " (1 to " + std::to_string(kMaxDigestSeconds) + "): ";
+    switch (ReadInteger(text, digestSeconds)) {
+      case TReadResult::NotANumber:
+        return command.Refuse("--digest is not a whole number" + range + Quoted(text));
+      case TReadResult::OutOfRange:
+        return command.Refuse("--digest is too large" + range + Quoted(text));
+      case TReadResult::Ok:
+        if (digestSeconds < 1 || digestSeconds > kMaxDigestSeconds)
+          return command.Refuse("--digest is out of range" + range + Quoted(text));
+        break;
+    }
+  }
   const std::vector<const char*>& args = command.Values();
   if (args.size() != 9)
     return command.Refuse("expected 9 values (m k f u x0 v0 F w ticks), got " +
@@ -106,6 +139,9 @@ int main(int argc, char** argv) {
   TOscillatorModel model = StartedModel(p, kTickIntervalMs);
 
   TPrintingListener listener;
+  TTraceDigest digest;
+  if (digestSeconds > 0) listener.Digest = &digest;
+  const long long samplePeriodMs = digestSeconds * 1000;
   for (long long n = 1; n <= ticks; ++n) {
     const TTickResult result = model.Tick(&listener);
     if (result.Failed()) {
@@ -115,10 +151,22 @@ int main(int argc, char** argv) {
       return 1;
     }
     listener.StepsBefore += result.StepsDone;
-    std::printf("tick %lld %s %s %s\n", n, Hex(model.FTime).c_str(), Hex(model.FX).c_str(),
-                Hex(model.FV).c_str());
+    if (digestSeconds > 0) {
+      digest.Add(model.FTime);
+      digest.Add(model.FX);
+      digest.Add(model.FV);
+      // A tick that reaches the next multiple of the sampling period.
+      const long long endMs = n * kTickIntervalMs;
+      if (endMs / samplePeriodMs > (endMs - kTickIntervalMs) / samplePeriodMs) {
+        PrintState("sample", n, model, digest);
+      }
+    } else {
+      std::printf("tick %lld %s %s %s\n", n, Hex(model.FTime).c_str(), Hex(model.FX).c_str(),
+                  Hex(model.FV).c_str());
+    }
     // A failed write ends a long run at once instead of after all its ticks.
     if (std::ferror(stdout)) break;
   }
+  if (digestSeconds > 0) PrintState("digest", ticks, model, digest);
   return OutputWritten(kProgram) ? 0 : 1;
 }
