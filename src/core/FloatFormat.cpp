@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -64,4 +65,11 @@ std::string FormatFixed(Extended value, int decimals, char separator, int precis
 
 std::string FormatFixedPoint(double value, int decimals) {
   return ToChars(value, std::chars_format::fixed, std::clamp(decimals, 0, kMaxFixedDecimals));
+}
+
+std::string ExtendedHex(Extended value) {
+  char text[21];
+  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(SignAndExponentOf(value)),
+                static_cast<unsigned long long>(SignificandOf(value)));
+  return text;
 }

@@ -38,3 +38,8 @@ std::string FormatFixed(Extended value, int decimals, char separator, int precis
 //
 // Contract: 0 <= decimals <= kMaxFixedDecimals; values outside are clamped.
 std::string FormatFixedPoint(double value, int decimals);
+
+// The 20 hexadecimal digits of an extended real's 80-bit pattern, sign and
+// exponent first, then the significand ("3fff8000000000000000" for 1): how
+// the traces write each value, the same on every platform.
+std::string ExtendedHex(Extended value);

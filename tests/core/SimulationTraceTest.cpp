@@ -7,31 +7,17 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
 
+#include "FloatFormat.h"
 #include "SimulationTestSupport.h"
 #include "TArithmeticError.h"
 #include "TSimulation.h"
 
 namespace {
-
-// The 20 hexadecimal digits of an extended real's 80 bits, most significant
-// byte first, as the trace tool prints them.
-std::string Hex(Extended value) {
-  unsigned char bytes[sizeof(Extended)] = {};
-  std::memcpy(bytes, &value, sizeof(Extended));
-  std::string text;
-  char digits[3];
-  for (int i = 9; i >= 0; --i) {
-    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned>(bytes[i]));
-    text += digits;
-  }
-  return text;
-}
 
 // Writes the trace tool's lines from what a simulation tells: every peak,
 // and the end of every `ticksPerLine` ticks as one tick of the trace.
@@ -48,8 +34,8 @@ class TTraceWriter : public TSimulationListener {
     WritePeaks(tick);
     if (++FTicks % FTicksPerLine != 0) return;
     const TOscillatorModel& m = Simulation->Model();
-    Text += "tick " + std::to_string(FTicks / FTicksPerLine) + " " + Hex(m.FTime) + " " +
-            Hex(m.FX) + " " + Hex(m.FV) + "\n";
+    Text += "tick " + std::to_string(FTicks / FTicksPerLine) + " " + ExtendedHex(m.FTime) + " " +
+            ExtendedHex(m.FX) + " " + ExtendedHex(m.FV) + "\n";
   }
   void OnFault(const TTickReport& tick) override {
     WritePeaks(tick);
@@ -61,8 +47,8 @@ class TTraceWriter : public TSimulationListener {
  private:
   void WritePeaks(const TTickReport& tick) {
     for (const TTickPeak& peak : tick.Peaks)
-      Text += "peak " + std::to_string(peak.RunStep) + " " + Hex(peak.XPrev1) + " " + Hex(peak.X) +
-              "\n";
+      Text += "peak " + std::to_string(peak.RunStep) + " " + ExtendedHex(peak.XPrev1) + " " +
+              ExtendedHex(peak.X) + "\n";
   }
 
   int FTicksPerLine;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "FloatFormat.h"
 #include "ModelSetup.h"
 #include "TOscillatorModel.h"
 #include "TParameterTable.h"
@@ -31,13 +32,6 @@
 #include "ToolOutput.h"
 
 namespace {
-
-std::string Hex(Extended value) {
-  char text[21];
-  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(SignAndExponentOf(value)),
-                static_cast<unsigned long long>(SignificandOf(value)));
-  return text;
-}
 
 constexpr const char* kProgram = "oscillator-trace";
 constexpr const char* kUsage =
@@ -75,14 +69,15 @@ class TPrintingListener : public TPeakListener {
       Digest->Add(x);
       return;
     }
-    std::printf("peak %lld %s %s\n", StepsBefore + step, Hex(xPrev1).c_str(), Hex(x).c_str());
+    std::printf("peak %lld %s %s\n", StepsBefore + step, ExtendedHex(xPrev1).c_str(),
+                ExtendedHex(x).c_str());
   }
 };
 
 void PrintState(const char* what, long long n, const TOscillatorModel& model,
                 const TTraceDigest& digest) {
-  std::printf("%s %lld %s %s %s %s\n", what, n, Hex(model.FTime).c_str(), Hex(model.FX).c_str(),
-              Hex(model.FV).c_str(), digest.Hex().c_str());
+  std::printf("%s %lld %s %s %s %s\n", what, n, ExtendedHex(model.FTime).c_str(),
+              ExtendedHex(model.FX).c_str(), ExtendedHex(model.FV).c_str(), digest.Hex().c_str());
 }
 
 constexpr long long kMaxDigestSeconds = 1000000;
@@ -161,8 +156,8 @@ int main(int argc, char** argv) {
         PrintState("sample", n, model, digest);
       }
     } else {
-      std::printf("tick %lld %s %s %s\n", n, Hex(model.FTime).c_str(), Hex(model.FX).c_str(),
-                  Hex(model.FV).c_str());
+      std::printf("tick %lld %s %s %s\n", n, ExtendedHex(model.FTime).c_str(),
+                  ExtendedHex(model.FX).c_str(), ExtendedHex(model.FV).c_str());
     }
     // A failed write ends a long run at once instead of after all its ticks.
     if (std::ferror(stdout)) break;
