@@ -490,7 +490,7 @@ void TShapesForm::FormCreate() {
     const Extended v = row.Field->Value();
     const Extended span = static_cast<Extended>(row.Spinner->Max()) - row.Spinner->Min();
     const Extended range = static_cast<Extended>(row.Field->RangeHigh()) - row.Field->RangeLow();
-    row.Spinner->SetPosition(static_cast<int>(std::nearbyint(v * span / range)) + 1);
+    row.Spinner->SetPosition(static_cast<int>(NearbyInt(v * span / range)) + 1);
   }
 
   // 5. and 6. Constants and the integration step; then the parameters in
