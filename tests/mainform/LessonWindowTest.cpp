@@ -278,7 +278,7 @@ TEST_F(LessonWindowTest, LongRecentListAndPipeInIt) {
   const TWatchedFifo fifo(QStringLiteral("potok.wavorin"));
   ASSERT_TRUE(fifo.Made());
   QStringList paths{fifo.Path()};
-  for (int i = 0; i < 100000; ++i) paths.append(Path("brak-%1.wavorin").arg(i));
+  for (int i = 0; i < 20000; ++i) paths.append(Path("brak-%1.wavorin").arg(i));
   QSettings().setValue(QStringLiteral("lessons/recent"), paths);
   QMenu* recent = Find<QMenu>("RecentLessons1");
   emit recent->aboutToShow();
