@@ -22,7 +22,7 @@ void AppendQuoted(std::string& out, const char* text) {
 
 // The parameters every line repeats: all but the drive frequency, which is
 // each line's own.
-constexpr bool ConstantOfTheCurve(const TParameterSpec& row) {
+constexpr bool ConstantOfTheCurve(const TParameterRow& row) {
   return row.Member != &TOscillatorParameters::FForceFrequency;
 }
 
@@ -70,7 +70,7 @@ std::string ResonanceCsvLine(const TResonancePoint& point,
   if (textbook) AppendCsvNumber(out, static_cast<double>(TextbookPhase(parameters, point.W)));
   out += ',';
   if (point.Fault) AppendQuoted(out, TArithmeticError::MessageFor(*point.Fault));
-  for (const TParameterSpec& row : TParameterTable::Rows) {
+  for (const TParameterRow& row : TParameterTable::Rows) {
     if (!ConstantOfTheCurve(row)) continue;
     out += ',';
     AppendCsvNumber(out, static_cast<double>(parameters.*row.Member));

@@ -14,7 +14,7 @@ bool SameBits(const Extended& a, const Extended& b) { return std::memcmp(&a, &b,
 }  // namespace
 
 bool TOscillatorParameters::SameAs(const TOscillatorParameters& o) const {
-  return std::ranges::all_of(TParameterTable::Rows, [&](const TParameterSpec& row) {
+  return std::ranges::all_of(TParameterTable::Rows, [&](const TParameterRow& row) {
     return SameBits(this->*row.Member, o.*row.Member);
   });
 }

@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "TParameterSpec.h"
+#include "TParameterRow.h"
 #include "TranslatableText.h"
 
 // The eight parameters of the oscillator in the panel's order (m, k, f, u,
@@ -18,7 +18,7 @@ class TParameterTable {
  public:
   static constexpr std::size_t Count = 8;
 
-  static constexpr std::array<TParameterSpec, Count> Rows = {{
+  static constexpr std::array<TParameterRow, Count> Rows = {{
       {"m", "m", QT_TRANSLATE_NOOP("TParameterTable", "kg"), &TOscillatorParameters::FMass, 0, 10,
        -1.7e308, 0, 100, 0},
       {"k", "k", QT_TRANSLATE_NOOP("TParameterTable", "N/m"), &TOscillatorParameters::FSpringCoeff,
@@ -52,8 +52,8 @@ class TParameterTable {
   }
 
   // The row of `member`; a pointer to no parameter throws std::out_of_range.
-  static constexpr const TParameterSpec& Of(Extended TOscillatorParameters::*member) {
-    for (const TParameterSpec& row : Rows)
+  static constexpr const TParameterRow& Of(Extended TOscillatorParameters::*member) {
+    for (const TParameterRow& row : Rows)
       if (row.Member == member) return row;
     throw std::out_of_range("not a parameter of the oscillator");
   }

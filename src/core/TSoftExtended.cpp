@@ -26,7 +26,7 @@ enum class TWhole { TowardMinus, TowardPlus, TowardZero, HalfAway, HalfEven };
 }  // namespace
 
 TSoftExtended TSoftExtended::Sqrt() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   switch (p.Kind) {
     case TKind::Invalid:
       return DefaultNan();
@@ -101,38 +101,38 @@ TSoftExtended Whole(TSoftExtended value, TWhole how, std::uint64_t sig, int exp)
 // Zeros, infinities and NaNs are their own whole numbers; as x + x, a NaN
 // comes out quiet and an invalid encoding as the default NaN.
 TSoftExtended TSoftExtended::Floor() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind != TKind::Finite) return *this + *this;
   return Whole(*this, TWhole::TowardMinus, p.Sig, p.Exp);
 }
 
 TSoftExtended TSoftExtended::Ceil() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind != TKind::Finite) return *this + *this;
   return Whole(*this, TWhole::TowardPlus, p.Sig, p.Exp);
 }
 
 TSoftExtended TSoftExtended::Trunc() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind != TKind::Finite) return *this + *this;
   return Whole(*this, TWhole::TowardZero, p.Sig, p.Exp);
 }
 
 TSoftExtended TSoftExtended::Round() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind != TKind::Finite) return *this + *this;
   return Whole(*this, TWhole::HalfAway, p.Sig, p.Exp);
 }
 
 TSoftExtended TSoftExtended::NearbyInt() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind != TKind::Finite) return *this + *this;
   return Whole(*this, TWhole::HalfEven, p.Sig, p.Exp);
 }
 
 TSoftExtended TSoftExtended::Fmod(TSoftExtended divisor) const {
-  const TParts px = Parts();
-  const TParts py = divisor.Parts();
+  const TFields px = Fields();
+  const TFields py = divisor.Fields();
   if (px.Kind >= TKind::Nan || py.Kind >= TKind::Nan) return PropagatedNan(*this, divisor);
   if (px.Kind == TKind::Infinite || py.Kind == TKind::Zero) return DefaultNan();
   // x itself, as the x87 writes it (a pseudo-denormal as the normal it is).
@@ -170,7 +170,7 @@ long double TSoftExtended::ToLongDouble() const {
     std::memcpy(&value, bytes, 10);
     return value;
   } else {
-    const TParts p = Parts();
+    const TFields p = Fields();
     switch (p.Kind) {
       case TKind::Zero:
         return p.Negative ? -0.0L : 0.0L;

@@ -132,7 +132,7 @@ class TSoftExtended {
   // What an operand is to the arithmetic.
   enum class TKind { Zero, Finite, Infinite, Nan, Invalid };
   // An operand taken apart: value = Sig * 2^Exp for Zero and Finite.
-  struct TParts {
+  struct TFields {
     TKind Kind;
     bool Negative;
     std::uint64_t Sig;
@@ -141,7 +141,7 @@ class TSoftExtended {
   // The smallest power of two in the format's subnormal grid.
   static constexpr int MinExp = 1 - 16383 - 63;
 
-  constexpr TParts Parts() const;
+  constexpr TFields Fields() const;
   static constexpr TSoftExtended FromInteger(long long value) {
     return value < 0 ? FromUnsigned(0 - static_cast<unsigned long long>(value), true)
                      : FromUnsigned(static_cast<unsigned long long>(value), false);
@@ -158,7 +158,7 @@ class TSoftExtended {
   static constexpr TSoftExtended Add(TSoftExtended a, TSoftExtended b);
   // a + (-b), except that a NaN operand keeps its sign.
   static constexpr TSoftExtended Subtract(TSoftExtended a, TSoftExtended b) {
-    if (a.Parts().Kind >= TKind::Nan || b.Parts().Kind >= TKind::Nan) return PropagatedNan(a, b);
+    if (a.Fields().Kind >= TKind::Nan || b.Fields().Kind >= TKind::Nan) return PropagatedNan(a, b);
     return Add(a, -b);
   }
   static constexpr TSoftExtended Multiply(TSoftExtended a, TSoftExtended b);
@@ -166,7 +166,7 @@ class TSoftExtended {
   static constexpr std::partial_ordering Compare(TSoftExtended a, TSoftExtended b);
   constexpr std::uint64_t ToInt64() const;
   constexpr std::uint64_t ToUint64() const {
-    const TParts p = Parts();
+    const TFields p = Fields();
     if (p.Kind == TKind::Finite && !p.Negative && p.Exp + 64 - std::countl_zero(p.Sig) <= 64) {
       return TruncatedMagnitude();
     }
@@ -249,7 +249,7 @@ constexpr TSoftExtended TSoftExtended::Rounded(bool negative, TWide sig, int exp
   return FromBits(negative, static_cast<std::uint16_t>(biased), g.Sig);
 }
 
-constexpr TSoftExtended::TParts TSoftExtended::Parts() const {
+constexpr TSoftExtended::TFields TSoftExtended::Fields() const {
   const int e = BiasedExponent();
   const bool integerBit = (FSignificand >> 63) != 0;
   if (e == 0x7FFF) {
@@ -267,15 +267,15 @@ constexpr TSoftExtended::TParts TSoftExtended::Parts() const {
 }
 
 constexpr bool TSoftExtended::IsNan() const {
-  const TKind k = Parts().Kind;
+  const TKind k = Fields().Kind;
   return k == TKind::Nan || k == TKind::Invalid;
 }
 
-constexpr bool TSoftExtended::IsInf() const { return Parts().Kind == TKind::Infinite; }
+constexpr bool TSoftExtended::IsInf() const { return Fields().Kind == TKind::Infinite; }
 
 constexpr TSoftExtended TSoftExtended::PropagatedNan(TSoftExtended a, TSoftExtended b) {
-  const TKind ka = a.Parts().Kind;
-  const TKind kb = b.Parts().Kind;
+  const TKind ka = a.Fields().Kind;
+  const TKind kb = b.Fields().Kind;
   if (ka == TKind::Invalid || kb == TKind::Invalid) return DefaultNan();
   if (ka != TKind::Nan) return Quiet(b);
   if (kb != TKind::Nan) return Quiet(a);
@@ -288,8 +288,8 @@ constexpr TSoftExtended TSoftExtended::PropagatedNan(TSoftExtended a, TSoftExten
 }
 
 constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
-  const TParts pa = a.Parts();
-  const TParts pb = b.Parts();
+  const TFields pa = a.Fields();
+  const TFields pb = b.Fields();
   if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return PropagatedNan(a, b);
   if (pa.Kind == TKind::Infinite || pb.Kind == TKind::Infinite) {
     if (pa.Kind == TKind::Infinite && pb.Kind == TKind::Infinite && pa.Negative != pb.Negative) {
@@ -301,8 +301,8 @@ constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
     return FromBits(pa.Negative && pb.Negative, 0, 0);
   }
   // The operand with the larger exponent first; a zero has the smallest.
-  TParts big = pa;
-  TParts small = pb;
+  TFields big = pa;
+  TFields small = pb;
   if (pb.Exp > pa.Exp) {
     big = pb;
     small = pa;
@@ -352,8 +352,8 @@ constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
 }
 
 constexpr TSoftExtended TSoftExtended::Multiply(TSoftExtended a, TSoftExtended b) {
-  const TParts pa = a.Parts();
-  const TParts pb = b.Parts();
+  const TFields pa = a.Fields();
+  const TFields pb = b.Fields();
   if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return PropagatedNan(a, b);
   const bool negative = pa.Negative != pb.Negative;
   if (pa.Kind == TKind::Infinite || pb.Kind == TKind::Infinite) {
@@ -386,8 +386,8 @@ constexpr TSoftExtended TSoftExtended::Multiply(TSoftExtended a, TSoftExtended b
 }
 
 constexpr TSoftExtended TSoftExtended::Divide(TSoftExtended a, TSoftExtended b) {
-  const TParts pa = a.Parts();
-  const TParts pb = b.Parts();
+  const TFields pa = a.Fields();
+  const TFields pb = b.Fields();
   if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return PropagatedNan(a, b);
   const bool negative = pa.Negative != pb.Negative;
   if (pa.Kind == TKind::Infinite) {
@@ -411,12 +411,12 @@ constexpr TSoftExtended TSoftExtended::Divide(TSoftExtended a, TSoftExtended b) 
 }
 
 constexpr std::partial_ordering TSoftExtended::Compare(TSoftExtended a, TSoftExtended b) {
-  const TParts pa = a.Parts();
-  const TParts pb = b.Parts();
+  const TFields pa = a.Fields();
+  const TFields pb = b.Fields();
   if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return std::partial_ordering::unordered;
   // A magnitude key that orders like the values: (exponent, significand),
   // infinity above every finite value.
-  const auto key = [](const TParts& p) -> TWide {
+  const auto key = [](const TFields& p) -> TWide {
     if (p.Kind == TKind::Zero) return 0;
     if (p.Kind == TKind::Infinite) return ~TWide{0};
     const int shift = std::countl_zero(p.Sig);
@@ -451,7 +451,7 @@ constexpr TSoftExtended::TSoftExtended(double value) {
 }
 
 constexpr TSoftExtended::operator double() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   const std::uint64_t sign = p.Negative ? 0x8000000000000000u : 0;
   switch (p.Kind) {
     case TKind::Zero:
@@ -477,7 +477,7 @@ constexpr TSoftExtended::operator double() const {
 
 constexpr TSoftExtended::operator float() const {
   // Through double would round twice; the x87 rounds once.
-  const TParts p = Parts();
+  const TFields p = Fields();
   const std::uint32_t sign = p.Negative ? 0x80000000u : 0;
   switch (p.Kind) {
     case TKind::Zero:
@@ -501,7 +501,7 @@ constexpr TSoftExtended::operator float() const {
 }
 
 constexpr std::uint64_t TSoftExtended::TruncatedMagnitude() const {
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind == TKind::Zero || p.Exp <= -64) return 0;
   if (p.Exp < 0) return p.Sig >> -p.Exp;
   return p.Exp == 0 ? p.Sig : p.Sig << p.Exp;
@@ -509,7 +509,7 @@ constexpr std::uint64_t TSoftExtended::TruncatedMagnitude() const {
 
 constexpr std::uint64_t TSoftExtended::ToInt64() const {
   constexpr std::uint64_t Indefinite = 0x8000000000000000u;
-  const TParts p = Parts();
+  const TFields p = Fields();
   if (p.Kind >= TKind::Infinite) return Indefinite;
   // Finite with 2^Exp * Sig; from 2^64 up it is out of range.
   if (p.Kind == TKind::Finite && p.Exp + 64 - std::countl_zero(p.Sig) > 64) return Indefinite;

@@ -181,7 +181,7 @@ std::array<TShapesForm::TPanelRow, 8> TShapesForm::PanelRows() const {
   static_assert(TParameterTable::Count == 8);
   std::array<TPanelRow, 8> rows{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const TParameterSpec& spec = TParameterTable::Rows[i];
+    const TParameterRow& spec = TParameterTable::Rows[i];
     rows[i] = {fields[i],      spinners[i],  spec.Member,  spec.RangeLow,
                spec.RangeHigh, spec.SpinMin, spec.SpinMax, spec.DesignedLow};
   }

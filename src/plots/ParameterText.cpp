@@ -19,7 +19,7 @@ QString Number(Extended value) {
 
 QString ParametersLine(const TOscillatorParameters& p) {
   QStringList parts;
-  for (const TParameterSpec& row : TParameterTable::Rows) {
+  for (const TParameterRow& row : TParameterTable::Rows) {
     QString part = QString::fromUtf8(row.Symbol) + QStringLiteral(" = ") + Number(p.*row.Member);
     if (*row.Unit != '\0')
       part += QLatin1Char(' ') + QCoreApplication::translate("TParameterTable", row.Unit);

@@ -11,7 +11,7 @@ namespace {
 // Each parameter on its own tells two sets apart, down to the sign of 0;
 // a NaN is the same as itself.
 TEST(OscillatorParametersTest, SameAsComparesTheBitsOfEachParameter) {
-  for (const TParameterSpec& row : TParameterTable::Rows) {
+  for (const TParameterRow& row : TParameterTable::Rows) {
     SCOPED_TRACE(row.Key);
     TOscillatorParameters a;
     TOscillatorParameters b;

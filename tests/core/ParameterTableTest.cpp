@@ -16,7 +16,7 @@ namespace {
 TEST(ParameterTableTest, KeysAndMembersNameEachParameterOnce) {
   std::set<std::string> keys;
   for (std::size_t i = 0; i < TParameterTable::Count; ++i) {
-    const TParameterSpec& row = TParameterTable::Rows[i];
+    const TParameterRow& row = TParameterTable::Rows[i];
     SCOPED_TRACE(row.Key);
     EXPECT_TRUE(keys.insert(row.Key).second);
     for (std::size_t j = 0; j < i; ++j) EXPECT_NE(TParameterTable::Rows[j].Member, row.Member);
@@ -30,7 +30,7 @@ TEST(ParameterTableTest, KeysAndMembersNameEachParameterOnce) {
 // A field's range lies inside its spin button's limits, begins at or above
 // the form's designed lower bound and holds no value the tools refuse.
 TEST(ParameterTableTest, RangesLieInsideTheLimitsAndBounds) {
-  for (const TParameterSpec& row : TParameterTable::Rows) {
+  for (const TParameterRow& row : TParameterTable::Rows) {
     SCOPED_TRACE(row.Key);
     EXPECT_LT(row.RangeLow, row.RangeHigh);
     EXPECT_LT(row.SpinMin, row.SpinMax);
@@ -46,7 +46,7 @@ TEST(ParameterTableTest, RangesLieInsideTheLimitsAndBounds) {
 // fields take.
 TEST(ParameterTableTest, StartUpValuesAndExperimentsLieInTheRanges) {
   const auto inRanges = [](const TOscillatorParameters& p) {
-    for (const TParameterSpec& row : TParameterTable::Rows) {
+    for (const TParameterRow& row : TParameterTable::Rows) {
       SCOPED_TRACE(row.Key);
       EXPECT_GE(p.*row.Member, row.RangeLow);
       EXPECT_LE(p.*row.Member, row.RangeHigh);

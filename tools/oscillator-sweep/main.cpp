@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
   TOscillatorParameters p;
   p.FForceFrequency = 0;
   for (std::size_t i = 0; i < 7; ++i) {
-    const TParameterSpec& row = TParameterTable::Rows[i];
+    const TParameterRow& row = TParameterTable::Rows[i];
     const double lowest =
         row.Member == &TOscillatorParameters::FForceAmplitude ? 0.0 : row.PhysicalLow;
     double value = 0;

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   // window does.
   TOscillatorParameters p;
   for (std::size_t i = 0; i < TParameterTable::Count; ++i) {
-    const TParameterSpec& row = TParameterTable::Rows[i];
+    const TParameterRow& row = TParameterTable::Rows[i];
     double value = 0;
     const std::string refusal = ReadParameter(row.Key, args[i], row.PhysicalLow, value);
     if (!refusal.empty()) return command.Refuse(refusal);

@@ -5,7 +5,7 @@
 
 // One of the oscillator's eight parameters as the program shows, reads and
 // bounds it: the row of TParameterTable. Numbers are in SI units.
-struct TParameterSpec {
+struct TParameterRow {
   const char* Key;     // in lesson files and on the tools' command lines, ASCII: "x0"
   const char* Symbol;  // as pictures and files show it, UTF-8: "x₀"
   const char* Unit;    // SI, UTF-8, translated in context "TParameterTable"; "" for none
