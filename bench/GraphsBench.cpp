@@ -40,7 +40,7 @@ struct TRun {
 void Redraw(benchmark::State& state) {
   // Without dry friction when the theory is shown, so that there is one.
   const bool theory = state.range(2) != 0;
-  TRun run(theory ? 0.0L : 0.01L);
+  TRun run(theory ? EXTENDED_LITERAL(0.0) : EXTENDED_LITERAL(0.01));
   TMotionEvents events(run.Model, run.Record, nullptr);
   TGraphsForm form(events, nullptr);
   form.resize(560, 520);

@@ -25,16 +25,18 @@ std::vector<Extended> Arguments(TRange range) {
     const Extended w = static_cast<Extended>(hundredths(random)) / 100;
     switch (range) {
       case Quarter:
-        x = static_cast<Extended>(unit(random)) * 0.785L;
+        x = static_cast<Extended>(unit(random)) * EXTENDED_LITERAL(0.785);
         break;
       case Minute:
-        x = static_cast<Extended>(static_cast<long>(unit(random) * 600'000)) * 0.0001L * w;
+        x = static_cast<Extended>(static_cast<long>(unit(random) * 600'000)) *
+            EXTENDED_LITERAL(0.0001) * w;
         break;
       case TenHours:
-        x = static_cast<Extended>(static_cast<long>(unit(random) * 360'000'000)) * 0.0001L * w;
+        x = static_cast<Extended>(static_cast<long>(unit(random) * 360'000'000)) *
+            EXTENDED_LITERAL(0.0001) * w;
         break;
       case Huge:
-        x = static_cast<Extended>(unit(random)) * 1e30L;
+        x = static_cast<Extended>(unit(random)) * EXTENDED_LITERAL(1e30);
         break;
     }
   }
@@ -52,7 +54,14 @@ void Cosine(benchmark::State& state) {
 }
 
 Extended ModelCos(Extended x) { return modelmath::Cos(x); }
-Extended LibraryCos(Extended x) { return std::cos(x); }
+// cosl, through long double with the software type.
+Extended LibraryCos(Extended x) {
+#ifdef WAVORIN_EXTENDED_IS_SOFTWARE
+  return Extended::FromLongDouble(std::cos(LongDoubleOf(x)));
+#else
+  return std::cos(x);
+#endif
+}
 
 void Ranges(benchmark::internal::Benchmark* b) {
   b->ArgName("range");  // 0 quarter period, 1 minute, 2 ten hours, 3 up to 1e30

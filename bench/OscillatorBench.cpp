@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one tick (750 steps) of the oscillator, beside a baseline loop
-// that does the same arithmetic in plain long double expressions, in the same
+// that does the same arithmetic in plain Extended expressions, in the same
 // order, without calls into the model and without fault checks. Both report
 // the time per step; the reporter prints the ratio core/baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
+#include "ModelMath.h"
 #include "ModelSetup.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
@@ -51,7 +51,7 @@ void BaselineTick(const TOscillatorModel& model, TBaselineState& s) {
     Extended fi = (-x) * k - v * f;
     if (v > 0) fi = fi - (u * m) * g;
     if (v < 0) fi = fi + (u * m) * g;
-    const Extended fd = std::cos((t + dt) * w + phase) * F;
+    const Extended fd = modelmath::Cos((t + dt) * w + phase) * F;
     const Extended total = fd + fi;
     dx = ((total / (m * EXTENDED_LITERAL(2.0))) * dt + v) * dt;
     dv = (total / m) * dt;
@@ -71,7 +71,9 @@ TBaselineState BaselineStart(const TOscillatorModel& model) {
   return {model.FTime, model.FX, model.FV, model.FDX, model.FDV, model.FXPrev1, model.FXPrev2};
 }
 
-bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(Extended a, Extended b) {
+  return SignAndExponentOf(a) == SignAndExponentOf(b) && SignificandOf(a) == SignificandOf(b);
+}
 
 // The baseline is only a baseline if it computes the model's numbers: one
 // tick of each from the same start must agree bit for bit.

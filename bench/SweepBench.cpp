@@ -22,7 +22,7 @@ namespace {
 constexpr TOscillatorParameters Driven{.FViscousCoeff = 1.0, .FForceAmplitude = 1.0};
 
 void Sweep60(benchmark::State& state, unsigned threads) {
-  const double w0 = std::sqrt(Driven.FSpringCoeff / Driven.FMass);
+  const double w0 = static_cast<double>(SquareRoot(Driven.FSpringCoeff / Driven.FMass));
   const std::vector<double> frequencies = TResonanceSweep::Frequencies(0.2 * w0, 2 * w0, 60);
   double simulated = 0;
   for (auto _ : state) {
@@ -56,7 +56,7 @@ void Tick(benchmark::State& state, double startTime) {
 // in the window's ticks of 750 steps and without measuring anything: the
 // model's own cost of the sweep's simulated time.
 void PlainRuns(benchmark::State& state) {
-  const double w0 = std::sqrt(Driven.FSpringCoeff / Driven.FMass);
+  const double w0 = static_cast<double>(SquareRoot(Driven.FSpringCoeff / Driven.FMass));
   const std::vector<double> frequencies = TResonanceSweep::Frequencies(0.2 * w0, 2 * w0, 60);
   TResonanceSweep sweep(Driven, frequencies);
   const std::vector<TResonancePoint> points = sweep.Run(1);
@@ -103,7 +103,7 @@ void LessonTicks(benchmark::State& state) {
       TOscillatorParameters driven = Lesson;
       driven.FForceFrequency = w;
       TOscillatorModel model = StartedModel(driven);
-      while (model.FTime < 20.0L) benchmark::DoNotOptimize(model.Tick(nullptr));
+      while (model.FTime < 20) benchmark::DoNotOptimize(model.Tick(nullptr));
       simulated += static_cast<double>(model.FTime);
     }
   }

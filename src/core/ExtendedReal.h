@@ -91,9 +91,9 @@ inline long double LongDoubleOf(Extended x) { return x.ToLongDouble(); }
 inline std::uint16_t SignAndExponentOf(Extended x) { return x.SignAndExponent(); }
 inline std::uint64_t SignificandOf(Extended x) { return x.Significand(); }
 
-// The functions of the model's motion that the software type does not have
-// yet: computed through the x87 type for now.
-#include "SoftMathShim.h"
+// <cmath>'s functions do not take the software type: the model's own
+// elementary functions on Extended are in ModelMath.h (namespace
+// modelmath), and give the same bits with either type.
 
 #else
 

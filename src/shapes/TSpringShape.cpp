@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TSpringShape.h"
 
-#include <cmath>
-
 #include "ExtendedReal.h"
+#include "ModelMath.h"
 #include "PixelMath.h"
 
 namespace {
@@ -33,7 +32,7 @@ void TSpringShape::Draw(TCanvas& canvas) {
     for (int i = 1; i <= SegmentsPerCoil; ++i) {
       const Extended e = step * static_cast<Extended>(SegmentsPerCoil * d + i);
       const Extended angle = TwoPi * e / coilLength;
-      const int y = pixel::Round(static_cast<Extended>(mid) - std::sin(angle) * amplitude);
+      const int y = pixel::Round(static_cast<Extended>(mid) - modelmath::Sin(angle) * amplitude);
       const int x = pixel::Round(static_cast<Extended>(FLeft) + e);
       canvas.LineTo(x, y);
     }

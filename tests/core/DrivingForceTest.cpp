@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ExtendedTestSupport.h"
 #include "OscillatorTestSupport.h"
 
 namespace {
@@ -53,8 +54,9 @@ TEST(DrivingForceTest, AfterResetIsTheForceOneStepLater) {
   model.ResetState();
   const Extended force = model.DrivingForce(model.FForceAmplitude, model.FForceFrequency,
                                             model.FTime, model.FForcePhase);
-  EXPECT_PRED_FORMAT2(SameBits, force,
-                      std::cos(EXTENDED_LITERAL(4.0) * DefaultTimeStep) * EXTENDED_LITERAL(3.0));
+  EXPECT_PRED_FORMAT2(
+      SameBits, force,
+      extendedtest::LibraryCos(EXTENDED_LITERAL(4.0) * DefaultTimeStep) * EXTENDED_LITERAL(3.0));
   EXPECT_NE(force, EXTENDED_LITERAL(3.0));
 }
 
@@ -63,8 +65,9 @@ TEST(DrivingForceTest, FormsTheAngleAsTimePlusStepTimesFrequencyPlusPhase) {
   const Extended t = EXTENDED_LITERAL(0.3);
   const Extended w = EXTENDED_LITERAL(7.0);
   const Extended phase = EXTENDED_LITERAL(0.25);
-  EXPECT_PRED_FORMAT2(SameBits, model.DrivingForce(EXTENDED_LITERAL(2.0), w, t, phase),
-                      std::cos((t + DefaultTimeStep) * w + phase) * EXTENDED_LITERAL(2.0));
+  EXPECT_PRED_FORMAT2(
+      SameBits, model.DrivingForce(EXTENDED_LITERAL(2.0), w, t, phase),
+      extendedtest::LibraryCos((t + DefaultTimeStep) * w + phase) * EXTENDED_LITERAL(2.0));
 }
 
 }  // namespace

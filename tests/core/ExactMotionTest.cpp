@@ -8,6 +8,7 @@
 #include <ostream>
 #include <string>
 
+#include "ExtendedTestSupport.h"
 #include "TExactMotion.h"
 #include "TOscillatorParameters.h"
 
@@ -28,7 +29,7 @@ struct TState {
 Extended Acceleration(const TOscillatorParameters& p, Extended t, TState s, int dir) {
   const Extended force = -p.FSpringCoeff * s.X - p.FViscousCoeff * s.V -
                          p.FFrictionCoeff * p.FMass * Gravity * dir +
-                         p.FForceAmplitude * std::cos(p.FForceFrequency * t);
+                         p.FForceAmplitude * extendedtest::LibraryCos(p.FForceFrequency * t);
   return force / p.FMass;
 }
 

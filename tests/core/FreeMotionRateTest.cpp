@@ -7,6 +7,7 @@
 #include <ostream>
 #include <vector>
 
+#include "ModelMath.h"
 #include "OscillatorTestSupport.h"
 #include "TFreeMotionRate.h"
 
@@ -50,9 +51,9 @@ TEST_P(FreeMotionRateTest, PeaksOfTheModelsFreeSwing) {
   const RecordedPeak& first = peaks.Peaks.front();
   const RecordedPeak& last = peaks.Peaks[static_cast<std::size_t>(c.Swings)];
   const Extended span = static_cast<Extended>(last.Step - first.Step) * model.FTimeStep;
-  const Extended measured = std::log(first.XPrev1 / last.XPrev1) / span;
+  const Extended measured = modelmath::Log(first.XPrev1 / last.XPrev1) / span;
   const Extended swing = 2 * Pi / free.Frequency;
-  const Extended expected = free.Rate - std::log(TOscillatorModel::PeakFactor) / swing;
+  const Extended expected = free.Rate - modelmath::Log(TOscillatorModel::PeakFactor) / swing;
   EXPECT_NEAR(static_cast<double>(measured), static_cast<double>(expected),
               1e-3 * static_cast<double>(Abs(free.Rate) + Abs(expected)));
   EXPECT_GT(measured, free.Rate);
@@ -107,7 +108,7 @@ TEST(FreeMotionRateTest, WithoutASwingTheSlowerModeSetsTheRate) {
       if (early == 0 && model.FTime >= c.From) early = c.Velocity ? model.FV : model.FX;
     }
     const Extended late = c.Velocity ? model.FV : model.FX;
-    const Extended measured = std::log(early / late) / (c.To - c.From);
+    const Extended measured = modelmath::Log(early / late) / (c.To - c.From);
     EXPECT_NEAR(static_cast<double>(measured / free.Rate), 1.0, 1e-3);
   }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtendedTestSupport.h"
 #include "ModelMath.h"
 
 namespace {
@@ -28,8 +29,8 @@ struct TModelMathReference {
 #include "ModelMathReference.inc"
 
 bool SameBits(Extended a, Extended b) {
-  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
-  return a == b && std::signbit(a) == std::signbit(b);
+  if (IsNan(a) || IsNan(b)) return IsNan(a) && IsNan(b);
+  return SignAndExponentOf(a) == SignAndExponentOf(b) && SignificandOf(a) == SignificandOf(b);
 }
 
 // The traces were made with the x86-64 GNU C library; elsewhere its cosl is
@@ -50,15 +51,17 @@ struct TDifferences {
 
 void Compare(Extended x, TDifferences& d) {
   ++d.Compared;
-  if (!SameBits(modelmath::Cos(x), std::cos(x)) && d.Cos.size() < 5) d.Cos.push_back(x);
-  if (!SameBits(modelmath::Sin(x), std::sin(x)) && d.Sin.size() < 5) d.Sin.push_back(x);
+  if (!SameBits(modelmath::Cos(x), extendedtest::LibraryCos(x)) && d.Cos.size() < 5)
+    d.Cos.push_back(x);
+  if (!SameBits(modelmath::Sin(x), extendedtest::LibrarySin(x)) && d.Sin.size() < 5)
+    d.Sin.push_back(x);
 }
 
 std::string Listed(const std::vector<Extended>& xs) {
   std::string s;
   char buffer[64];
   for (Extended x : xs) {
-    std::snprintf(buffer, sizeof buffer, " %La", x);
+    std::snprintf(buffer, sizeof buffer, " %La", LongDoubleOf(x));
     s += buffer;
   }
   return s;
@@ -75,7 +78,7 @@ TEST(ModelMathTest, CosineIsTheReferenceLibrarysOnTheModelsArguments) {
   std::uniform_int_distribution<int> hundredths(0, 5000);
   std::uniform_real_distribution<double> anyW(0, 3141.59);
   std::uniform_real_distribution<double> anyPhase(-3.2, 3.2);
-  const Extended dt = 0.0001L;
+  const Extended dt = EXTENDED_LITERAL(0.0001);
   TDifferences d;
   for (int i = 0; i < 1'000'000; ++i) {
     const Extended t = static_cast<Extended>(steps(random)) * dt;
@@ -104,10 +107,11 @@ TEST(ModelMathTest, CosineIsTheReferenceLibrarysOnTheModelsArguments) {
 TEST(ModelMathTest, CosineIsTheReferenceLibrarysAlongARun) {
   if (!HaveReferenceLibrary) GTEST_SKIP() << "no reference cosl on this platform";
   TDifferences d;
-  for (const Extended w : {1.0L, 3.0L, 4.47L, 50.0L}) {
+  for (const Extended w : {EXTENDED_LITERAL(1.0), EXTENDED_LITERAL(3.0), EXTENDED_LITERAL(4.47),
+                           EXTENDED_LITERAL(50.0)}) {
     Extended t = 0;
     for (int i = 0; i < 600'000; i += 4) {
-      t += 0.0004L;
+      t += EXTENDED_LITERAL(0.0004);
       Compare(t * w, d);
     }
   }
@@ -121,40 +125,43 @@ TEST(ModelMathTest, CosineIsTheReferenceLibrarysAlongARun) {
 // two up to the largest number, infinities and NaN.
 TEST(ModelMathTest, CosineIsTheReferenceLibrarysAtTheEdges) {
   if (!HaveReferenceLibrary) GTEST_SKIP() << "no reference cosl on this platform";
-  std::vector<Extended> xs = {0.0L,
-                              std::numeric_limits<Extended>::denorm_min(),
-                              std::numeric_limits<Extended>::min(),
-                              0x1p-70L,
-                              0x1p-57L,
-                              0x1.fffffffffffffffep-58L,
-                              0x1p-33L,
-                              0x1.921fb54442d1846ap-1L,  // pi/4
-                              0x1.921fb545fffffffep-1L,  // the last without reduction
-                              0x1.921fb546p-1L,
-                              std::numeric_limits<Extended>::max(),
-                              std::numeric_limits<Extended>::infinity(),
-                              std::numeric_limits<Extended>::quiet_NaN()};
+  std::vector<Extended> xs = {
+      EXTENDED_LITERAL(0.0),
+      std::numeric_limits<Extended>::denorm_min(),
+      std::numeric_limits<Extended>::min(),
+      EXTENDED_LITERAL(0x1p-70),
+      EXTENDED_LITERAL(0x1p-57),
+      EXTENDED_LITERAL(0x1.fffffffffffffffep-58),
+      EXTENDED_LITERAL(0x1p-33),
+      EXTENDED_LITERAL(0x1.921fb54442d1846ap-1),  // pi/4
+      EXTENDED_LITERAL(0x1.921fb545fffffffep-1),  // the last without reduction
+      EXTENDED_LITERAL(0x1.921fb546p-1),
+      std::numeric_limits<Extended>::max(),
+      std::numeric_limits<Extended>::infinity(),
+      std::numeric_limits<Extended>::quiet_NaN()};
   // The table's points and the half-way points between them.
   for (int k = 19; k <= 101; ++k) {
     xs.push_back(static_cast<Extended>(k) / 128);
-    xs.push_back((static_cast<Extended>(k) + 0.5L) / 128);
+    xs.push_back((static_cast<Extended>(k) + EXTENDED_LITERAL(0.5)) / 128);
   }
   // The nearest numbers to k*pi/2 (from its value to 128 bits).
-  const Extended halfPiHigh = 0x1.921fb54442d1846ap+0L;
-  const Extended halfPiLow = -0x1.d9cceba3f91f1976p-66L;
+  const Extended halfPiHigh = EXTENDED_LITERAL(0x1.921fb54442d1846ap+0);
+  const Extended halfPiLow = -EXTENDED_LITERAL(0x1.d9cceba3f91f1976p-66);
   for (long k = 1; k <= 100'000'000; k = k < 100 ? k + 1 : k * 3 + 1) {
     const auto ke = static_cast<Extended>(k);
     xs.push_back(ke * halfPiHigh + ke * halfPiLow);
   }
   // Every power of two, the number below each and the largest ones.
   for (int e = -16445; e <= 16383; e += (e < -80 || e > 80) ? 97 : 1) {
-    xs.push_back(std::ldexp(1.0L, e));
-    xs.push_back(std::nextafter(std::ldexp(1.0L, e), 0.0L));
+    xs.push_back(extendedtest::ScaledBy2(EXTENDED_LITERAL(1.0), e));
+    xs.push_back(extendedtest::NextAfter(extendedtest::ScaledBy2(EXTENDED_LITERAL(1.0), e),
+                                         EXTENDED_LITERAL(0.0)));
   }
   TDifferences d;
   for (std::size_t i = 0, n = xs.size(); i < n; ++i) {
-    for (const Extended x : {xs[i], std::nextafter(xs[i], 0.0L),
-                             std::nextafter(xs[i], std::numeric_limits<Extended>::infinity())}) {
+    for (const Extended x :
+         {xs[i], extendedtest::NextAfter(xs[i], EXTENDED_LITERAL(0.0)),
+          extendedtest::NextAfter(xs[i], std::numeric_limits<Extended>::infinity())}) {
       Compare(x, d);
       Compare(-x, d);
     }
@@ -174,8 +181,9 @@ TEST(ModelMathTest, CosineIsTheReferenceLibrarysOnAnyArgument) {
   TDifferences d;
   for (int i = 0; i < 200'000; ++i) {
     const Extended significand =
-        static_cast<Extended>(random() | 0x8000'0000'0000'0000U) * 0x1p-64L;
-    Compare(std::ldexp(significand, i % 2 == 0 ? exponent(random) : nearby(random)), d);
+        static_cast<Extended>(random() | 0x8000'0000'0000'0000U) * EXTENDED_LITERAL(0x1p-64);
+    Compare(extendedtest::ScaledBy2(significand, i % 2 == 0 ? exponent(random) : nearby(random)),
+            d);
   }
   EXPECT_TRUE(d.Cos.empty()) << "cos differs at" << Listed(d.Cos);
   EXPECT_TRUE(d.Sin.empty()) << "sin differs at" << Listed(d.Sin);
@@ -200,10 +208,9 @@ TEST(ModelMathTest, FunctionsAreWithinTheirBoundsOfMpfr) {
   std::map<std::string, int> counted;
   for (const TModelMathReference& r : ModelMathReference) {
     const Extended value = functions.at(r.Function)(r.X, r.Y);
-    int e = 0;
-    (void)std::frexp(r.High, &e);
-    const Extended ulp = std::ldexp(1.0L, e - 64);
-    const double error = static_cast<double>(std::fabs(((value - r.High) - r.Low) / ulp));
+    const int e = extendedtest::BinaryExponentOf(r.High);
+    const Extended ulp = extendedtest::ScaledBy2(EXTENDED_LITERAL(1.0), e - 64);
+    const double error = static_cast<double>(Abs(((value - r.High) - r.Low) / ulp));
     worst[r.Function] = std::max(worst[r.Function], error);
     ++counted[r.Function];
     EXPECT_LE(error, bounds.at(r.Function))
@@ -219,7 +226,7 @@ TEST(ModelMathTest, FunctionsAreWithinTheirBoundsOfMpfr) {
 TEST(ModelMathTest, SpecialValues) {
   const Extended inf = std::numeric_limits<Extended>::infinity();
   const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
-  const Extended pi = 0x1.921fb54442d1846ap+1L;
+  const Extended pi = EXTENDED_LITERAL(0x1.921fb54442d1846ap+1);
   const struct {
     const char* Name;
     Extended Value;
@@ -242,29 +249,34 @@ TEST(ModelMathTest, SpecialValues) {
       {"Log1p(-2)", modelmath::Log1p(-2), nan},
       {"Atan2(0, 1)", modelmath::Atan2(0, 1), 0},
       {"Atan2(0, -1)", modelmath::Atan2(0, -1), pi},
-      {"Atan2(-0, -0)", modelmath::Atan2(-0.0L, -0.0L), -pi},
+      {"Atan2(-0, -0)", modelmath::Atan2(-EXTENDED_LITERAL(0.0), -EXTENDED_LITERAL(0.0)), -pi},
       {"Atan2(1, 0)", modelmath::Atan2(1, 0), pi / 2},
       {"Atan2(-1, 0)", modelmath::Atan2(-1, 0), -pi / 2},
       {"Atan2(1, 1)", modelmath::Atan2(1, 1), pi / 4},
       {"Atan2(1, -inf)", modelmath::Atan2(1, -inf), pi},
       {"Atan2(nan, 1)", modelmath::Atan2(nan, 1), nan},
       {"Hypot(3, 4)", modelmath::Hypot(3, 4), 5},
-      {"Hypot(-0, 0)", modelmath::Hypot(-0.0L, 0), 0},
+      {"Hypot(-0, 0)", modelmath::Hypot(-EXTENDED_LITERAL(0.0), 0), 0},
       {"Hypot(inf, nan)", modelmath::Hypot(inf, nan), inf},
-      {"Hypot(1e4000, 1e4000)", modelmath::Hypot(1e4000L, 1e4000L), 1e4000L * std::sqrt(2.0L)},
-      {"Hypot(1e-4000, 1e-4000)", modelmath::Hypot(1e-4000L, 1e-4000L), 1e-4000L * std::sqrt(2.0L)},
+      {"Hypot(1e4000, 1e4000)",
+       modelmath::Hypot(EXTENDED_LITERAL(1e4000), EXTENDED_LITERAL(1e4000)),
+       EXTENDED_LITERAL(1e4000) * SquareRoot(EXTENDED_LITERAL(2.0))},
+      {"Hypot(1e-4000, 1e-4000)",
+       modelmath::Hypot(EXTENDED_LITERAL(1e-4000), EXTENDED_LITERAL(1e-4000)),
+       EXTENDED_LITERAL(1e-4000) * SquareRoot(EXTENDED_LITERAL(2.0))},
       {"Cos(inf)", modelmath::Cos(inf), nan},
-      {"Sin(-0)", modelmath::Sin(-0.0L), -0.0L},
+      {"Sin(-0)", modelmath::Sin(-EXTENDED_LITERAL(0.0)), -EXTENDED_LITERAL(0.0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    if (std::isnan(c.Expected)) {
-      EXPECT_TRUE(std::isnan(c.Value));
-    } else if (c.Expected == 0 || std::isinf(c.Expected)) {
+    if (IsNan(c.Expected)) {
+      EXPECT_TRUE(IsNan(c.Value));
+    } else if (c.Expected == 0 || IsInf(c.Expected)) {
       EXPECT_EQ(c.Value, c.Expected);
-      EXPECT_EQ(std::signbit(c.Value), std::signbit(c.Expected));
+      EXPECT_EQ(SignBit(c.Value), SignBit(c.Expected));
     } else {
-      EXPECT_LE(std::fabs(c.Value / c.Expected - 1), 0x1p-62L) << static_cast<double>(c.Value);
+      EXPECT_LE(Abs(c.Value / c.Expected - 1), EXTENDED_LITERAL(0x1p-62))
+          << static_cast<double>(c.Value);
     }
   }
 }

@@ -15,10 +15,10 @@ TEST(OscillatorParametersTest, SameAsComparesTheBitsOfEachParameter) {
     SCOPED_TRACE(row.Key);
     TOscillatorParameters a;
     TOscillatorParameters b;
-    a.*row.Member = 0.0L;
-    b.*row.Member = -0.0L;
+    a.*row.Member = EXTENDED_LITERAL(0.0);
+    b.*row.Member = -EXTENDED_LITERAL(0.0);
     EXPECT_FALSE(a.SameAs(b));
-    b.*row.Member = 0.0L;
+    b.*row.Member = EXTENDED_LITERAL(0.0);
     EXPECT_TRUE(a.SameAs(b));
     a.*row.Member = std::numeric_limits<Extended>::quiet_NaN();
     b.*row.Member = a.*row.Member;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ExtendedTestSupport.h"
 #include "MotionCsv.h"
 #include "MotionRecordTestSupport.h"
 #include "OscillatorTestSupport.h"
@@ -97,7 +98,7 @@ namespace {
 
 // The driving force of `m`'s parameters at its own t, as a sample holds it.
 double DriveOf(const TOscillatorModel& m) {
-  return static_cast<double>(std::cos(m.FTime * m.FForceFrequency + m.FForcePhase) *
+  return static_cast<double>(extendedtest::LibraryCos(m.FTime * m.FForceFrequency + m.FForcePhase) *
                              m.FForceAmplitude);
 }
 

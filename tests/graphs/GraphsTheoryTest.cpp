@@ -78,7 +78,7 @@ TEST_F(GraphsTheoryTest, TheoryAndDifferenceAreTheExactSolutionAtTheSamples) {
     EXPECT_TRUE(Form->GraphDifference->visible());
     EXPECT_TRUE(Form->GraphDifference->valueAxis()->visible());
     EXPECT_EQ(Form->GraphTheory->pen().style(), Qt::DashLine);
-    const TExactMotion exact(row.Params, 9.81L);
+    const TExactMotion exact(row.Params, EXTENDED_LITERAL(9.81));
     const auto& theory = *Form->GraphTheory->data();
     const auto& apart = *Form->GraphDifference->data();
     ASSERT_EQ(theory.size(), Form->GraphX->data()->size());
@@ -88,7 +88,7 @@ TEST_F(GraphsTheoryTest, TheoryAndDifferenceAreTheExactSolutionAtTheSamples) {
       const QCPGraphData& sample = *(Form->GraphX->data()->constBegin() + i);
       const QCPGraphData& t = *(theory.constBegin() + i);
       const QCPGraphData& d = *(apart.constBegin() + i);
-      const auto x = static_cast<double>(exact.X(static_cast<long double>(sample.key)));
+      const auto x = static_cast<double>(exact.X(static_cast<Extended>(sample.key)));
       ASSERT_EQ(t.key, sample.key);
       ASSERT_EQ(t.value, x);
       ASSERT_EQ(d.key, sample.key);
@@ -179,7 +179,7 @@ TEST_F(GraphsTheoryTest, BalanceLinesAreTheBalanceOfTheSamplesSinceTheReset) {
 // the reset would take some 25 J off it, and the jump would add 22 J.
 TEST_F(GraphsTheoryTest, BalanceFollowsParametersChangedDuringTheMotion) {
   Form->Tabs->setCurrentWidget(Form->PlotBalance);
-  Start({.FViscousCoeff = 0.1L});
+  Start({.FViscousCoeff = EXTENDED_LITERAL(0.1)});
   const double initial = Record.Sample(0).KineticEnergy + Record.Sample(0).PotentialEnergy;
   const auto change = [this](void (*set)(TOscillatorModel&)) {
     set(Model);

@@ -52,7 +52,7 @@ TEST(LessonFileTest, EveryParameterKeepsItsBitsThroughWriteAndRead) {
     EXPECT_TRUE(SameBits(q.*TLesson::ParameterMembers[i], p.*TLesson::ParameterMembers[i]))
         << TLesson::ParameterKeys[i] << " read as " << read.Texts[i].toStdString();
   }
-  EXPECT_TRUE(std::signbit(q.FX0));
+  EXPECT_TRUE(SignBit(q.FX0));
   EXPECT_EQ(read.Title, lesson.Title);
   EXPECT_EQ(read.Description, lesson.Description);
   EXPECT_EQ(read.Graphs, TLesson::TWindowState::Open);
@@ -69,8 +69,8 @@ TEST(LessonFileTest, NumbersBecomeTheirShortestTextsAndTextsStay) {
       QStringLiteral("a.wavorin"));
   const char* const expected[] = {"0.5", "8", "0.000001", "0.1", "-2.25", "+.5", " 1.", ""};
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(lesson.Texts[i].toStdString(), expected[i]);
-  EXPECT_EQ(lesson.Parameters().FV0, 0.5L);
-  EXPECT_EQ(lesson.Parameters().FForceAmplitude, 1.0L);
+  EXPECT_EQ(lesson.Parameters().FV0, EXTENDED_LITERAL(0.5));
+  EXPECT_EQ(lesson.Parameters().FForceAmplitude, EXTENDED_LITERAL(1.0));
 }
 
 // Keys the program does not know, at the top, in a window and in another

@@ -33,7 +33,7 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   Find<TNumIO>("NumIO8")->setText("7");  // leftovers of an earlier lesson
   Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
-  ASSERT_GT(Form->Model().FTime, 0.0L);
+  ASSERT_GT(Form->Model().FTime, EXTENDED_LITERAL(0.0));
   QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
   Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();
 
@@ -64,7 +64,7 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
   EXPECT_FALSE(Find<QAction>("ActionStart")->isEnabled());
   EXPECT_TRUE(Find<QAction>("ActionStop")->isEnabled());
-  EXPECT_EQ(model.FTime, 0.0L);
+  EXPECT_EQ(model.FTime, EXTENDED_LITERAL(0.0));
   EXPECT_EQ(model.FX, static_cast<Extended>(p.FX0));
   EXPECT_EQ(model.FV, static_cast<Extended>(p.FV0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.000");

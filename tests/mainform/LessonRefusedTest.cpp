@@ -87,7 +87,7 @@ TEST_P(LessonRefusedTest, WindowStaysAsItWas) {
   EXPECT_EQ(FieldTexts(), texts);
   EXPECT_EQ(Form->Model().FTime, time);
   EXPECT_EQ(Form->Model().FX, x);
-  EXPECT_EQ(Form->Model().FSpringCoeff, 9.0L);
+  EXPECT_EQ(Form->Model().FSpringCoeff, EXTENDED_LITERAL(9.0));
   EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
   EXPECT_EQ(Form->windowTitle(), title);
   EXPECT_TRUE(Form->isWindowModified());

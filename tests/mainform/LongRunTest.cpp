@@ -70,8 +70,8 @@ TEST_F(LongRunTest, AnHourOfMotionKeepsMemoryFlatAndTheStateFinite) {
   const int settled = static_cast<int>(std::ceil(ringSeconds / 60.0));
   ASSERT_LT(settled, kMinutes);
 
-  EXPECT_TRUE(std::isfinite(model.FX)) << static_cast<double>(model.FX);
-  EXPECT_TRUE(std::isfinite(model.FV)) << static_cast<double>(model.FV);
+  EXPECT_TRUE(IsFinite(model.FX)) << static_cast<double>(model.FX);
+  EXPECT_TRUE(IsFinite(model.FV)) << static_cast<double>(model.FV);
   EXPECT_NEAR(static_cast<double>(model.FTime), 3600.0, 1e-6);
   EXPECT_LT(std::fabs(static_cast<double>(model.FX)), 100.0);
 

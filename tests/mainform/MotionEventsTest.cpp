@@ -84,7 +84,7 @@ TEST_F(MotionEventsTest, RequestedFrequencyGoesThroughTheFieldLikeTyping) {
   Find<TNumIO>("NumIO8")->setText("1");
   Find<TNumIO>("NumIO8")->setText(requestedText);
   EXPECT_EQ(Form->Model().FForceFrequency, requested);
-  EXPECT_EQ(requested, 2.5L);
+  EXPECT_EQ(requested, EXTENDED_LITERAL(2.5));
   EXPECT_EQ(parameters.count(), 3);
 }
 

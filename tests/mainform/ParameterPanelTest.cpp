@@ -25,7 +25,7 @@ namespace {
 
 TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
   const QStringList texts = {"0.5", "10.0", "0.0", "0.0", "2.0", "0.0", "0.0", "0.0"};
-  const std::vector<Extended> values = {0.5L, 10, 0, 0, 2, 0, 0, 0};
+  const std::vector<Extended> values = {EXTENDED_LITERAL(0.5), 10, 0, 0, 2, 0, 0, 0};
   const std::vector<int> positions = {6, 11, 1, 1, 21, 1, 1, 1};
   const std::vector<std::pair<double, double>> ranges = {{0, 10},   {0, 100},    {0, 100}, {0, 1},
                                                          {-10, 10}, {-100, 100}, {0, 100}, {0, 50}};
@@ -68,7 +68,7 @@ TEST_F(ParameterPanelTest, TypingAtStartUpReplacesTheMass) {
   EXPECT_EQ(Find<TNumIO>("NumIO1")->selectedText(), "0.5");
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
   EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "2");
-  EXPECT_EQ(Form->Model().FMass, 2.0L);
+  EXPECT_EQ(Form->Model().FMass, EXTENDED_LITERAL(2.0));
 }
 
 // A new mass typed while the motion runs, starting with "0": the tick that
@@ -81,7 +81,7 @@ TEST_F(ParameterPanelTest, TypingWhileRunningLosesNoKeyWhenATickFails) {
   Find<QAction>("ActionStart")->trigger();
   Find<TNumIO>("NumIO1")->selectAll();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_0);
-  ASSERT_EQ(Form->Model().FMass, 0.0L);
+  ASSERT_EQ(Form->Model().FMass, EXTENDED_LITERAL(0.0));
   QTRY_VERIFY_WITH_TIMEOUT(!Find<QTimer>("Timer1")->isActive(), 10000);
   QTest::qWait(50);
   QTest::keyClicks(QApplication::focusWidget(), ".7");
@@ -110,12 +110,12 @@ TEST_F(ParameterPanelTest, ARefusedClickStillMovesTheSpinner) {
 
 TEST_F(ParameterPanelTest, TypingIsCheckedKeyByKey) {
   TypeInto(Find<TNumIO>("NumIO1"), "1");
-  EXPECT_EQ(Form->Model().FMass, 1.0L);
+  EXPECT_EQ(Form->Model().FMass, EXTENDED_LITERAL(1.0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "3.162");
   QTest::keyClick(Find<TNumIO>("NumIO1"), Qt::Key_2);
   EXPECT_EQ(Find<TNumIO>("NumIO1")->text(), "1");
   EXPECT_EQ(Find<TNumIO>("NumIO1")->cursorPosition(), 1);
-  EXPECT_EQ(Form->Model().FMass, 1.0L);
+  EXPECT_EQ(Form->Model().FMass, EXTENDED_LITERAL(1.0));
   EXPECT_EQ(Find<TUpDown>("UpDown1")->Position(), 6) << "typing does not move the spinner";
 
   TypeInto(Find<TNumIO>("NumIO5"), "");
@@ -125,7 +125,7 @@ TEST_F(ParameterPanelTest, TypingIsCheckedKeyByKey) {
   QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Home);
   QTest::keyClick(Find<TNumIO>("NumIO5"), Qt::Key_Minus);
   EXPECT_EQ(Find<TNumIO>("NumIO5")->text(), "-5");
-  EXPECT_EQ(Form->Model().FX0, -5.0L);
+  EXPECT_EQ(Form->Model().FX0, -EXTENDED_LITERAL(5.0));
 }
 
 TEST_F(ParameterPanelTest, MalformedTextsAreRefusedInEveryField) {
@@ -143,7 +143,7 @@ TEST_F(ParameterPanelTest, MalformedTextsAreRefusedInEveryField) {
 
 TEST_F(ParameterPanelTest, ZeroMassShowsNoFrequencyAndRaisesNothingWhileTyping) {
   TypeInto(Find<TNumIO>("NumIO1"), "");
-  EXPECT_EQ(Form->Model().FMass, 0.0L);
+  EXPECT_EQ(Form->Model().FMass, EXTENDED_LITERAL(0.0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), QString::fromUtf8("\u221e"));
   TypeInto(Find<TNumIO>("NumIO2"), "0");
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "---");
@@ -169,18 +169,19 @@ TEST_F(ParameterPanelTest, InitialConditionsActOnlyAtTheNextReset) {
   EXPECT_TRUE(Find<QTimer>("Timer1")->isActive());
 
   Find<QAction>("ActionReset")->trigger();
-  EXPECT_EQ(Form->Model().FX, -3.0L);
-  EXPECT_EQ(Form->Model().FV, 1.0L);
+  EXPECT_EQ(Form->Model().FX, -EXTENDED_LITERAL(3.0));
+  EXPECT_EQ(Form->Model().FV, EXTENDED_LITERAL(1.0));
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 201);  // Round((7 - 3) * 40 + 40) + 1
 }
 
 TEST_F(ParameterPanelTest, SpringChangeUpdatesTheReadoutButNotTheScene) {
   TypeInto(Find<TNumIO>("NumIO2"), "11");
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.690");
-  EXPECT_EQ(Form->Model().FSpringCoeff, 11.0L);
-  EXPECT_EQ(Form->Scene().FSpringVector->FValue, -20.0L) << "the scene waits for a tick";
+  EXPECT_EQ(Form->Model().FSpringCoeff, EXTENDED_LITERAL(11.0));
+  EXPECT_EQ(Form->Scene().FSpringVector->FValue, -EXTENDED_LITERAL(20.0))
+      << "the scene waits for a tick";
   Form->Timer1Timer();
-  EXPECT_NE(Form->Scene().FSpringVector->FValue, -20.0L);
+  EXPECT_NE(Form->Scene().FSpringVector->FValue, -EXTENDED_LITERAL(20.0));
 }
 
 TEST_F(ParameterPanelTest, AChangeWhileRunningActsFromTheNextTick) {
@@ -188,11 +189,11 @@ TEST_F(ParameterPanelTest, AChangeWhileRunningActsFromTheNextTick) {
   Form->Timer1Timer();
   TypeInto(Find<TNumIO>("NumIO7"), "5");
   TypeInto(Find<TNumIO>("NumIO8"), "2");
-  EXPECT_EQ(Form->Model().FForceAmplitude, 5.0L);
-  EXPECT_EQ(Form->Model().FForceFrequency, 2.0L);
-  EXPECT_EQ(Form->Scene().FDriveVector->FValue, 0.0L);
+  EXPECT_EQ(Form->Model().FForceAmplitude, EXTENDED_LITERAL(5.0));
+  EXPECT_EQ(Form->Model().FForceFrequency, EXTENDED_LITERAL(2.0));
+  EXPECT_EQ(Form->Scene().FDriveVector->FValue, EXTENDED_LITERAL(0.0));
   Form->Timer1Timer();
-  EXPECT_NE(Form->Scene().FDriveVector->FValue, 0.0L);
+  EXPECT_NE(Form->Scene().FDriveVector->FValue, EXTENDED_LITERAL(0.0));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class SceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FModel.SetConstants();
-    FModel.FSpringCoeff = 10.0L;
-    FModel.FX0 = 2.0L;
+    FModel.FSpringCoeff = EXTENDED_LITERAL(10.0);
+    FModel.FX0 = EXTENDED_LITERAL(2.0);
     FModel.ResetState();
     FScene.SetConstants();
     FScene.CreateShapes(681, 113, FModel.FRestLength);

@@ -30,14 +30,14 @@ const QString GoldenPath = QStringLiteral(WAVORIN_TEST_DATA_DIR "/startup-scene.
 QImage PaintStartUpScene() {
   TOscillatorModel model;
   model.SetConstants();
-  model.FSpringCoeff = 10.0L;
-  model.FForceAmplitude = 0.0L;
-  model.FX0 = 2.0L;
+  model.FSpringCoeff = EXTENDED_LITERAL(10.0);
+  model.FForceAmplitude = EXTENDED_LITERAL(0.0);
+  model.FX0 = EXTENDED_LITERAL(2.0);
   model.ResetState();
 
   TScene scene;
   scene.SetConstants();
-  scene.CreateShapes(681, 113, 7.0L);
+  scene.CreateShapes(681, 113, EXTENDED_LITERAL(7.0));
   scene.UpdateScene(model);
 
   QImage image(681, 113, QImage::Format_RGB32);

@@ -42,7 +42,7 @@ TEST(SceneLifetimeTest, FreeReleasesTheShapesFromTheLastToTheFirst) {
   std::vector<int> log;
   TScene scene;
   scene.SetConstants();
-  scene.CreateShapes(681, 113, 7.0L);
+  scene.CreateShapes(681, 113, EXTENDED_LITERAL(7.0));
   for (int id = 0; id < 3; ++id) scene.FShapes.push_back(std::make_unique<TLoggedShape>(log, id));
 
   scene.Free();

@@ -70,20 +70,24 @@ INSTANTIATE_TEST_SUITE_P(
     Displacements, ScenePositionTest,
     ::testing::Values(
         // The spring's end stands right above the tick and no force is drawn.
-        TPositionCase{"AtRest", 0.0L, 320, 321, 379, 0.0L, 320,
+        TPositionCase{"AtRest", EXTENDED_LITERAL(0.0), 320, 321, 379, EXTENDED_LITERAL(0.0), 320,
                       "line (40,75)-(43,72) pen 000000 w2", "line (316,78)-(319,75) pen 000000 w2"},
-        TPositionCase{"Compressed", -1.0L, 280, 281, 339, 10.0L, 380,
-                      "line (40,75)-(42,72) pen 000000 w2", "line (277,78)-(279,75) pen 000000 w2"},
+        TPositionCase{"Compressed", -EXTENDED_LITERAL(1.0), 280, 281, 339, EXTENDED_LITERAL(10.0),
+                      380, "line (40,75)-(42,72) pen 000000 w2",
+                      "line (277,78)-(279,75) pen 000000 w2"},
         // One pixel right of the wall: coil length 0, the spring is not drawn.
-        TPositionCase{"SpringEndOnePastTheWall", -6.975L, 41, 42, 100, 69.75L, 739, "", ""},
+        TPositionCase{"SpringEndOnePastTheWall", -EXTENDED_LITERAL(6.975), 41, 42, 100,
+                      EXTENDED_LITERAL(69.75), 739, "", ""},
         // At the wall and beyond it the wave runs leftwards from the wall.
-        TPositionCase{"SpringEndAtTheWall", -7.0L, 40, 41, 99, 70.0L, 740,
-                      "line (40,75)-(40,72) pen 000000 w2", "line (39,78)-(39,75) pen 000000 w2"},
-        TPositionCase{"SpringEndLeftOfTheWall", -8.0L, 0, 1, 59, 80.0L, 800,
-                      "line (40,75)-(40,72) pen 000000 w2", "line (-1,78)-(-1,75) pen 000000 w2"},
+        TPositionCase{"SpringEndAtTheWall", -EXTENDED_LITERAL(7.0), 40, 41, 99,
+                      EXTENDED_LITERAL(70.0), 740, "line (40,75)-(40,72) pen 000000 w2",
+                      "line (39,78)-(39,75) pen 000000 w2"},
+        TPositionCase{"SpringEndLeftOfTheWall", -EXTENDED_LITERAL(8.0), 0, 1, 59,
+                      EXTENDED_LITERAL(80.0), 800, "line (40,75)-(40,72) pen 000000 w2",
+                      "line (-1,78)-(-1,75) pen 000000 w2"},
         // Beyond the area's right edge nothing limits the positions.
-        TPositionCase{"PastTheRightEdge", 10.0L, 720, 721, 779, -100.0L, -280,
-                      "line (40,75)-(47,72) pen 000000 w2",
+        TPositionCase{"PastTheRightEdge", EXTENDED_LITERAL(10.0), 720, 721, 779,
+                      -EXTENDED_LITERAL(100.0), -280, "line (40,75)-(47,72) pen 000000 w2",
                       "line (712,78)-(719,75) pen 000000 w2"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

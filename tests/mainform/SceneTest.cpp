@@ -35,8 +35,8 @@ TBox BoxOf(const TBaseShape& shape) {
 }
 
 TEST_F(SceneTest, ConstantsSetTheScales) {
-  EXPECT_EQ(FScene.FScale, 40.0L);
-  EXPECT_EQ(VectorScale, 10.0L);
+  EXPECT_EQ(FScene.FScale, EXTENDED_LITERAL(40.0));
+  EXPECT_EQ(VectorScale, EXTENDED_LITERAL(10.0));
 }
 
 TEST_F(SceneTest, PrepareCanvasSetsStylesWidthAndColoursInOrder) {
@@ -63,8 +63,8 @@ TEST_F(SceneTest, StartUpLayoutColoursAndValues) {
   EXPECT_EQ(BoxOf(*FScene.FBlock), (TBox{401, 46, 459, 104}));
   EXPECT_EQ(BoxOf(*FScene.FSpringVector), (TBox{400, 70, 0, 80}));
   EXPECT_EQ(BoxOf(*FScene.FDriveVector), (TBox{460, 70, 0, 80}));
-  EXPECT_EQ(FScene.FSpringVector->FValue, -20.0L);
-  EXPECT_EQ(FScene.FDriveVector->FValue, 0.0L);
+  EXPECT_EQ(FScene.FSpringVector->FValue, -EXTENDED_LITERAL(20.0));
+  EXPECT_EQ(FScene.FDriveVector->FValue, EXTENDED_LITERAL(0.0));
 
   struct TLook {
     TColor Pen;
@@ -83,7 +83,7 @@ TEST_F(SceneTest, StartUpLayoutColoursAndValues) {
 }
 
 TEST_F(SceneTest, LayoutFollowsTheAreaSize) {
-  FScene.CreateShapes(800, 300, 7.0L);
+  FScene.CreateShapes(800, 300, EXTENDED_LITERAL(7.0));
 
   ASSERT_EQ(FScene.FShapes.size(), 6u);
   EXPECT_EQ(BoxOf(*FScene.FFrame), (TBox{40, 4, 792, 292}));
@@ -120,24 +120,26 @@ TEST_F(SceneTest, StartUpPaintDrawsTheShapesInListOrder) {
 }
 
 TEST_F(SceneTest, DrivingArrowShowsTheModelsDrivingForce) {
-  FModel.FForceAmplitude = 2.0L;
-  FModel.FForceFrequency = 2.0L;
-  FModel.FTime = 0.5L;
+  FModel.FForceAmplitude = EXTENDED_LITERAL(2.0);
+  FModel.FForceFrequency = EXTENDED_LITERAL(2.0);
+  FModel.FTime = EXTENDED_LITERAL(0.5);
   FScene.UpdateScene(FModel);
 
-  EXPECT_EQ(FScene.FDriveVector->FValue, FModel.DrivingForce(2.0L, 2.0L, 0.5L, 0.0L));
+  EXPECT_EQ(FScene.FDriveVector->FValue,
+            FModel.DrivingForce(EXTENDED_LITERAL(2.0), EXTENDED_LITERAL(2.0), EXTENDED_LITERAL(0.5),
+                                EXTENDED_LITERAL(0.0)));
   EXPECT_NEAR(static_cast<double>(FScene.FDriveVector->FValue), 2.0 * std::cos(1.0), 1e-15);
 }
 
 TEST_F(SceneTest, ArithmeticFaultsPropagateAndKeepWhatWasSet) {
   // The driving force overflows in (t + dt) * w: the places are already set.
-  FModel.FX = -1.0L;
-  FModel.FTime = 2.0L;
+  FModel.FX = -EXTENDED_LITERAL(1.0);
+  FModel.FTime = EXTENDED_LITERAL(2.0);
   FModel.FForceFrequency = std::numeric_limits<Extended>::max();
   EXPECT_THROW(FScene.UpdateScene(FModel), TArithmeticError);
   EXPECT_EQ(FScene.FSpring->FRight, 280);
   EXPECT_EQ(FScene.FDriveVector->FLeft, 340);
-  EXPECT_EQ(FScene.FDriveVector->FValue, 0.0L);
+  EXPECT_EQ(FScene.FDriveVector->FValue, EXTENDED_LITERAL(0.0));
 
   // A runaway position overflows the spring's length in pixels.
   FModel.FForceFrequency = 0;
@@ -147,7 +149,7 @@ TEST_F(SceneTest, ArithmeticFaultsPropagateAndKeepWhatWasSet) {
 }
 
 TEST_F(SceneTest, PositionsBeyondTheCoordinateRangeSaturate) {
-  MoveTo(1e12L);
+  MoveTo(EXTENDED_LITERAL(1e12));
 
   EXPECT_EQ(FScene.FSpring->FRight, std::numeric_limits<int>::max());
   EXPECT_EQ(FScene.FBlock->FLeft, std::numeric_limits<int>::max());

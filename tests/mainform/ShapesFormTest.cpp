@@ -51,7 +51,7 @@ TEST_F(ShapesFormTest, StartsIdleWithTheDefaultScene) {
   EXPECT_TRUE(Find<QLineEdit>("Edit1")->isReadOnly());
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 401);
   EXPECT_EQ(Form->Scene().FBlock->FRight, 459);
-  EXPECT_EQ(Form->Model().FX, 2.0L);
+  EXPECT_EQ(Form->Model().FX, EXTENDED_LITERAL(2.0));
   EXPECT_EQ(Form->centralWidget()->size(), QSize(695, 304));
   EXPECT_EQ(Find<TPaintBox>("PaintBox1")->geometry(), QRect(8, 40, 681, 113));
   Form->activateWindow();
@@ -98,8 +98,8 @@ TEST_F(ShapesFormTest, ResetWhileRunningRestoresTheInitialState) {
   ASSERT_FALSE(Find<QLineEdit>("Edit2")->text().isEmpty());
   Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(State(), "S-R stopped");
-  EXPECT_EQ(Form->Model().FX, 2.0L);
-  EXPECT_EQ(Form->Model().FTime, 0.0L);
+  EXPECT_EQ(Form->Model().FX, EXTENDED_LITERAL(2.0));
+  EXPECT_EQ(Form->Model().FTime, EXTENDED_LITERAL(0.0));
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.00");
   EXPECT_TRUE(Find<QLineEdit>("Edit2")->text().isEmpty());
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 401);
@@ -107,7 +107,7 @@ TEST_F(ShapesFormTest, ResetWhileRunningRestoresTheInitialState) {
 
 TEST_F(ShapesFormTest, TickErrorStopsTheMotionAndReportsOnce) {
   Find<TNumIO>("NumIO1")->setText("0");
-  EXPECT_EQ(Form->Model().FMass, 0.0L);
+  EXPECT_EQ(Form->Model().FMass, EXTENDED_LITERAL(0.0));
   EXPECT_TRUE(Errors.empty()) << "typing m = 0 raises no error";
   const int blockLeft = Form->Scene().FBlock->FLeft;
   Find<QAction>("ActionStart")->trigger();
@@ -117,7 +117,7 @@ TEST_F(ShapesFormTest, TickErrorStopsTheMotionAndReportsOnce) {
   EXPECT_EQ(State(), "S-R stopped");
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.00");
   EXPECT_EQ(Form->Scene().FBlock->FLeft, blockLeft);
-  EXPECT_EQ(Form->Model().FXPrev1, 2.0L);
+  EXPECT_EQ(Form->Model().FXPrev1, EXTENDED_LITERAL(2.0));
 
   // Reset recovers, and a valid mass runs again.
   Find<TNumIO>("NumIO1")->setText("0.5");

@@ -51,20 +51,21 @@ TEST_P(SpinnerClickTest, StepsTheFieldAndTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(
     FromStartUp, SpinnerClickTest,
-    ::testing::Values(
-        TClickCase{"MassUp", 0, Up, 1, "0.60000000", static_cast<Extended>(0.6), "4.082", 7},
-        TClickCase{"SpringUp", 1, Up, 1, "11.00000000", 11, "4.690", 12},
-        TClickCase{"FrictionDownRefused", 3, Down, 1, "0.0", 0, "4.472", 0},
-        TClickCase{"FrictionDownAtMinimum", 3, Down, 3, "0.0", 0, "4.472", 0},
-        TClickCase{"Mass94Up", 0, Up, 94, "9.90000000", static_cast<double>(9.9L), "1.005", 100},
-        TClickCase{"Mass95UpStopsAtMaximum", 0, Up, 95, "9.90000000", static_cast<double>(9.9L),
-                   "1.005", 100},
-        // Five steps of 0.1 down from 0.5 give exactly 0: no drift.
-        TClickCase{"Mass5DownToZero", 0, Down, 5, "0.00000000", 0, "\u221e", 1},
-        TClickCase{"Mass6DownRefused", 0, Down, 6, "0.00000000", 0, "\u221e", 0},
-        TClickCase{"StartPositionDown", 4, Down, 1, "1.90000000", static_cast<double>(1.9L),
-                   "4.472", 20},
-        TClickCase{"DriveFrequencyUp", 7, Up, 1, "0.05000000", 0.05, "4.472", 2}),
+    ::testing::Values(TClickCase{"MassUp", 0, Up, 1, "0.60000000", static_cast<Extended>(0.6),
+                                 "4.082", 7},
+                      TClickCase{"SpringUp", 1, Up, 1, "11.00000000", 11, "4.690", 12},
+                      TClickCase{"FrictionDownRefused", 3, Down, 1, "0.0", 0, "4.472", 0},
+                      TClickCase{"FrictionDownAtMinimum", 3, Down, 3, "0.0", 0, "4.472", 0},
+                      TClickCase{"Mass94Up", 0, Up, 94, "9.90000000",
+                                 static_cast<double>(EXTENDED_LITERAL(9.9)), "1.005", 100},
+                      TClickCase{"Mass95UpStopsAtMaximum", 0, Up, 95, "9.90000000",
+                                 static_cast<double>(EXTENDED_LITERAL(9.9)), "1.005", 100},
+                      // Five steps of 0.1 down from 0.5 give exactly 0: no drift.
+                      TClickCase{"Mass5DownToZero", 0, Down, 5, "0.00000000", 0, "\u221e", 1},
+                      TClickCase{"Mass6DownRefused", 0, Down, 6, "0.00000000", 0, "\u221e", 0},
+                      TClickCase{"StartPositionDown", 4, Down, 1, "1.90000000",
+                                 static_cast<double>(EXTENDED_LITERAL(1.9)), "4.472", 20},
+                      TClickCase{"DriveFrequencyUp", 7, Up, 1, "0.05000000", 0.05, "4.472", 2}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
-#include <cstring>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -29,12 +28,14 @@
 
 namespace {
 
-bool SameBits(long double a, long double b) { return std::memcmp(&a, &b, 10) == 0; }
+bool SameBits(Extended a, Extended b) {
+  return SignAndExponentOf(a) == SignAndExponentOf(b) && SignificandOf(a) == SignificandOf(b);
+}
 
 // What a tick changes and shows: the state, the step count, the last peak
 // readout and the time display.
 struct TShown {
-  long double T, X, V, XPrev1, XPrev2, DX, DV;
+  Extended T, X, V, XPrev1, XPrev2, DX, DV;
   long long Steps;
   QString Peak;
   double Clock;
@@ -122,7 +123,7 @@ TEST_P(TempoWindowTest, SlowerTicksReachTheSameStatesLater) {
   }
   // The time display shows the simulated time.
   EXPECT_DOUBLE_EQ(Find<TNumLab>("NumLab1")->Value(), static_cast<double>(Form->Model().FTime));
-  EXPECT_NEAR(Form->Model().FTime, 3.0L, 1e-12L);
+  EXPECT_NEAR(static_cast<double>(Form->Model().FTime), 3.0, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tempos, TempoWindowTest, ::testing::Values(1, 2, 4, 10),
@@ -324,7 +325,7 @@ TEST_F(BlockDragTest, OnlyAtTheStartWhileStoppedWithTheHandCursor) {
     if (std::string(row.Commands.back()) == "ActionStart" ||
         std::string(row.Commands.back()) == "ActionStop")
       Form->Timer1Timer();  // the motion has moved on
-    const long double x = Form->Model().FX;
+    const Extended x = Form->Model().FX;
     Mouse(QEvent::MouseMove, BlockCentre());
     EXPECT_EQ(Cursor() == Qt::OpenHandCursor, row.Moves);
     Drag(40);

@@ -2,14 +2,16 @@
 // The energy figures the help quotes are those the model computes.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "HelpTextTestSupport.h"
 
 namespace {
 
 struct TDriftCase {
   const char* Name;
-  long double SpringCoeff;  // k, N/m
-  bool QuotesPeaks;         // the help gives the first and last peaks too
+  Extended SpringCoeff;  // k, N/m
+  bool QuotesPeaks;      // the help gives the first and last peaks too
 };
 
 void PrintTo(const TDriftCase& c, std::ostream* os) { *os << c.Name; }
@@ -21,18 +23,19 @@ class HelpEnergyDriftTest : public ::testing::TestWithParam<TDriftCase> {};
 // model gives, to the help's two decimals.
 TEST_P(HelpEnergyDriftTest, QuotesTheModelsOwnFigures) {
   const TDriftCase& c = GetParam();
-  TOscillatorModel model = StartedModel({.FMass = 0.5L, .FSpringCoeff = c.SpringCoeff});
+  TOscillatorModel model =
+      StartedModel({.FMass = EXTENDED_LITERAL(0.5), .FSpringCoeff = c.SpringCoeff});
   const auto energy = [&model] {
     return model.FMass * model.FV * model.FV / 2 + model.FSpringCoeff * model.FX * model.FX / 2;
   };
   struct TPeaks : TPeakListener {
-    long double First = NAN, Last = NAN;
+    Extended First = std::numeric_limits<Extended>::quiet_NaN(), Last = First;
     void PeakFound(int, Extended shown, Extended) override {
-      if (std::isnan(First)) First = shown;
+      if (IsNan(First)) First = shown;
       Last = shown;
     }
   } peaks;
-  const long double start = energy();
+  const Extended start = energy();
   for (int tick = 0; tick < 1600; ++tick) ASSERT_FALSE(model.Tick(&peaks).Failed());
   ASSERT_NEAR(static_cast<double>(model.FTime), 120.0, 1e-9);
 

@@ -12,9 +12,10 @@ namespace {
 // the two balance.
 TEST(HelpTextTest, NamesThePeakFactorAndWhereTheDriftTurns) {
   const QString section = HelpSection(109);
-  const long double factor = TOscillatorModel::PeakFactor;
+  const Extended factor = TOscillatorModel::PeakFactor;
   EXPECT_TRUE(section.contains(Polish(factor, 4))) << section.toStdString();
-  const long double balance = (1 - factor * factor) / (std::numbers::pi_v<long double> * 1e-4L);
+  const Extended balance =
+      (1 - factor * factor) / (std::numbers::pi_v<Extended> * EXTENDED_LITERAL(1e-4));
   EXPECT_TRUE(section.contains(QStringLiteral("ω ≈ %1 rad/s").arg(Polish(balance, 2))))
       << "balance at " << static_cast<double>(balance) << " rad/s";
   EXPECT_TRUE(section.contains(QStringLiteral("π·ω·dt")));

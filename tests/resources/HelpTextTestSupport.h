@@ -43,7 +43,7 @@ inline QString HelpSection(int context) {
   return text.simplified();
 }
 
-inline QString Polish(long double value, int decimals) {
+inline QString Polish(Extended value, int decimals) {
   return QLocale(QLocale::Polish).toString(static_cast<double>(value), 'f', decimals);
 }
 

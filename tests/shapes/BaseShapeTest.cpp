@@ -33,7 +33,7 @@ TEST(BaseShapeTest, EveryKindOfShapeStartsAllZero) {
     EXPECT_EQ(shape->FBottom, 0);
   }
   EXPECT_EQ(TSpringShape().FCoils, 0);
-  EXPECT_EQ(TVectorShape().FValue, 0.0L);
+  EXPECT_EQ(TVectorShape().FValue, EXTENDED_LITERAL(0.0));
 }
 
 TEST(BaseShapeTest, SettersStoreTheValueUnchecked) {

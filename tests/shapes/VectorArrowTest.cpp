@@ -44,19 +44,20 @@ TEST_P(VectorArrowTest, ShaftFromVertexToTailThenTwoBarbs) {
                           "LineTo(" + barbX + "," + std::to_string(c.SecondBarbY) + ")"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, VectorArrowTest,
-                         ::testing::Values(
-                             // Pointing left: every offset changes sign.
-                             TArrowCase{"MinusTwenty", -20.0L, 200, 202, 206, 78, 72},
-                             TArrowCase{"Ten", 10.0L, 500, 498, 494, 72, 78},
-                             // A force below 6 units gets a head Round(value) pixels long.
-                             TArrowCase{"ThreeShortensTheHead", 3.0L, 430, 428, 427, 72, 78},
-                             TArrowCase{"TwoAndAHalfHeadRoundsToEven", 2.5L, 425, 423, 423, 72, 78},
-                             TArrowCase{"MinusThreeShortensTheHead", -3.0L, 370, 372, 373, 78, 72},
-                             TArrowCase{"TinyValueHasNoHead", 0.02L, 400, 398, 400, 72, 78},
-                             // -2.5 pixels round to -2.
-                             TArrowCase{"MinusAQuarterRightRoundsToEven", -0.25L, 398, 400, 398, 78,
-                                        72}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Values, VectorArrowTest,
+    ::testing::Values(
+        // Pointing left: every offset changes sign.
+        TArrowCase{"MinusTwenty", -EXTENDED_LITERAL(20.0), 200, 202, 206, 78, 72},
+        TArrowCase{"Ten", EXTENDED_LITERAL(10.0), 500, 498, 494, 72, 78},
+        // A force below 6 units gets a head Round(value) pixels long.
+        TArrowCase{"ThreeShortensTheHead", EXTENDED_LITERAL(3.0), 430, 428, 427, 72, 78},
+        TArrowCase{"TwoAndAHalfHeadRoundsToEven", EXTENDED_LITERAL(2.5), 425, 423, 423, 72, 78},
+        TArrowCase{"MinusThreeShortensTheHead", -EXTENDED_LITERAL(3.0), 370, 372, 373, 78, 72},
+        TArrowCase{"TinyValueHasNoHead", EXTENDED_LITERAL(0.02), 400, 398, 400, 72, 78},
+        // -2.5 pixels round to -2.
+        TArrowCase{"MinusAQuarterRightRoundsToEven", -EXTENDED_LITERAL(0.25), 398, 400, 398, 78,
+                   72}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

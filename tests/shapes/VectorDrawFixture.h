@@ -16,7 +16,7 @@
 class VectorDrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VectorScale = 10.0L;
+    VectorScale = EXTENDED_LITERAL(10.0);
     FArrow.SetPenWidth(2);
     FArrow.SetLeft(400);
     FArrow.SetTop(70);

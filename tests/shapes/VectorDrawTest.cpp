@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 TEST_F(VectorDrawTest, ZeroValueSetsRightToLeftAndDrawsNothing) {
   FArrow.SetRight(123);
 
-  EXPECT_THAT(DrawnAfterBase(0.0L), ElementsAre("PenWidth"));
+  EXPECT_THAT(DrawnAfterBase(EXTENDED_LITERAL(0.0)), ElementsAre("PenWidth"));
   EXPECT_EQ(FArrow.FRight, 400);
 }
 
@@ -28,25 +28,25 @@ TEST_F(VectorDrawTest, BackComesFromTheSurfacesPenWidth) {
   FArrow.SetPenWidth(-1);
   FCanvas.SetPenWidth(4);
 
-  const auto calls = DrawnAfterBase(10.0L);
+  const auto calls = DrawnAfterBase(EXTENDED_LITERAL(10.0));
 
   EXPECT_THAT(calls, ElementsAre("PenWidth", "MoveTo(497,75)", "LineTo(400,75)", "MoveTo(497,75)",
                                  "LineTo(496,73)", "MoveTo(497,75)", "LineTo(496,77)"));
 }
 
 TEST_F(VectorDrawTest, ScaleComesFromTheSharedVectorScale) {
-  VectorScale = 2.5L;
+  VectorScale = EXTENDED_LITERAL(2.5);
 
-  DrawnAfterBase(-20.0L);
+  DrawnAfterBase(-EXTENDED_LITERAL(20.0));
 
   EXPECT_EQ(FArrow.FRight, 350);
 }
 
 TEST_F(VectorDrawTest, RunawayValueSaturatesTheRightEnd) {
-  DrawnAfterBase(1e30L);
+  DrawnAfterBase(EXTENDED_LITERAL(1e30));
   EXPECT_EQ(FArrow.FRight, std::numeric_limits<int>::max());
 
-  DrawnAfterBase(-1e30L);
+  DrawnAfterBase(-EXTENDED_LITERAL(1e30));
   EXPECT_EQ(FArrow.FRight, std::numeric_limits<int>::min() + 400);  // Round saturated, plus left
 }
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the tests need of the extended type beyond ExtendedReal.h: the C
+// library's functions on it, through long double. Exact only where long
+// double is the x87 format (x86-64), which is where the tests compare with
+// the C library.
+
+#include <cmath>
+
+#include "ExtendedReal.h"
+
+namespace extendedtest {
+
+// The long double's value as an Extended (exact on x86-64).
+inline Extended ExtendedOfLongDouble(long double x) {
+#ifdef WAVORIN_EXTENDED_IS_SOFTWARE
+  return Extended::FromLongDouble(x);
+#else
+  return x;
+#endif
+}
+
+// The C library's cosl and sinl, which made the golden traces.
+inline Extended LibraryCos(Extended x) { return ExtendedOfLongDouble(std::cos(LongDoubleOf(x))); }
+inline Extended LibrarySin(Extended x) { return ExtendedOfLongDouble(std::sin(LongDoubleOf(x))); }
+
+// x * 2^e.
+inline Extended ScaledBy2(Extended x, int e) {
+  return ExtendedOfLongDouble(std::ldexp(LongDoubleOf(x), e));
+}
+// The next value after x toward y.
+inline Extended NextAfter(Extended x, Extended y) {
+  return ExtendedOfLongDouble(std::nextafter(LongDoubleOf(x), LongDoubleOf(y)));
+}
+// The e with x = f * 2^e, 0.5 <= |f| < 1 (0 for 0).
+inline int BinaryExponentOf(Extended x) {
+  int e = 0;
+  (void)std::frexp(LongDoubleOf(x), &e);
+  return e;
+}
+
+}  // namespace extendedtest
