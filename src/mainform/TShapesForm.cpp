@@ -27,6 +27,7 @@
 
 #include "AccessKeys.h"
 #include "FloatFormat.h"
+#include "Guarded.h"
 #include "HelpContexts.h"
 #include "LessonLanguage.h"
 #include "ModelSetup.h"
@@ -138,15 +139,6 @@ QString LessonFilter() {
 }
 
 }  // namespace
-
-template <class TBody>
-void TShapesForm::Guarded(TBody&& body) {
-  try {
-    body();
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
-}
 
 TShapesForm::TShapesForm(QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TShapesForm>()) {

@@ -217,10 +217,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ShowWindow(TWindow*& window, bool activate = true);
   std::array<TPanelRow, 8> PanelRows() const;
 
-  // Runs a handler's body; an error that leaves it goes to the error box.
-  template <class TBody>
-  void Guarded(TBody&& body);
-
   std::unique_ptr<Ui::TShapesForm> FUi;
   QTimer* Timer1 = nullptr;  // owned by this window through Qt
 

@@ -108,14 +108,6 @@ TPlotWindow::TPlotWindow(int helpContext, QWidget* owner)
   connect(ActionClose, &QAction::triggered, this, [this] { Guarded([this] { close(); }); });
 }
 
-void TPlotWindow::Guarded(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
-}
-
 void TPlotWindow::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(asker); }
 
 QString TPlotWindow::PictureTitle() const { return windowTitle(); }
