@@ -287,18 +287,15 @@ void TShapesForm::SetUpLanguageMenu() {
   FUi->File1->insertSeparator(exit);
   auto* group = new QActionGroup(FLanguageMenu);
   group->setExclusive(true);
-  const std::pair<const char*, QString> languages[] = {{"pl", QStringLiteral("Polski")},
-                                                       {"en", QStringLiteral("English")}};
-  for (const auto& [code, name] : languages) {
-    QAction* item = FLanguageMenu->addAction(name);
-    item->setObjectName(QStringLiteral("Language_") + QString::fromLatin1(code));
+  for (const QString& code : TLanguage::Codes()) {
+    QAction* item = FLanguageMenu->addAction(TLanguage::Name(code));
+    item->setObjectName(QStringLiteral("Language_") + code);
     item->setCheckable(true);
-    item->setChecked(TLanguage::Current() == QLatin1String(code));
+    item->setChecked(TLanguage::Current() == code);
     item->setProperty("helpContext", help::Language);
     group->addAction(item);
-    connect(item, &QAction::triggered, this, [this, language = QString::fromLatin1(code)] {
-      Guarded([language] { TLanguage::Switch(language); });
-    });
+    connect(item, &QAction::triggered, this,
+            [code] { Guarded([&code] { TLanguage::Switch(code); }); });
   }
 }
 
