@@ -28,6 +28,7 @@ class TCanvas;
 class TGraphsForm;
 class TLessonDescriptionForm;
 class THelpViewer;
+class TMenuBinder;
 class TMotionEvents;
 class TNumIO;
 class TUpDown;
@@ -157,19 +158,16 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void SetUpLook();
   void SetUpCommands();
   void SetUpMenus();
-  void SetUpMenu(QMenu* menu);
   void SetUpLanguageMenu();
   // The texts that the designed form does not hold, in the current language.
   void ShowTexts();
   // The menus' captions, with their access keys by the program's rule.
   void ShowMenuCaptions();
-  void ShowMenuCaptions(QMenu* menu);
   void SetUpPanel();
   void SetUpTimer();
 
   void FormCreate();
   void FormDestroy();
-  void BindMenuItem(QAction* item, QAction* action);
   void ResetState();
   void UpdateScene();
   void RefreshReadout();
@@ -243,6 +241,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TResonanceForm* FResonanceForm = nullptr;            // owned by this window through Qt
   TLessonDescriptionForm* FDescriptionForm = nullptr;  // owned by this window through Qt
   QMenu* FLanguageMenu = nullptr;                      // Program, Język; owned through Qt
+  TMenuBinder* FMenus = nullptr;                       // owned by this window through Qt
 
   // The open lesson: its file, whether it is a shipped one (read-only), and
   // the lesson as last opened or saved, against which changes are told.
