@@ -37,7 +37,6 @@
 #include "SpinArrowNames.h"
 #include "TControlBar.h"
 #include "TErrorBox.h"
-#include "TExperiments.h"
 #include "TFileDialog.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
@@ -321,11 +320,11 @@ void TShapesForm::SetUpTimer() {
 void TShapesForm::BuildExperimentsMenu() {
   QMenu* menu = FUi->Experiments1;
   menu->clear();
-  for (const TExperiment& experiment : Experiments()) {
-    const QString path = ShippedLessonPath(experiment);
+  for (const TShippedLesson& lesson : ShippedLessons()) {
+    const QString path = ShippedLessonPath(lesson);
     QAction* item = menu->addAction(TLessonFile::Read(path).TitleIn(LessonLanguage()));
-    item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
-    item->setProperty("helpContext", experiment.HelpContext);
+    item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(lesson.Key));
+    item->setProperty("helpContext", lesson.HelpContext);
     connect(item, &QAction::triggered, this, [this, path] {
       Guarded([this, &path] {
         if (OpenLesson(path)) FUi->ActionStart->trigger();
@@ -520,15 +519,6 @@ TOscillatorParameters TShapesForm::PanelParameters() const {
   TOscillatorParameters p;
   for (const TPanelRow& row : PanelRows()) p.*row.Parameter = row.Field->Value();
   return p;
-}
-
-void TShapesForm::RunExperiment(const TExperiment& experiment) {
-  for (const TPanelRow& row : PanelRows()) {
-    const auto value = static_cast<double>(experiment.Parameters.*row.Parameter);
-    ShowText(row.Field, QString::fromStdString(ShortestNumIOText(value)));
-  }
-  FUi->ActionReset->trigger();
-  FUi->ActionStart->trigger();
 }
 
 // A window of its own beside the main one, made on first use; it hears of

@@ -37,7 +37,6 @@ namespace Ui {
 class TShapesForm;
 }
 class TResonanceForm;
-struct TExperiment;
 
 // The main window: the drawing area with the oscillator's scene, the
 // parameter panel, the readouts, the menu, the tool bar and the animation
@@ -71,11 +70,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The tempo of the running motion (1/divisor of the wall clock); the
   // window starts at the full tempo.
   const TTempo& Tempo() const { return FTempo; }
-
-  // Writes an experiment's eight values into the panel's fields as their
-  // shortest texts (as if typed: the ranges and change events apply), resets
-  // the motion and starts it.
-  void RunExperiment(const TExperiment& experiment);
 
   // Asks for the name of a lesson file to open (`save` false) or to write
   // (`save` true): parent, caption, the proposed path (a folder, or a file
