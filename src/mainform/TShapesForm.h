@@ -28,6 +28,7 @@ class TCanvas;
 class TGraphsForm;
 class TLessonDescriptionForm;
 class THelpViewer;
+class TMenuBinder;
 class TMotionEvents;
 class TNumIO;
 class TUpDown;
@@ -36,7 +37,6 @@ namespace Ui {
 class TShapesForm;
 }
 class TResonanceForm;
-struct TExperiment;
 
 // The main window: the drawing area with the oscillator's scene, the
 // parameter panel, the readouts, the menu, the tool bar and the animation
@@ -70,11 +70,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   // The tempo of the running motion (1/divisor of the wall clock); the
   // window starts at the full tempo.
   const TTempo& Tempo() const { return FTempo; }
-
-  // Writes an experiment's eight values into the panel's fields as their
-  // shortest texts (as if typed: the ranges and change events apply), resets
-  // the motion and starts it.
-  void RunExperiment(const TExperiment& experiment);
 
   // Asks for the name of a lesson file to open (`save` false) or to write
   // (`save` true): parent, caption, the proposed path (a folder, or a file
@@ -157,19 +152,16 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void SetUpLook();
   void SetUpCommands();
   void SetUpMenus();
-  void SetUpMenu(QMenu* menu);
   void SetUpLanguageMenu();
   // The texts that the designed form does not hold, in the current language.
   void ShowTexts();
   // The menus' captions, with their access keys by the program's rule.
   void ShowMenuCaptions();
-  void ShowMenuCaptions(QMenu* menu);
   void SetUpPanel();
   void SetUpTimer();
 
   void FormCreate();
   void FormDestroy();
-  void BindMenuItem(QAction* item, QAction* action);
   void ResetState();
   void UpdateScene();
   void RefreshReadout();
@@ -217,10 +209,6 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   void ShowWindow(TWindow*& window, bool activate = true);
   std::array<TPanelRow, 8> PanelRows() const;
 
-  // Runs a handler's body; an error that leaves it goes to the error box.
-  template <class TBody>
-  void Guarded(TBody&& body);
-
   std::unique_ptr<Ui::TShapesForm> FUi;
   QTimer* Timer1 = nullptr;  // owned by this window through Qt
 
@@ -247,6 +235,7 @@ class TShapesForm : public QMainWindow, private TPeakListener {
   TResonanceForm* FResonanceForm = nullptr;            // owned by this window through Qt
   TLessonDescriptionForm* FDescriptionForm = nullptr;  // owned by this window through Qt
   QMenu* FLanguageMenu = nullptr;                      // Program, Język; owned through Qt
+  TMenuBinder* FMenus = nullptr;                       // owned by this window through Qt
 
   // The open lesson: its file, whether it is a shipped one (read-only), and
   // the lesson as last opened or saved, against which changes are told.
