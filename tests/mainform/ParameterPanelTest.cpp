@@ -156,7 +156,7 @@ TEST_F(ParameterPanelTest, ZeroMassShowsNoFrequencyAndRaisesNothingWhileTyping) 
 
 TEST_F(ParameterPanelTest, InitialConditionsActOnlyAtTheNextReset) {
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   const Extended x = Form->Model().FX;
   const int blockLeft = Form->Scene().FBlock->FLeft;
   // A lone "-" is refused, so a negative number gets its sign last.
@@ -180,19 +180,19 @@ TEST_F(ParameterPanelTest, SpringChangeUpdatesTheReadoutButNotTheScene) {
   EXPECT_EQ(Form->Model().FSpringCoeff, EXTENDED_LITERAL(11.0));
   EXPECT_EQ(Form->Scene().FSpringVector->FValue, -EXTENDED_LITERAL(20.0))
       << "the scene waits for a tick";
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_NE(Form->Scene().FSpringVector->FValue, -EXTENDED_LITERAL(20.0));
 }
 
 TEST_F(ParameterPanelTest, AChangeWhileRunningActsFromTheNextTick) {
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   TypeInto(Find<TNumIO>("NumIO7"), "5");
   TypeInto(Find<TNumIO>("NumIO8"), "2");
   EXPECT_EQ(Form->Model().FForceAmplitude, EXTENDED_LITERAL(5.0));
   EXPECT_EQ(Form->Model().FForceFrequency, EXTENDED_LITERAL(2.0));
   EXPECT_EQ(Form->Scene().FDriveVector->FValue, EXTENDED_LITERAL(0.0));
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_NE(Form->Scene().FDriveVector->FValue, EXTENDED_LITERAL(0.0));
 }
 
