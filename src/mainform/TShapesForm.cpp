@@ -25,7 +25,6 @@
 #include "FloatFormat.h"
 #include "HelpContexts.h"
 #include "LessonLanguage.h"
-#include "ModelSetup.h"
 #include "NaturalFrequency.h"
 #include "NumberGrammar.h"
 #include "ResourcePaths.h"
@@ -47,7 +46,6 @@
 #include "TNumLab.h"
 #include "TOverwriteQuestion.h"
 #include "TPaintBox.h"
-#include "TParameterTable.h"
 #include "TRecentLessons.h"
 #include "TResonanceForm.h"
 #include "TSaveQuestion.h"
@@ -463,7 +461,7 @@ void TShapesForm::RunExperiment(const TExperiment& experiment) {
 }
 
 // A window of its own beside the main one, made on first use; it hears of
-// the motion through the events and asks for help through the main window.
+// the motion through the adapter and asks for help through the main window.
 // Each time it opens it comes back where it was, unless that place is now
 // taken by the main window or another one in view (TWindowPlaces). A window
 // opened by a lesson is not made the active one, so that the lesson's

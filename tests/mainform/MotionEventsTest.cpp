@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window announces through its motion events, and that the
-// windows beside it hear each announcement once.
+// What the windows beside the main one hear of its simulation through the
+// adapter, and that they hear each announcement once.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -29,10 +29,10 @@ class MotionEventsTest : public ShownFormFixture {
 // Each command and each accepted field text gives exactly one announcement of
 // its kind and none of the others.
 TEST_F(MotionEventsTest, EachChangeIsAnnouncedOnce) {
-  TSimulationAdapter& events = Form->Adapter();
-  QSignalSpy parameters(&events, &TSimulationAdapter::ParametersChanged);
-  QSignalSpy ticks(&events, &TSimulationAdapter::Ticked);
-  QSignalSpy resets(&events, &TSimulationAdapter::Reset);
+  TSimulationAdapter& adapter = Form->Adapter();
+  QSignalSpy parameters(&adapter, &TSimulationAdapter::ParametersChanged);
+  QSignalSpy ticks(&adapter, &TSimulationAdapter::Ticked);
+  QSignalSpy resets(&adapter, &TSimulationAdapter::Reset);
   const struct {
     const char* Name;
     std::function<void()> Act;
@@ -74,8 +74,8 @@ TEST_F(MotionEventsTest, WindowsFollowWhatTheyHear) {
   EXPECT_EQ(graphs->Redraws(), before + 4);
 }
 
-// A frequency asked for through the events takes the path of a typed text:
-// the field's change event, the model, and the announcement.
+// A frequency asked for through the adapter takes the path of a typed text:
+// the field's change event, the simulation, and the announcement.
 TEST_F(MotionEventsTest, RequestedFrequencyGoesThroughTheFieldLikeTyping) {
   QSignalSpy parameters(&Form->Adapter(), &TSimulationAdapter::ParametersChanged);
   Form->Adapter().RequestFrequency(2.5);
