@@ -314,7 +314,8 @@ void TShapesForm::SetUpMotion() {
   FBlockDrag = new TBlockDrag(FUi->PaintBox1, FScene, FUi->NumIO5, FSimulation, this);
 }
 
-// In the order in which the window updates what it shows.
+// The window hears the adapter before any other window does (they are made
+// later), so that it shows each change first.
 void TShapesForm::ListenToSimulation() {
   connect(FAdapter, &TSimulationAdapter::ParametersChanged, this, [this] {
     Guarded([this] {
