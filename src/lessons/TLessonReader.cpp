@@ -183,10 +183,12 @@ json ParseDocument(std::string_view bytes) {
     FailSyntax(bytes, TSyntax::DeepNesting, static_cast<std::size_t>(furthest - bytes.data()));
   // A number too large for a double.
   if (builder.ErrorId() == 406) FailSyntax(bytes, TSyntax::IllegalNumber, builder.Position());
-  // The parser counts the character it could not take, or the end of the
-  // text, as read; a token it did not expect, it reports just past.
+  // The parser reports the offset just past the character it could not
+  // take, except in a number or a string, and at the end of the text, where
+  // it has read one character more.
   const std::string& message = builder.Message();
-  const bool pastIt = Says(message, "invalid ") || Says(message, "end of input");
+  const bool pastIt = (Says(message, "invalid ") && !Says(message, "invalid literal")) ||
+                      Says(message, "end of input");
   FailSyntax(bytes, SyntaxOf(builder), builder.Position() - (pastIt ? 1 : 0));
 }
 

@@ -4,8 +4,6 @@
 // description and an English translation.
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <cstring>
 #include <string>
 
@@ -29,13 +27,13 @@ TEST_P(ShippedLessonsTest, EqualsItsExperimentBitForBit) {
     const Extended b = experiment.Parameters.*TLesson::ParameterMembers[i];
     EXPECT_EQ(std::memcmp(&a, &b, 10), 0) << TLesson::ParameterKeys[i];
   }
-  EXPECT_EQ(lesson.Title, QString::fromUtf8(experiment.Caption));
-  EXPECT_TRUE(lesson.Description.contains(QStringLiteral("Obserwuj")));
+  EXPECT_EQ(lesson.Title, experiment.Caption);
+  EXPECT_NE(lesson.Description.find("Obserwuj"), std::string::npos);
 
   // The English title and description, for the window in English.
-  const QJsonObject english = lesson.Json["translations"]["en"].toObject();
-  EXPECT_FALSE(english["title"].toString().isEmpty());
-  EXPECT_TRUE(english["description"].toString().contains(QStringLiteral("Watch")));
+  const TLessonTexts& english = lesson.Translations.at("en");
+  EXPECT_FALSE(english.Title.value_or("").empty());
+  EXPECT_NE(english.Description.value_or("").find("Watch"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Experiment, ShippedLessonsTest,
