@@ -12,7 +12,9 @@
 
 namespace {
 
-void AppendIndent(std::string& out, int level) { out.append(static_cast<std::size_t>(4 * level), ' '); }
+void AppendIndent(std::string& out, int level) {
+  out.append(static_cast<std::size_t>(4 * level), ' ');
+}
 
 void AppendString(std::string& out, const std::string& text) {
   static constexpr char Hex[] = "0123456789abcdef";
@@ -20,13 +22,27 @@ void AppendString(std::string& out, const std::string& text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     switch (byte) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (byte < 0x20) {
           out += "\\u00";
@@ -53,8 +69,8 @@ void AppendDouble(std::string& out, double value) {
     return;
   }
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::scientific);
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string scientific(buffer, result.ptr);
   std::size_t at = 0;
   std::string sign;
@@ -116,7 +132,8 @@ std::u16string Utf16(const std::string& text) {
     const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     char32_t point = length == 1 ? lead : lead & (0x3F >> (length - 1));
     for (int k = 1; k < length && i + static_cast<std::size_t>(k) < text.size(); ++k)
-      point = (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
+      point =
+          (point << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
     i += static_cast<std::size_t>(length);
     if (point >= 0x10000) {
       point -= 0x10000;

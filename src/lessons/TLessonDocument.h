@@ -34,8 +34,8 @@ class TLessonDocument {
   // A lesson opened from `path`, as the window shows it now (its parameters
   // as the panel holds them); the description in view is the one at
   // `descriptionKey`, and no other has been edited.
-  void Open(const TLesson& lesson, const std::string& path, bool shipped,
-            const std::string& digest, const std::string& descriptionKey);
+  void Open(const TLesson& lesson, const std::string& path, bool shipped, const std::string& digest,
+            const std::string& descriptionKey);
 
   // `lesson` was written to the ordinary file `path`, whose bytes now have
   // `digest`: it is the saved lesson, with every edit in it.

@@ -31,8 +31,6 @@ namespace {
           .arg(fileName, problem));
 }
 
-QString Translated(const char* text) { return QCoreApplication::translate("TLessonFile", text); }
-
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 // The JSON parser's own words for what a text is not.
@@ -40,19 +38,45 @@ QString SyntaxText(TLessonProblem::TSyntax syntax) {
   using TSyntax = TLessonProblem::TSyntax;
   QJsonParseError error{};
   switch (syntax) {
-    case TSyntax::IllegalValue: error.error = QJsonParseError::IllegalValue; break;
-    case TSyntax::UnterminatedObject: error.error = QJsonParseError::UnterminatedObject; break;
-    case TSyntax::MissingNameSeparator: error.error = QJsonParseError::MissingNameSeparator; break;
-    case TSyntax::UnterminatedArray: error.error = QJsonParseError::UnterminatedArray; break;
-    case TSyntax::MissingValueSeparator: error.error = QJsonParseError::MissingValueSeparator; break;
-    case TSyntax::IllegalNumber: error.error = QJsonParseError::IllegalNumber; break;
-    case TSyntax::TerminationByNumber: error.error = QJsonParseError::TerminationByNumber; break;
-    case TSyntax::IllegalEscapeSequence: error.error = QJsonParseError::IllegalEscapeSequence; break;
-    case TSyntax::IllegalUtf8String: error.error = QJsonParseError::IllegalUTF8String; break;
-    case TSyntax::UnterminatedString: error.error = QJsonParseError::UnterminatedString; break;
-    case TSyntax::MissingObject: error.error = QJsonParseError::MissingObject; break;
-    case TSyntax::DeepNesting: error.error = QJsonParseError::DeepNesting; break;
-    case TSyntax::GarbageAtEnd: error.error = QJsonParseError::GarbageAtEnd; break;
+    case TSyntax::IllegalValue:
+      error.error = QJsonParseError::IllegalValue;
+      break;
+    case TSyntax::UnterminatedObject:
+      error.error = QJsonParseError::UnterminatedObject;
+      break;
+    case TSyntax::MissingNameSeparator:
+      error.error = QJsonParseError::MissingNameSeparator;
+      break;
+    case TSyntax::UnterminatedArray:
+      error.error = QJsonParseError::UnterminatedArray;
+      break;
+    case TSyntax::MissingValueSeparator:
+      error.error = QJsonParseError::MissingValueSeparator;
+      break;
+    case TSyntax::IllegalNumber:
+      error.error = QJsonParseError::IllegalNumber;
+      break;
+    case TSyntax::TerminationByNumber:
+      error.error = QJsonParseError::TerminationByNumber;
+      break;
+    case TSyntax::IllegalEscapeSequence:
+      error.error = QJsonParseError::IllegalEscapeSequence;
+      break;
+    case TSyntax::IllegalUtf8String:
+      error.error = QJsonParseError::IllegalUTF8String;
+      break;
+    case TSyntax::UnterminatedString:
+      error.error = QJsonParseError::UnterminatedString;
+      break;
+    case TSyntax::MissingObject:
+      error.error = QJsonParseError::MissingObject;
+      break;
+    case TSyntax::DeepNesting:
+      error.error = QJsonParseError::DeepNesting;
+      break;
+    case TSyntax::GarbageAtEnd:
+      error.error = QJsonParseError::GarbageAtEnd;
+      break;
   }
   return error.errorString();
 }
@@ -64,50 +88,66 @@ QString ProblemText(const TLessonProblem& problem) {
   const QString key = Utf8(problem.Key);
   switch (problem.Kind) {
     case TKind::TooLarge:
-      return Translated("plik jest większy niż 1 MB, a tak dużej lekcji nie ma");
+      return QCoreApplication::translate("TLessonFile",
+                                         "plik jest większy niż 1 MB, a tak dużej lekcji nie ma");
     case TKind::NotJson:
-      return Translated("to nie jest poprawny JSON (%1, wiersz %2, kolumna %3)")
+      return QCoreApplication::translate("TLessonFile",
+                                         "to nie jest poprawny JSON (%1, wiersz %2, kolumna %3)")
           .arg(SyntaxText(problem.Syntax))
           .arg(problem.Line)
           .arg(problem.Column);
     case TKind::NotLesson:
-      return Translated("to nie jest plik lekcji programu Wavorin");
+      return QCoreApplication::translate("TLessonFile", "to nie jest plik lekcji programu Wavorin");
     case TKind::BadVersion:
-      return Translated("wersja formatu nie jest liczbą całkowitą od 1 w górę");
+      return QCoreApplication::translate("TLessonFile",
+                                         "wersja formatu nie jest liczbą całkowitą od 1 w górę");
     case TKind::NewerVersion:
-      return Translated(
+      return QCoreApplication::translate(
+                 "TLessonFile",
                  "plik ma wersję %1 formatu, a ten program czyta wersje do %2; "
                  "potrzebny jest nowszy program")
           .arg(problem.Version)
           .arg(TLessonReader::Version);
     case TKind::NotText:
-      return Translated("wartość klucza „%1” nie jest tekstem").arg(key);
+      return QCoreApplication::translate("TLessonFile", "wartość klucza „%1” nie jest tekstem")
+          .arg(key);
     case TKind::NoParameters:
-      return Translated("brak obiektu „parameters”");
+      return QCoreApplication::translate("TLessonFile", "brak obiektu „parameters”");
     case TKind::UnknownParameter:
-      return Translated("nieznany parametr „%1” (znane to m, k, f, u, x0, v0, F, w)").arg(key);
+      return QCoreApplication::translate(
+                 "TLessonFile", "nieznany parametr „%1” (znane to m, k, f, u, x0, v0, F, w)")
+          .arg(key);
     case TKind::MissingParameter:
-      return Translated("brak parametru „%1”").arg(key);
+      return QCoreApplication::translate("TLessonFile", "brak parametru „%1”").arg(key);
     case TKind::NumberNotAccepted:
-      return Translated("parametr „%1” nie jest liczbą, którą przyjmuje pole").arg(key);
+      return QCoreApplication::translate("TLessonFile",
+                                         "parametr „%1” nie jest liczbą, którą przyjmuje pole")
+          .arg(key);
     case TKind::NeitherTextNorNumber:
-      return Translated("parametr „%1” nie jest ani tekstem, ani liczbą").arg(key);
+      return QCoreApplication::translate("TLessonFile",
+                                         "parametr „%1” nie jest ani tekstem, ani liczbą")
+          .arg(key);
     case TKind::TextNotAccepted:
-      return Translated(
+      return QCoreApplication::translate(
+                 "TLessonFile",
                  "wartość „%1” parametru „%2” nie jest liczbą, którą przyjmuje pole "
                  "(zapis dziesiętny z kropką, bez wykładnika)")
           .arg(Utf8(problem.Text), key);
     case TKind::OutOfRange:
       break;  // a message of its own (Message)
     case TKind::WindowWithoutOpen:
-      return Translated("okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)")
+      return QCoreApplication::translate(
+                 "TLessonFile", "okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)")
           .arg(key);
     case TKind::WindowsNotObject:
-      return Translated("wartość klucza „windows” nie jest obiektem");
+      return QCoreApplication::translate("TLessonFile",
+                                         "wartość klucza „windows” nie jest obiektem");
     case TKind::TranslationsNotObject:
-      return Translated("wartość klucza „translations” nie jest obiektem");
+      return QCoreApplication::translate("TLessonFile",
+                                         "wartość klucza „translations” nie jest obiektem");
     case TKind::TranslationNotObject:
-      return Translated("tłumaczenie „%1” nie jest obiektem").arg(key);
+      return QCoreApplication::translate("TLessonFile", "tłumaczenie „%1” nie jest obiektem")
+          .arg(key);
   }
   return {};
 }

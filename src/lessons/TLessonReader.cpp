@@ -264,8 +264,7 @@ TLesson ReadLesson(std::string_view bytes) {
   TLesson lesson;
   lesson.Json = root;
   if (root.contains("title")) lesson.Title = TextOf(root["title"], "title");
-  if (root.contains("description"))
-    lesson.Description = TextOf(root["description"], "description");
+  if (root.contains("description")) lesson.Description = TextOf(root["description"], "description");
 
   const auto parameters = root.find("parameters");
   if (parameters == root.end() || !parameters->is_object()) Fail(TKind::NoParameters);

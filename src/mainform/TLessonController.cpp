@@ -50,16 +50,15 @@ void TLessonController::Guarded(TBody&& body) {
   }
 }
 
-TLessonController::TLessonController(QWidget& window, TLessonHost& host,
-                                     const TCommands& commands)
+TLessonController::TLessonController(QWidget& window, TLessonHost& host, const TCommands& commands)
     : QObject(&window), FWindow(window), FHost(host), FCommands(commands) {
   connect(commands.Open, &QAction::triggered, this, [this] {
     Guarded([this] {
       const QString folder = !FDocument.IsOpen() || FDocument.Shipped()
                                  ? TWindowPlaces::LastFolder()
                                  : QFileInfo(LessonPath()).absolutePath();
-      const QString path = AskFile(
-          false, QCoreApplication::translate("TShapesForm", "Otwórz lekcję"), folder);
+      const QString path =
+          AskFile(false, QCoreApplication::translate("TShapesForm", "Otwórz lekcję"), folder);
       if (path.isEmpty()) return;
       TWindowPlaces::SetLastFolder(QFileInfo(path).absolutePath());
       OpenLesson(path);
@@ -201,8 +200,7 @@ bool TLessonController::Save() {
 }
 
 bool TLessonController::SaveAs() {
-  QString name =
-      Title().isEmpty() ? QCoreApplication::translate("TShapesForm", "lekcja") : Title();
+  QString name = Title().isEmpty() ? QCoreApplication::translate("TShapesForm", "lekcja") : Title();
   for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, QLatin1Char('-'));
   QString path = AskFile(true, QCoreApplication::translate("TShapesForm", "Zapisz lekcję"),
                          TWindowPlaces::LastFolder() + QLatin1Char('/') + name +
@@ -239,8 +237,7 @@ void TLessonController::Write(const QString& path, TLesson lesson) {
 // (another window or program wrote it) is written over only when the user
 // says so; a file that is gone is simply written again.
 bool TLessonController::MayWriteOver(const QString& path) {
-  if (!QFileInfo::exists(path) ||
-      TLessonFile::FileDigest(path).toStdString() == FDocument.Digest())
+  if (!QFileInfo::exists(path) || TLessonFile::FileDigest(path).toStdString() == FDocument.Digest())
     return true;
   return TOverwriteQuestion::Ask(&FWindow, QFileInfo(path).fileName());
 }
@@ -316,7 +313,8 @@ void TLessonController::MakeDescriptionForm() {
 void TLessonController::ShowDescription() {
   if (FDescriptionForm == nullptr) {
     MakeDescriptionForm();
-    FDescriptionForm->SetMarkdown(Utf8(FDocument.Saved().DescriptionAt(FDocument.DescriptionKey())));
+    FDescriptionForm->SetMarkdown(
+        Utf8(FDocument.Saved().DescriptionAt(FDocument.DescriptionKey())));
   }
   if (!FDescriptionForm->isVisible()) TWindowPlaces::Place(FDescriptionForm, &FWindow);
   FDescriptionForm->show();

@@ -367,8 +367,8 @@ void TShapesForm::BuildExperimentsMenu() {
   menu->clear();
   for (const TExperiment& experiment : Experiments()) {
     const QString path = ShippedLessonPath(experiment);
-    QAction* item = menu->addAction(QString::fromStdString(
-        TLessonFile::Read(path).TitleIn(LessonLanguage().toStdString())));
+    QAction* item = menu->addAction(
+        QString::fromStdString(TLessonFile::Read(path).TitleIn(LessonLanguage().toStdString())));
     item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
     item->setProperty("helpContext", experiment.HelpContext);
     connect(item, &QAction::triggered, this, [this, path] {
@@ -755,9 +755,8 @@ void TShapesForm::closeEvent(QCloseEvent* event) {
 void TShapesForm::SetUpLessons() {
   Ui::TShapesForm& ui = *FUi;
   FLessons = new TLessonController(*this, *this,
-                                   {ui.ActionOpenLesson, ui.ActionSaveLesson,
-                                    ui.ActionSaveLessonAs, ui.ActionDescription,
-                                    ui.RecentLessons1});
+                                   {ui.ActionOpenLesson, ui.ActionSaveLesson, ui.ActionSaveLessonAs,
+                                    ui.ActionDescription, ui.RecentLessons1});
 }
 
 void TShapesForm::SetLessonFileAsker(TLessonFileAsker asker) {

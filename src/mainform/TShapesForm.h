@@ -202,10 +202,10 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   Extended FDragStartX0 = 0;
   TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
   TScene FScene;
-  TMotionEvents* FEvents = nullptr;                    // owned by this window through Qt
-  THelpViewer* FHelpViewer = nullptr;                  // owned by this window through Qt
-  TGraphsForm* FGraphsForm = nullptr;                  // owned by this window through Qt
-  TResonanceForm* FResonanceForm = nullptr;            // owned by this window through Qt
-  TLessonController* FLessons = nullptr;               // owned by this window through Qt
-  QMenu* FLanguageMenu = nullptr;                      // Program, Język; owned through Qt
+  TMotionEvents* FEvents = nullptr;          // owned by this window through Qt
+  THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
+  TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
+  TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
+  TLessonController* FLessons = nullptr;     // owned by this window through Qt
+  QMenu* FLanguageMenu = nullptr;            // Program, Język; owned through Qt
 };

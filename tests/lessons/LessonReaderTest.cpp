@@ -76,7 +76,8 @@ std::vector<TRefusal> Refusals() {
       {"NotJsonAtItsLineAndColumn", "{\n  \"format\": \"wavorin-lesson\",\n  \"version\" 1\n}",
        NotJson(TSyntax::MissingNameSeparator, 3, 13)},
       // Columns count characters, not bytes.
-      {"NotJsonAfterPolishLetters", "{\"title\": \"Łódź\" x}", NotJson(TSyntax::IllegalValue, 1, 18)},
+      {"NotJsonAfterPolishLetters", "{\"title\": \"Łódź\" x}",
+       NotJson(TSyntax::IllegalValue, 1, 18)},
       {"EmptyFile", "", NotJson(TSyntax::IllegalValue, 1, 1)},
       {"UnendedObject", "{\"a\": 1,", NotJson(TSyntax::UnterminatedObject, 1, 8)},
       {"UnendedArray", "[1, 2", NotJson(TSyntax::UnterminatedArray, 1, 5)},
@@ -105,7 +106,8 @@ std::vector<TRefusal> Refusals() {
        Problem(TKind::NeitherTextNorNumber, "w")},
       {"TitleNotText", Lesson(Seven + R"(, "w": "0")", R"("title": 7)"),
        Problem(TKind::NotText, "title")},
-      {"TabNotText", Lesson(Seven + R"(, "w": "0")", R"("windows": {"graphs": {"open": true, "tab": 1}})"),
+      {"TabNotText",
+       Lesson(Seven + R"(, "w": "0")", R"("windows": {"graphs": {"open": true, "tab": 1}})"),
        Problem(TKind::NotText, "tab")},
       {"WindowWithoutOpen",
        Lesson(Seven + R"(, "w": "0")", R"j("windows": {"graphs": {"tab": "x(t)"}})j"),
@@ -115,7 +117,8 @@ std::vector<TRefusal> Refusals() {
       {"TranslationsNotObject", Lesson(Seven + R"(, "w": "0")", R"("translations": "en")"),
        Problem(TKind::TranslationsNotObject)},
       {"TranslationNotObject",
-       Lesson(Seven + R"(, "w": "0")", R"("translations": {"en": {"title": "Mine"}, "de": "Meins"})"),
+       Lesson(Seven + R"(, "w": "0")",
+              R"("translations": {"en": {"title": "Mine"}, "de": "Meins"})"),
        Problem(TKind::TranslationNotObject, "de")},
       // Outside the panel's ranges (TParameterTable), as a text and as a
       // number; a problem of the file's form is found first.
@@ -174,7 +177,8 @@ TEST(LessonReaderTest, ReadsTextsWindowsAndTranslations) {
                                  "xx": {"title": "Other"}})"));
   ASSERT_TRUE(std::holds_alternative<TLesson>(read));
   const TLesson& lesson = std::get<TLesson>(read);
-  const std::array<std::string, 8> texts = {"0.5", "8", "0.000001", "0.1", "-2.25", "+.5", " 1.", ""};
+  const std::array<std::string, 8> texts = {"0.5",   "8",   "0.000001", "0.1",
+                                            "-2.25", "+.5", " 1.",      ""};
   EXPECT_EQ(lesson.Texts, texts);
   EXPECT_EQ(lesson.Title, "Własny");
   EXPECT_EQ(lesson.Graphs, TLesson::TWindowState::Open);

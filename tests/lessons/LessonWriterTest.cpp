@@ -39,14 +39,13 @@ TEST(LessonWriterTest, NumbersTakeTheirShorterForm) {
     double Value;
     const char* Text;
   };
-  for (const TCase& c : {TCase{100.0, "100"}, TCase{-0.0, "0"}, TCase{1e16, "10000000000000000"},
-                         TCase{1e20, "1e+20"}, TCase{2e-5, "2e-05"}, TCase{1e-4, "1e-04"},
-                         TCase{1e-3, "0.001"}, TCase{0.000123, "0.000123"},
-                         TCase{0.30000000000000004, "0.30000000000000004"},
-                         TCase{1.2345678901234567e19, "12345678901234567000"},
-                         TCase{2.5e19, "2.5e+19"}, TCase{-1.5e-300, "-1.5e-300"},
-                         TCase{5e-324, "5e-324"}, TCase{1.5e300, "1.5e+300"},
-                         TCase{std::numeric_limits<double>::infinity(), "null"}}) {
+  for (const TCase& c :
+       {TCase{100.0, "100"}, TCase{-0.0, "0"}, TCase{1e16, "10000000000000000"},
+        TCase{1e20, "1e+20"}, TCase{2e-5, "2e-05"}, TCase{1e-4, "1e-04"}, TCase{1e-3, "0.001"},
+        TCase{0.000123, "0.000123"}, TCase{0.30000000000000004, "0.30000000000000004"},
+        TCase{1.2345678901234567e19, "12345678901234567000"}, TCase{2.5e19, "2.5e+19"},
+        TCase{-1.5e-300, "-1.5e-300"}, TCase{5e-324, "5e-324"}, TCase{1.5e300, "1.5e+300"},
+        TCase{std::numeric_limits<double>::infinity(), "null"}}) {
     SCOPED_TRACE(c.Text);
     EXPECT_EQ(IndentedJson(nlohmann::json::array({c.Value})),
               std::string("[\n    ") + c.Text + "\n]\n");
