@@ -166,8 +166,66 @@ TSyntax SyntaxOf(const TDocumentBuilder& builder) {
   return TSyntax::IllegalValue;
 }
 
+// A lesson written by hand may hold a tab or a line break inside a text,
+// where JSON wants it escaped; such a file has always been read, with the
+// character as it is. The text with every control character inside a
+// string escaped (\u00xx), and the offsets in `bytes` of those characters.
+struct TEscaped {
+  std::string Text;
+  std::vector<std::size_t> At;
+};
+
+TEscaped EscapeControlsInStrings(std::string_view bytes) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  TEscaped escaped;
+  bool inString = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (!inString) {
+      inString = byte == '"';
+    } else if (byte == '\\') {
+      ++i;  // the escaped character, whatever it is
+    } else if (byte == '"') {
+      inString = false;
+    } else if (byte < 0x20) {
+      escaped.At.push_back(i);
+    }
+  }
+  if (escaped.At.empty()) return escaped;
+  escaped.Text.reserve(bytes.size() + 5 * escaped.At.size());
+  std::size_t from = 0;
+  for (const std::size_t at : escaped.At) {
+    escaped.Text.append(bytes.substr(from, at - from));
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    escaped.Text += "\\u00";
+    escaped.Text += Hex[byte >> 4];
+    escaped.Text += Hex[byte & 0xF];
+    from = at + 1;
+  }
+  escaped.Text.append(bytes.substr(from));
+  return escaped;
+}
+
+// The offset in the original text of `offset` (just past a character) in
+// the escaped one: an escape counts as the one character it stands for.
+std::size_t OriginalOffset(const std::vector<std::size_t>& at, std::size_t offset) {
+  std::size_t shift = 0;
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    const std::size_t start = at[i] + 5 * i;  // where the escape begins
+    if (offset <= start) break;
+    if (offset < start + 6) return at[i] + 1;
+    shift += 5;
+  }
+  return offset - shift;
+}
+
 // The whole document in `bytes`, an object or an array.
-json ParseDocument(std::string_view bytes) {
+json ParseDocument(std::string_view original) {
+  const TEscaped escaped = EscapeControlsInStrings(original);
+  const std::string_view bytes = escaped.At.empty() ? original : std::string_view(escaped.Text);
+  const auto refuse = [&original, &escaped](TSyntax syntax, std::size_t offset) {
+    FailSyntax(original, syntax, OriginalOffset(escaped.At, offset));
+  };
   json root;
   TDocumentBuilder builder(root);
   const char* furthest = bytes.data();
@@ -177,19 +235,20 @@ json ParseDocument(std::string_view bytes) {
     if (root.is_object() || root.is_array()) return root;
     // A lone value is no document: where it starts.
     const std::size_t start = bytes.find_first_not_of(" \t\r\n");
-    FailSyntax(bytes, TSyntax::IllegalValue, start == std::string_view::npos ? 1 : start + 1);
+    refuse(TSyntax::IllegalValue, start == std::string_view::npos ? 1 : start + 1);
   }
   if (builder.TooDeep())
-    FailSyntax(bytes, TSyntax::DeepNesting, static_cast<std::size_t>(furthest - bytes.data()));
+    refuse(TSyntax::DeepNesting, static_cast<std::size_t>(furthest - bytes.data()));
   // A number too large for a double.
-  if (builder.ErrorId() == 406) FailSyntax(bytes, TSyntax::IllegalNumber, builder.Position());
+  if (builder.ErrorId() == 406) refuse(TSyntax::IllegalNumber, builder.Position());
   // The parser reports the offset just past the character it could not
   // take, except in a number or a string, and at the end of the text, where
   // it has read one character more.
   const std::string& message = builder.Message();
   const bool pastIt = (Says(message, "invalid ") && !Says(message, "invalid literal")) ||
                       Says(message, "end of input");
-  FailSyntax(bytes, SyntaxOf(builder), builder.Position() - (pastIt ? 1 : 0));
+  refuse(SyntaxOf(builder), builder.Position() - (pastIt ? 1 : 0));
+  return root;  // not reached: refuse throws
 }
 
 std::string TextOf(const json& value, const char* key) {

@@ -85,6 +85,8 @@ std::vector<TRefusal> Refusals() {
       {"BadUtf8", "{\"a\": \"\xff\"}", NotJson(TSyntax::IllegalUtf8String, 1, 7)},
       {"NumberBeyondDouble", "{\"a\": 1e400}", NotJson(TSyntax::IllegalNumber, 1, 11)},
       {"LoneValue", "  \"str\"", NotJson(TSyntax::IllegalValue, 1, 3)},
+      // A raw tab inside a text counts as one character before the error.
+      {"NotJsonAfterRawTab", "{\"title\": \"a\tb\" x}", NotJson(TSyntax::IllegalValue, 1, 17)},
       {"TooDeep", std::string(1025, '[') + std::string(1025, ']'),
        NotJson(TSyntax::DeepNesting, 1, 1025)},
       {"TooLarge", Lesson() + std::string(TLessonReader::MaxSize, ' '), Problem(TKind::TooLarge)},
@@ -189,6 +191,17 @@ TEST(LessonReaderTest, ReadsTextsWindowsAndTranslations) {
   EXPECT_EQ(lesson.TitleIn("xx"), "Other");
   EXPECT_EQ(lesson.DescriptionIn("xx"), "Opis");
   EXPECT_EQ(lesson.Json["zoom"], nlohmann::json::array({1, 2}));
+}
+
+// A tab or a line break written as it is inside a text, as a text editor
+// leaves it, is read as that character (and written back escaped).
+TEST(LessonReaderTest, RawTabsAndLineBreaksInTextsAreRead) {
+  const auto read = TLessonReader::Read(Lesson(Seven + R"(, "w": "4")",
+                                               "\"title\": \"Ruch\tdrgający\",\n"
+                                               "\"description\": \"Linia 1\r\nLinia 2\\\"\n\""));
+  ASSERT_TRUE(std::holds_alternative<TLesson>(read));
+  EXPECT_EQ(std::get<TLesson>(read).Title, "Ruch\tdrgający");
+  EXPECT_EQ(std::get<TLesson>(read).Description, "Linia 1\r\nLinia 2\"\n");
 }
 
 }  // namespace
