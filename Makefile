@@ -10,12 +10,12 @@ JOBS ?= $(shell nproc)
 .PHONY: run test build program deps deps-run configure format clean package sanitize fuzz \
 	long-run
 
-# The Debian packages of every section of tools/debian-packages.txt.
+# The Debian packages of every section of scripts/debian-packages.txt.
 deps:
-	@tools/install-deps run test package
+	@scripts/install-deps run test package
 
 deps-run:
-	@tools/install-deps run
+	@scripts/install-deps run
 
 # A developer's build: the tests and benchmarks too, warnings as errors.
 configure: deps
@@ -46,8 +46,8 @@ test: build
 # The Debian package wavorin_<version>_<arch>.deb, in $(BUILD_DIR), built by
 # debhelper (debian/) from a copy of the source tree without the tests.
 package:
-	@tools/install-deps run package
-	@tools/build-deb $(BUILD_DIR)
+	@scripts/install-deps run package
+	@scripts/build-deb $(BUILD_DIR)
 
 # The whole suite built and run with AddressSanitizer, LeakSanitizer and
 # UBSan in build-asan/ (CMakePresets.json, preset "sanitize").

@@ -4,7 +4,7 @@
 // record, with the default parameters or with every force. Under callgrind the
 // counts are the same on every run, whatever else the machine does, so the
 // cost of recording shows up to a fraction of a percent:
-//   tools/count-tick-instructions <build>/bin/tick_work
+//   scripts/count-tick-instructions <build>/bin/tick_work
 #include <cstdio>
 #include <cstring>
 

@@ -35,7 +35,7 @@ endfunction()
 # AddressSanitizer (which brings LeakSanitizer) and UndefinedBehaviorSanitizer.
 # Any finding ends the process with an error. Run the suite with the
 # environment that `make sanitize` sets (see the Makefile), which also names
-# the leak suppressions in tools/sanitizers/.
+# the leak suppressions in scripts/sanitizers/.
 option(WAVORIN_SANITIZE "Build with AddressSanitizer, LeakSanitizer and UBSan" OFF)
 if(WAVORIN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all

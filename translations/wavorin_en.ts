@@ -207,37 +207,6 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
         </message>
     </context>
     <context>
-        <name>TExperiments</name>
-        <message>
-            <source>Ruch nietłumiony</source>
-            <translation>Undamped motion</translation>
-        </message>
-        <message>
-            <source>Słabe tłumienie</source>
-            <translation>Weak damping</translation>
-        </message>
-        <message>
-            <source>Tłumienie krytyczne</source>
-            <translation>Critical damping</translation>
-        </message>
-        <message>
-            <source>Silne tłumienie</source>
-            <translation>Strong damping</translation>
-        </message>
-        <message>
-            <source>Samo tarcie suche</source>
-            <translation>Dry friction alone</translation>
-        </message>
-        <message>
-            <source>Rezonans (w = ω₀)</source>
-            <translation>Resonance (w = ω₀)</translation>
-        </message>
-        <message>
-            <source>Dudnienia</source>
-            <translation>Beats</translation>
-        </message>
-    </context>
-    <context>
         <name>TGraphsForm</name>
         <message>
             <source>Wykresy</source>

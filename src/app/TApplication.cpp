@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TApplication.h"
 
-#include "TErrorBox.h"
+#include "Guarded.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setOrganizationName(QStringLiteral("Wavorin"));
@@ -10,10 +10,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
-  try {
-    return QApplication::notify(receiver, event);
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
-  return false;
+  bool handled = false;
+  Guarded([this, receiver, event, &handled] { handled = QApplication::notify(receiver, event); });
+  return handled;
 }

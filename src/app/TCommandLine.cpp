@@ -65,10 +65,11 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
   }
 
   const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{program} : arguments);
-  // The language of this run, also of what the command line prints.
-  FChosenLanguage = parsed ? parser.value(language) : QString();
+  // The language of this run, also of what the command line prints; the
+  // command line's choice wins over the remembered and the system's.
+  const QString chosenLanguage = parsed ? parser.value(language) : QString();
   FLanguage =
-      TLanguage::Choose(FChosenLanguage, TLanguage::Remembered(), QLocale::system().uiLanguages());
+      TLanguage::Choose(chosenLanguage, TLanguage::Remembered(), QLocale::system().uiLanguages());
 
   const QString tryHelp =
       Text(QT_TRANSLATE_NOOP("TCommandLine", "Pomoc: %1 --help\n")).arg(program);
@@ -96,12 +97,11 @@ TCommandLine::TCommandLine(const QStringList& arguments) {
               tryHelp;
     return;
   }
-  if (parser.isSet(language) && !TLanguage::Known(FChosenLanguage)) {
+  if (parser.isSet(language) && !TLanguage::Known(chosenLanguage)) {
     FAction = TAction::Refused;
     FOutput = Text(QT_TRANSLATE_NOOP("TCommandLine", "%1: nieznany język „%2” (do wyboru: %3)\n"))
-                  .arg(program, FChosenLanguage, TLanguage::Codes().join(QStringLiteral(", "))) +
+                  .arg(program, chosenLanguage, TLanguage::Codes().join(QStringLiteral(", "))) +
               tryHelp;
-    FChosenLanguage.clear();
     return;
   }
   if (!parser.positionalArguments().isEmpty()) FLessonFile = parser.positionalArguments().first();

@@ -40,9 +40,6 @@ class TCommandLine {
   // The text to print (empty for Run), ending with a new line.
   const QString& Output() const { return FOutput; }
 
-  // The language the command line names, or empty: it wins over the
-  // remembered and the system's for this run.
-  const QString& ChosenLanguage() const { return FChosenLanguage; }
   // The language of this run (TLanguage::Choose), in which Output is written.
   const QString& Language() const { return FLanguage; }
 
@@ -62,7 +59,6 @@ class TCommandLine {
   TAction FAction = TAction::Run;
   QString FProgram;
   QString FOutput;
-  QString FChosenLanguage;
   QString FLanguage;
   QString FLessonFile;
 };

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 // The x87 80-bit extended format computed in software, for platforms whose
 // long double is another format: a sign, a 15-bit exponent biased by 16383
@@ -142,6 +143,14 @@ class TSoftExtended {
   static constexpr int MinExp = 1 - 16383 - 63;
 
   constexpr TFields Fields() const;
+  // Whether the value is a normal number: an exponent of neither extreme and
+  // the integer bit set. The operations take these first, without Fields.
+  constexpr bool IsNormal() const {
+    return static_cast<unsigned>(BiasedExponent()) - 1u < 0x7FFEu && (FSignificand >> 63) != 0;
+  }
+  // The sum of two normal numbers, or nothing when it is not one of the
+  // common cases (a subnormal result, or operands too far apart).
+  static constexpr bool AddNormals(TSoftExtended a, TSoftExtended b, TSoftExtended& sum);
   static constexpr TSoftExtended FromInteger(long long value) {
     return value < 0 ? FromUnsigned(0 - static_cast<unsigned long long>(value), true)
                      : FromUnsigned(static_cast<unsigned long long>(value), false);
@@ -287,7 +296,65 @@ constexpr TSoftExtended TSoftExtended::PropagatedNan(TSoftExtended a, TSoftExten
   return Quiet(a.Negative() ? b : a);
 }
 
+constexpr bool TSoftExtended::AddNormals(TSoftExtended a, TSoftExtended b, TSoftExtended& sum) {
+  // The operand with the larger exponent first.
+  if (b.BiasedExponent() > a.BiasedExponent()) std::swap(a, b);
+  const int d = a.BiasedExponent() - b.BiasedExponent();
+  if (a.Negative() == b.Negative()) {
+    if (d >= 63) return false;
+    // Two full significands that lose no bit in the alignment: a sum of 127
+    // or 128 bits.
+    const TWide wide = (TWide{a.FSignificand} << 63) + ((TWide{b.FSignificand} << 63) >> d);
+    int biased = a.BiasedExponent();
+    auto high = static_cast<std::uint64_t>(wide >> 63);
+    auto low = static_cast<std::uint64_t>(wide) << 1;
+    if (wide >> 127 != 0) {
+      high = static_cast<std::uint64_t>(wide >> 64);
+      low = static_cast<std::uint64_t>(wide);
+      ++biased;
+    }
+    if (low >> 63 != 0 && ((low << 1) != 0 || (high & 1) != 0) && ++high == 0) {
+      high = std::uint64_t{1} << 63;
+      ++biased;
+    }
+    sum = biased >= 0x7FFF ? Infinity(a.Negative())
+                           : FromBits(a.Negative(), static_cast<std::uint16_t>(biased), high);
+    return true;
+  }
+  if (d >= 64) return false;
+  // A difference of the aligned significands, exact in 128 bits.
+  TWide big = TWide{a.FSignificand} << 64;
+  TWide small = (TWide{b.FSignificand} << 64) >> d;
+  bool negative = a.Negative();
+  if (big == small) {
+    sum = FromBits(false, 0, 0);
+    return true;
+  }
+  if (big < small) {
+    std::swap(big, small);
+    negative = b.Negative();
+  }
+  const TWide difference = big - small;
+  const int shift = 128 - soft_extended_detail::BitLength(difference);
+  const int biased = a.BiasedExponent() - shift;
+  if (biased < 1) return false;
+  const TWide normalized = difference << shift;
+  auto high = static_cast<std::uint64_t>(normalized >> 64);
+  const auto low = static_cast<std::uint64_t>(normalized);
+  int rounded = biased;
+  if (low >> 63 != 0 && ((low << 1) != 0 || (high & 1) != 0) && ++high == 0) {
+    high = std::uint64_t{1} << 63;
+    ++rounded;
+  }
+  sum = FromBits(negative, static_cast<std::uint16_t>(rounded), high);
+  return true;
+}
+
 constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
+  if (a.IsNormal() && b.IsNormal()) {
+    TSoftExtended sum;
+    if (AddNormals(a, b, sum)) return sum;
+  }
   const TFields pa = a.Fields();
   const TFields pb = b.Fields();
   if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return PropagatedNan(a, b);
@@ -308,25 +375,6 @@ constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
     small = pa;
   }
   const int d = big.Exp - small.Exp;
-  if (big.Negative == small.Negative && (big.Sig & small.Sig) >> 63 != 0 && d < 63) {
-    // A sum of two full significands that loses no bit in the alignment:
-    // 127 or 128 bits, rounded here.
-    const TWide sum = (TWide{big.Sig} << 63) + ((TWide{small.Sig} << 63) >> d);
-    int biased = big.Exp + 63 + 16383;
-    auto high = static_cast<std::uint64_t>(sum >> 63);
-    auto low = static_cast<std::uint64_t>(sum) << 1;
-    if (sum >> 127 != 0) {
-      high = static_cast<std::uint64_t>(sum >> 64);
-      low = static_cast<std::uint64_t>(sum);
-      ++biased;
-    }
-    if (low >> 63 != 0 && ((low << 1) != 0 || (high & 1) != 0) && ++high == 0) {
-      high = std::uint64_t{1} << 63;
-      ++biased;
-    }
-    if (biased >= 0x7FFF) return Infinity(big.Negative);
-    return FromBits(big.Negative, static_cast<std::uint16_t>(biased), high);
-  }
   // The larger one with 62 bits below it; the smaller aligned to it, the
   // bits that fall off kept as a sticky bit.
   const TWide bigSig = TWide{big.Sig} << 62;
@@ -352,22 +400,14 @@ constexpr TSoftExtended TSoftExtended::Add(TSoftExtended a, TSoftExtended b) {
 }
 
 constexpr TSoftExtended TSoftExtended::Multiply(TSoftExtended a, TSoftExtended b) {
-  const TFields pa = a.Fields();
-  const TFields pb = b.Fields();
-  if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return PropagatedNan(a, b);
-  const bool negative = pa.Negative != pb.Negative;
-  if (pa.Kind == TKind::Infinite || pb.Kind == TKind::Infinite) {
-    if (pa.Kind == TKind::Zero || pb.Kind == TKind::Zero) return DefaultNan();
-    return Infinity(negative);
-  }
-  if (pa.Kind == TKind::Zero || pb.Kind == TKind::Zero) return FromBits(negative, 0, 0);
-  const TWide product = TWide{pa.Sig} * pb.Sig;
-  if ((pa.Sig & pb.Sig) >> 63 != 0) {
+  if (a.IsNormal() && b.IsNormal()) {
     // Two full significands: a product of 127 or 128 bits, rounded here
     // while it stays normal.
+    const bool negative = a.Negative() != b.Negative();
+    const TWide product = TWide{a.FSignificand} * b.FSignificand;
     auto high = static_cast<std::uint64_t>(product >> 64);
     auto low = static_cast<std::uint64_t>(product);
-    int biased = pa.Exp + pb.Exp + 64 + 63 + 16383;
+    int biased = a.BiasedExponent() + b.BiasedExponent() - 16382;
     if (high >> 63 == 0) {
       high = (high << 1) | (low >> 63);
       low <<= 1;
@@ -382,6 +422,16 @@ constexpr TSoftExtended TSoftExtended::Multiply(TSoftExtended a, TSoftExtended b
       return FromBits(negative, static_cast<std::uint16_t>(biased), high);
     }
   }
+  const TFields pa = a.Fields();
+  const TFields pb = b.Fields();
+  if (pa.Kind >= TKind::Nan || pb.Kind >= TKind::Nan) return PropagatedNan(a, b);
+  const bool negative = pa.Negative != pb.Negative;
+  if (pa.Kind == TKind::Infinite || pb.Kind == TKind::Infinite) {
+    if (pa.Kind == TKind::Zero || pb.Kind == TKind::Zero) return DefaultNan();
+    return Infinity(negative);
+  }
+  if (pa.Kind == TKind::Zero || pb.Kind == TKind::Zero) return FromBits(negative, 0, 0);
+  const TWide product = TWide{pa.Sig} * pb.Sig;
   return Rounded(negative, product, pa.Exp + pb.Exp, false);
 }
 

@@ -3,8 +3,8 @@
 
 #include <QTimer>
 
+#include "Guarded.h"
 #include "ModelSetup.h"
-#include "TErrorBox.h"
 
 TSimulationClock::TSimulationClock(TSimulation& simulation, QObject* parent)
     : QObject(parent), FSimulation(&simulation), FTimer(new QTimer(this)) {
@@ -33,9 +33,7 @@ void TSimulationClock::OnDetached() {
 }
 
 void TSimulationClock::Timeout() {
-  try {
+  Guarded([this] {
     if (FSimulation != nullptr) FSimulation->Tick();
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
+  });
 }

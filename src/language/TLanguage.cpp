@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -14,6 +15,17 @@ namespace {
 const QString kSettingsKey = QStringLiteral("language");
 const QString kPolish = QStringLiteral("pl");
 const QString kEnglish = QStringLiteral("en");
+
+// The languages the program speaks, the default first: the code and the
+// language's name in itself. A language added here needs its catalogue
+// (translations/) and its help page (HelpUrl).
+struct TKnownLanguage {
+  QString Code;
+  QString Name;
+};
+const std::array<TKnownLanguage, 2> kLanguages = {
+    TKnownLanguage{kPolish, QStringLiteral("Polski")},
+    TKnownLanguage{kEnglish, QStringLiteral("English")}};
 
 // The program's catalogue for a language, loaded once; the Polish one holds
 // only the plural forms of texts with "%n".
@@ -57,11 +69,21 @@ std::unique_ptr<QSettings> Settings() {
 }  // namespace
 
 const QStringList& TLanguage::Codes() {
-  static const QStringList codes{kPolish, kEnglish};
+  static const QStringList codes = [] {
+    QStringList all;
+    for (const TKnownLanguage& language : kLanguages) all.append(language.Code);
+    return all;
+  }();
   return codes;
 }
 
 bool TLanguage::Known(const QString& code) { return Codes().contains(code); }
+
+QString TLanguage::Name(const QString& code) {
+  for (const TKnownLanguage& language : kLanguages)
+    if (language.Code == code) return language.Name;
+  return {};
+}
 
 QString TLanguage::Choose(const QString& commandLine, const QString& remembered,
                           const QStringList& uiLanguages) {

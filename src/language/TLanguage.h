@@ -22,9 +22,13 @@ class TLanguage {
  public:
   TLanguage() = delete;
 
-  // The languages the program speaks, the default first.
+  // The languages the program speaks, the default first; the command line
+  // and the language menu offer these.
   static const QStringList& Codes();
   static bool Known(const QString& code);
+  // A language's name in itself ("Polski", "English"), as the language menu
+  // shows it; empty for a code the program does not speak.
+  static QString Name(const QString& code);
 
   // The language for a run, from the command line's choice (empty when not
   // given), the remembered one (empty when none) and the system's

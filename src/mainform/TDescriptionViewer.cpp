@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "TErrorBox.h"
+#include "Guarded.h"
 
 namespace {
 
@@ -108,13 +108,8 @@ TDescriptionViewer::TDescriptionViewer(QWidget* parent)
     : QTextBrowser(parent), FBlank(new QTextDocument(this)) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
-  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-    try {
-      OpenLink(url);
-    } catch (...) {
-      TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-    }
-  });
+  connect(this, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { Guarded([this, &url] { OpenLink(url); }); });
 }
 
 void TDescriptionViewer::ShowMarkdown(const QString& markdown) {

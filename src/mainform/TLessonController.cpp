@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "Guarded.h"
 #include "HelpContexts.h"
 #include "LessonLanguage.h"
 #include "ShippedLessons.h"
@@ -40,15 +41,6 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 std::string Language() { return LessonLanguage().toStdString(); }
 
 }  // namespace
-
-template <class TBody>
-void TLessonController::Guarded(TBody&& body) {
-  try {
-    body();
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
-}
 
 TLessonController::TLessonController(QWidget& window, TLessonHost& host, const TCommands& commands)
     : QObject(&window), FWindow(window), FHost(host), FCommands(commands) {

@@ -101,10 +101,6 @@ class TLessonController : public QObject {
   void MakeDescriptionForm();
   void ShowDescription();
   QString AskFile(bool save, const QString& caption, const QString& proposed) const;
-  // Runs a handler's body; an error that leaves it goes to the error box.
-  template <class TBody>
-  void Guarded(TBody&& body);
-
   QWidget& FWindow;
   TLessonHost& FHost;
   TCommands FCommands;

@@ -11,9 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Guarded.h"
 #include "HelpContexts.h"
 #include "TDescriptionViewer.h"
-#include "TErrorBox.h"
 
 TLessonDescriptionForm::TLessonDescriptionForm(QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("DescriptionForm"));
@@ -48,13 +48,8 @@ TLessonDescriptionForm::TLessonDescriptionForm(QWidget* owner) : QWidget(owner, 
   layout->addWidget(FPages, 1);
   ShowTexts();
 
-  connect(EditButton, &QToolButton::toggled, this, [this](bool editing) {
-    try {
-      ShowEditing(editing);
-    } catch (...) {
-      TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-    }
-  });
+  connect(EditButton, &QToolButton::toggled, this,
+          [this](bool editing) { Guarded([this, editing] { ShowEditing(editing); }); });
   connect(Editor, &QPlainTextEdit::textChanged, this, [this] {
     if (FSetting) return;
     // Changed, the editor holds the description from now on.
@@ -131,13 +126,7 @@ void TLessonDescriptionForm::ShowMode() {
 }
 
 void TLessonDescriptionForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) {
-    try {
-      ShowTexts();
-    } catch (...) {
-      TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-    }
-  }
+  if (event->type() == QEvent::LanguageChange) Guarded([this] { ShowTexts(); });
   QWidget::changeEvent(event);
 }
 

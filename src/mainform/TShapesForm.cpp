@@ -21,8 +21,8 @@
 
 #include <qcustomplot.h>
 
-#include "AccessKeys.h"
 #include "FloatFormat.h"
+#include "Guarded.h"
 #include "HelpContexts.h"
 #include "LessonLanguage.h"
 #include "ModelSetup.h"
@@ -33,13 +33,12 @@
 #include "SpinArrowNames.h"
 #include "TControlBar.h"
 #include "TErrorBox.h"
-#include "TExperiments.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TLanguage.h"
 #include "TLessonController.h"
 #include "TLessonFile.h"
-#include "TMenuStyle.h"
+#include "TMenuBinder.h"
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
@@ -116,15 +115,6 @@ void ShowGraphsTab(TGraphsForm& form, const QString& key) {
 }
 
 }  // namespace
-
-template <class TBody>
-void TShapesForm::Guarded(TBody&& body) {
-  try {
-    body();
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
-}
 
 TShapesForm::TShapesForm(QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TShapesForm>()) {
@@ -228,37 +218,18 @@ void TShapesForm::SetUpCommands() {
   connect(ui.ActionResonance, &QAction::triggered, this, &TShapesForm::ActionResonanceExecute);
 }
 
-// Every menu of the menu bar: access keys by the program's rule on the bar
-// and in each menu, the menu style, F1 and the help contexts that the items
-// carry ("helpContext"; a menu's own context is its "helpContext" or 0), and
-// the items bound to the commands they name ("action").
+// Every menu of the menu bar, once the menus that the program builds are in
+// place: access keys by the program's rule on the bar and in each menu, the
+// menu style, F1 and the help contexts that the items carry, and the items
+// bound to the commands they name (TMenuBinder).
 void TShapesForm::SetUpMenus() {
   BuildExperimentsMenu();
   SetUpLanguageMenu();
   BuildTeachingItems();
-  QMenuBar* bar = FUi->MainMenu1;
-  auto* menuStyle = new TMenuStyle();
-  menuStyle->setParent(this);
-  for (QAction* entry : bar->actions()) {
-    if (entry->menu() == nullptr) continue;
-    entry->menu()->setStyle(menuStyle);
-    SetUpMenu(entry->menu());
-  }
+  FMenus = new TMenuBinder(*FUi->MainMenu1, *this);
+  connect(FMenus, &TMenuBinder::HelpRequested, this,
+          [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
   ShowMenuCaptions();
-  bar->installEventFilter(this);
-}
-
-void TShapesForm::SetUpMenu(QMenu* menu) {
-  menu->menuAction()->setProperty("helpContext", menu->property("helpContext").toInt());
-  menu->installEventFilter(this);
-  for (QAction* item : menu->actions()) {
-    const QString command = item->property("action").toString();
-    if (!command.isEmpty()) BindMenuItem(item, findChild<QAction*>(command));
-    if (item->menu() != nullptr) {
-      item->menu()->setStyle(menu->style());
-      SetUpMenu(item->menu());
-    }
-  }
 }
 
 // Program → Język: one item per language, named in itself, the current one
@@ -273,18 +244,15 @@ void TShapesForm::SetUpLanguageMenu() {
   FUi->File1->insertSeparator(exit);
   auto* group = new QActionGroup(FLanguageMenu);
   group->setExclusive(true);
-  const std::pair<const char*, QString> languages[] = {{"pl", QStringLiteral("Polski")},
-                                                       {"en", QStringLiteral("English")}};
-  for (const auto& [code, name] : languages) {
-    QAction* item = FLanguageMenu->addAction(name);
-    item->setObjectName(QStringLiteral("Language_") + QString::fromLatin1(code));
+  for (const QString& code : TLanguage::Codes()) {
+    QAction* item = FLanguageMenu->addAction(TLanguage::Name(code));
+    item->setObjectName(QStringLiteral("Language_") + code);
     item->setCheckable(true);
-    item->setChecked(TLanguage::Current() == QLatin1String(code));
+    item->setChecked(TLanguage::Current() == code);
     item->setProperty("helpContext", help::Language);
     group->addAction(item);
-    connect(item, &QAction::triggered, this, [this, language = QString::fromLatin1(code)] {
-      Guarded([language] { TLanguage::Switch(language); });
-    });
+    connect(item, &QAction::triggered, this,
+            [code] { Guarded([&code] { TLanguage::Switch(code); }); });
   }
 }
 
@@ -292,30 +260,7 @@ void TShapesForm::ShowMenuCaptions() {
   FLanguageMenu->setTitle(tr("Język"));
   for (QAction* item : FLanguageMenu->actions())
     item->setChecked(item->objectName().endsWith(TLanguage::Current()));
-  QList<QMenu*> menus;
-  for (QAction* entry : FUi->MainMenu1->actions())
-    if (entry->menu() != nullptr) menus.append(entry->menu());
-  QStringList titles;
-  for (QMenu* menu : menus) titles.append(menu->title());
-  const QStringList shown = AssignAccessKeys(titles);
-  for (qsizetype i = 0; i < menus.size(); ++i) {
-    menus[i]->setTitle(shown[i]);
-    ShowMenuCaptions(menus[i]);
-  }
-}
-
-// An item bound to a command shows the command's caption; a submenu's item
-// its title.
-void TShapesForm::ShowMenuCaptions(QMenu* menu) {
-  QStringList captions;
-  for (QAction* item : menu->actions()) {
-    const QString command = item->property("action").toString();
-    if (!command.isEmpty()) item->setText(findChild<QAction*>(command)->text());
-    if (item->menu() != nullptr) ShowMenuCaptions(item->menu());
-    captions.append(item->text());
-  }
-  const QStringList shown = AssignAccessKeys(captions);
-  for (qsizetype i = 0; i < shown.size(); ++i) menu->actions()[i]->setText(shown[i]);
+  FMenus->ShowCaptions();
 }
 
 // The panel as the form designs it: the fields' upper bounds and designed
@@ -347,40 +292,24 @@ void TShapesForm::SetUpTimer() {
   FUi->PaintBox1->installEventFilter(this);
 }
 
-// A menu item shows its command's picture and enabled state, and invokes the
-// command; its caption is the menu's own (with the menu's access key).
-void TShapesForm::BindMenuItem(QAction* item, QAction* action) {
-  item->setText(action->text());
-  const auto follow = [item, action] {
-    item->setEnabled(action->isEnabled());
-    item->setIcon(action->icon());
-  };
-  follow();
-  connect(action, &QAction::changed, item, follow);
-  connect(item, &QAction::triggered, action, [action] { action->trigger(); });
-}
-
-// One item per shipped lesson, in the experiments' order; choosing one opens
-// its lesson and starts the motion.
+// One item per shipped lesson, in menu order, captioned with the lesson's
+// title in the window's language; choosing one opens its lesson and starts
+// the motion. The access keys come with the menus' captions.
 void TShapesForm::BuildExperimentsMenu() {
   QMenu* menu = FUi->Experiments1;
   menu->clear();
-  for (const TExperiment& experiment : Experiments()) {
-    const QString path = ShippedLessonPath(experiment);
+  for (const TShippedLesson& lesson : ShippedLessons()) {
+    const QString path = ShippedLessonPath(lesson);
     QAction* item = menu->addAction(
         QString::fromStdString(TLessonFile::Read(path).TitleIn(LessonLanguage().toStdString())));
-    item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(experiment.Key));
-    item->setProperty("helpContext", experiment.HelpContext);
+    item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(lesson.Key));
+    item->setProperty("helpContext", lesson.HelpContext);
     connect(item, &QAction::triggered, this, [this, path] {
       Guarded([this, &path] {
         if (OpenLesson(path)) FUi->ActionStart->trigger();
       });
     });
   }
-  QStringList captions;
-  for (QAction* item : menu->actions()) captions.append(item->text());
-  const QStringList shown = AssignAccessKeys(captions);
-  for (qsizetype i = 0; i < shown.size(); ++i) menu->actions()[i]->setText(shown[i]);
 }
 
 void TShapesForm::BuildTeachingItems() {
@@ -572,15 +501,6 @@ TOscillatorParameters TShapesForm::PanelParameters() const {
   return p;
 }
 
-void TShapesForm::RunExperiment(const TExperiment& experiment) {
-  for (const TPanelRow& row : PanelRows()) {
-    const auto value = static_cast<double>(experiment.Parameters.*row.Parameter);
-    ShowText(row.Field, QString::fromStdString(ShortestNumIOText(value)));
-  }
-  FUi->ActionReset->trigger();
-  FUi->ActionStart->trigger();
-}
-
 // A window of its own beside the main one, made on first use; it hears of
 // the motion through the events and asks for help through the main window.
 // Each time it opens it comes back where it was, unless that place is now
@@ -706,20 +626,6 @@ bool TShapesForm::eventFilter(QObject* watched, QEvent* event) {
     // The drawing area is anchored to all four sides; nothing else moves.
     FUi->PaintBox1->setGeometry(centralWidget()->rect() - FPaintBoxMargins);
     return false;
-  }
-  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-    // The highlighted item's context; in an open menu with nothing
-    // highlighted, the menu's own.
-    QAction* active = nullptr;
-    if (auto* menu = qobject_cast<QMenu*>(watched)) {
-      active = menu->activeAction() != nullptr ? menu->activeAction() : menu->menuAction();
-    }
-    if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
-    if (active != nullptr) {
-      const int context = active->property("helpContext").toInt();
-      Guarded([this, context] { ShowHelp(context); });
-      return true;
-    }
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -28,6 +28,7 @@ class TCanvas;
 class TGraphsForm;
 class TLessonDescriptionForm;
 class THelpViewer;
+class TMenuBinder;
 class TMotionEvents;
 class TNumIO;
 class TUpDown;
@@ -36,7 +37,6 @@ namespace Ui {
 class TShapesForm;
 }
 class TResonanceForm;
-struct TExperiment;
 
 // The main window: the drawing area with the oscillator's scene, the
 // parameter panel, the readouts, the menu, the tool bar and the animation
@@ -70,11 +70,6 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   // The tempo of the running motion (1/divisor of the wall clock); the
   // window starts at the full tempo.
   const TTempo& Tempo() const { return FTempo; }
-
-  // Writes an experiment's eight values into the panel's fields as their
-  // shortest texts (as if typed: the ranges and change events apply), resets
-  // the motion and starts it.
-  void RunExperiment(const TExperiment& experiment);
 
   // The lessons (TLessonController): the file dialogs replaced for tests
   // (a null asker restores them), opening a lesson file, the open one's
@@ -131,19 +126,16 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   void SetUpLook();
   void SetUpCommands();
   void SetUpMenus();
-  void SetUpMenu(QMenu* menu);
   void SetUpLanguageMenu();
   // The texts that the designed form does not hold, in the current language.
   void ShowTexts();
   // The menus' captions, with their access keys by the program's rule.
   void ShowMenuCaptions();
-  void ShowMenuCaptions(QMenu* menu);
   void SetUpPanel();
   void SetUpTimer();
 
   void FormCreate();
   void FormDestroy();
-  void BindMenuItem(QAction* item, QAction* action);
   void ResetState();
   void UpdateScene();
   void RefreshReadout();
@@ -178,10 +170,6 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   void ShowWindow(TWindow*& window, bool activate = true);
   std::array<TPanelRow, 8> PanelRows() const;
 
-  // Runs a handler's body; an error that leaves it goes to the error box.
-  template <class TBody>
-  void Guarded(TBody&& body);
-
   std::unique_ptr<Ui::TShapesForm> FUi;
   QTimer* Timer1 = nullptr;  // owned by this window through Qt
 
@@ -208,4 +196,5 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
   TLessonController* FLessons = nullptr;     // owned by this window through Qt
   QMenu* FLanguageMenu = nullptr;            // Program, Język; owned through Qt
+  TMenuBinder* FMenus = nullptr;             // owned by this window through Qt
 };

@@ -20,19 +20,6 @@
 
 namespace {
 
-// Gives the actions' captions their access keys by the program's rule.
-void AssignKeys(const QList<QAction*>& actions) {
-  QList<QAction*> items;
-  QStringList captions;
-  for (QAction* action : actions) {
-    if (action->isSeparator()) continue;
-    items.append(action);
-    captions.append(action->text());
-  }
-  const QStringList shown = AssignAccessKeys(captions);
-  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(shown[i]);
-}
-
 QAction* AddItem(QMenu* menu, const QString& text, const char* name, const QKeySequence& keys) {
   QAction* item = menu->addAction(text);
   item->setObjectName(QString::fromLatin1(name));
@@ -53,8 +40,7 @@ void TPlotWindow::ShowMenuTexts() {
   ActionSaveData->setText(tr("Zapisz &dane (CSV)…"));
   ActionSaveImage->setText(tr("Zapisz &obraz (PNG, PDF)…"));
   ActionClose->setText(tr("Za&mknij"));
-  AssignKeys(menuBar()->actions());
-  AssignKeys(FileMenu->actions());
+  AssignAccessKeys(*menuBar());
 }
 
 void TPlotWindow::FitLegend(QCustomPlot& plot) {
@@ -106,14 +92,6 @@ TPlotWindow::TPlotWindow(int helpContext, QWidget* owner)
   connect(ActionSaveImage, &QAction::triggered, this,
           [this] { Guarded([this] { SaveAs(TSaveKind::Image); }); });
   connect(ActionClose, &QAction::triggered, this, [this] { Guarded([this] { close(); }); });
-}
-
-void TPlotWindow::Guarded(const std::function<void()>& body) {
-  try {
-    body();
-  } catch (...) {
-    TErrorBox::Show(TErrorBox::CurrentErrorMessage());
-  }
 }
 
 void TPlotWindow::SetFileNameAsker(TFileNameAsker asker) { FAsker = std::move(asker); }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "Guarded.h"
+
 class QAction;
 class QCustomPlot;
 class QKeyEvent;
@@ -84,9 +86,6 @@ class TPlotWindow : public QMainWindow {
   void HelpRequested(int context);
 
  protected:
-  // Runs a handler's body; an error that leaves it goes to the error box.
-  static void Guarded(const std::function<void()>& body);
-
   // As many of `plot`'s legend entries side by side as its width holds, the
   // rest in further rows.
   static void FitLegend(QCustomPlot& plot);

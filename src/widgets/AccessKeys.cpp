@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessKeys.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 
 namespace {
@@ -25,6 +28,21 @@ QString WithoutMarker(const QString& caption) {
   QString plain = caption;
   plain.remove(marked - 1, 1);
   return plain;
+}
+
+// Gives the items' captions their keys, as one list, and those of their
+// submenus, each a list of its own.
+void AssignItemKeys(const QList<QAction*>& actions) {
+  QList<QAction*> items;
+  QStringList captions;
+  for (QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    if (action->menu() != nullptr) AssignAccessKeys(*action->menu());
+    items.append(action);
+    captions.append(action->text());
+  }
+  const QStringList shown = AssignAccessKeys(captions);
+  for (qsizetype i = 0; i < items.size(); ++i) items[i]->setText(shown[i]);
 }
 
 }  // namespace
@@ -56,3 +74,7 @@ QStringList AssignAccessKeys(const QStringList& captions) {
   }
   return shown;
 }
+
+void AssignAccessKeys(QMenuBar& bar) { AssignItemKeys(bar.actions()); }
+
+void AssignAccessKeys(QMenu& menu) { AssignItemKeys(menu.actions()); }

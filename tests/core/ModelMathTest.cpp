@@ -2,7 +2,7 @@
 // The model's own elementary functions: the cosine (and sine) against the C
 // library's cosl (sinl) that made the golden traces, bit for bit, over the
 // driving force's arguments and the awkward ones; the others against values
-// computed with MPFR (tools/model-math-tables), within their stated bounds.
+// computed with MPFR (scripts/model-math-tables), within their stated bounds.
 #include <gtest/gtest.h>
 
 #include <cmath>

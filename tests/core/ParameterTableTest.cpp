@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter table: one row for each parameter, ranges the panel's spin
-// buttons and the tools' bounds agree with, and the start-up values and the
-// ready-made experiments inside the fields' ranges.
+// buttons and the tools' bounds agree with, and the start-up values inside
+// the fields' ranges (the shipped lessons' values: tests/lessons).
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "TExperiments.h"
 #include "TParameterTable.h"
 
 namespace {
@@ -42,23 +41,13 @@ TEST(ParameterTableTest, RangesLieInsideTheLimitsAndBounds) {
   }
 }
 
-// The values the window opens with, and each experiment's, are ones its
-// fields take.
-TEST(ParameterTableTest, StartUpValuesAndExperimentsLieInTheRanges) {
-  const auto inRanges = [](const TOscillatorParameters& p) {
-    for (const TParameterRow& row : TParameterTable::Rows) {
-      SCOPED_TRACE(row.Key);
-      EXPECT_GE(p.*row.Member, row.RangeLow);
-      EXPECT_LE(p.*row.Member, row.RangeHigh);
-    }
-  };
-  {
-    SCOPED_TRACE("start-up");
-    inRanges(TOscillatorParameters{});
-  }
-  for (const TExperiment& experiment : Experiments()) {
-    SCOPED_TRACE(experiment.Key);
-    inRanges(experiment.Parameters);
+// The values the window opens with are ones its fields take.
+TEST(ParameterTableTest, StartUpValuesLieInTheRanges) {
+  const TOscillatorParameters p{};
+  for (const TParameterRow& row : TParameterTable::Rows) {
+    SCOPED_TRACE(row.Key);
+    EXPECT_GE(p.*row.Member, row.RangeLow);
+    EXPECT_LE(p.*row.Member, row.RangeHigh);
   }
 }
 

@@ -13,7 +13,6 @@
 
 #include "ShippedLessons.h"
 #include "ShownFormFixture.h"
-#include "TExperiments.h"
 #include "TLessonFile.h"
 #include "TMotionEvents.h"
 #include "TNumIO.h"
@@ -29,7 +28,7 @@ class ExperimentTest : public ShownFormFixture,
 // values through the fields (so the model takes them by the change events),
 // resets the motion and starts it.
 TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
-  const TExperiment& e = Experiments()[GetParam()];
+  const TShippedLesson& e = ShippedLessons()[GetParam()];
   Find<TNumIO>("NumIO8")->setText("7");  // leftovers of an earlier lesson
   Find<QAction>("ActionStart")->trigger();
   Form->Timer1Timer();
@@ -37,7 +36,8 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
   Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();
 
-  const TOscillatorParameters p = TLessonFile::Read(ShippedLessonPath(e)).Parameters();
+  const TLesson lesson = TLessonFile::Read(ShippedLessonPath(e));
+  const TOscillatorParameters p = lesson.Parameters();
   const Extended expected[] = {p.FMass, p.FSpringCoeff, p.FViscousCoeff,   p.FFrictionCoeff,
                                p.FX0,   p.FV0,          p.FForceAmplitude, p.FForceFrequency};
   TNumIO* const fields[] = {Find<TNumIO>("NumIO1"), Find<TNumIO>("NumIO2"), Find<TNumIO>("NumIO3"),
@@ -69,13 +69,13 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   EXPECT_EQ(model.FV, static_cast<Extended>(p.FV0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.000");
   EXPECT_EQ(Form->windowTitle(),
-            QStringLiteral("Falora – %1[*]").arg(QString::fromUtf8(e.Caption)));
+            QStringLiteral("Falora – %1[*]").arg(QString::fromStdString(lesson.Title)));
   EXPECT_TRUE(Errors.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, ExperimentTest, ::testing::Range<std::size_t>(0, 7),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
-                           return std::string(Experiments()[info.param].Key);
+                           return std::string(ShippedLessons()[info.param].Key);
                          });
 
 }  // namespace

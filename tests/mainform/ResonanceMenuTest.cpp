@@ -11,7 +11,6 @@
 #include <string>
 
 #include "ShownFormFixture.h"
-#include "TExperiments.h"
 #include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TResonanceForm.h"

@@ -51,7 +51,7 @@ struct TPdfPage {
 inline TPdfPage ReadPdf(const QString& path) {
   const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
   if (tool.isEmpty()) {
-    ADD_FAILURE() << "pdftotext not found (Debian package poppler-utils, tools/install-deps)";
+    ADD_FAILURE() << "pdftotext not found (Debian package poppler-utils, scripts/install-deps)";
     return {};
   }
   QProcess process;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sweep-pace-probe <window-id> <pid> <seconds>
 //
-// Watches a running program from outside, for tools/measure-sweep-pace: every
+// Watches a running program from outside, for scripts/measure-sweep-pace: every
 // time the window's contents change (the X DAMAGE extension; the main window
 // repaints once a tick of the motion) it prints "paint <s>", and every time
 // the process's thread count changes (a sweep's workers start or end) it

@@ -17,7 +17,7 @@ inline constexpr int About = 108;      // Pomoc, O programie
 inline constexpr int Fields = 109;     // the parameter fields
 inline constexpr int Graphs = 110;     // the graphs window
 inline constexpr int Resonance = 111;  // the resonance explorer
-// The ready-made experiments, in menu order.
+// The shipped lessons of the Eksperymenty menu, in menu order.
 inline constexpr int Undamped = 112;
 inline constexpr int WeakDamping = 113;
 inline constexpr int CriticalDamping = 114;

@@ -1,20 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Each experiment's parameters show what its name promises.
+// Each shipped lesson's parameters show what its title (and its help
+// section) promises.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <ostream>
-#include <set>
+#include <stdexcept>
 #include <string>
 
-#include "TExperiments.h"
+#include "ShippedLessons.h"
+#include "TLessonFile.h"
 
 namespace {
 
-const TExperiment& Named(const std::string& key) {
-  for (const TExperiment& e : Experiments()) {
-    if (key == e.Key) return e;
+// The parameters of the shipped lesson `key`, as the lesson file gives them.
+TOscillatorParameters Named(const std::string& key) {
+  for (const TShippedLesson& lesson : ShippedLessons()) {
+    if (key == lesson.Key) return TLessonFile::Read(ShippedLessonPath(lesson)).Parameters();
   }
   throw std::out_of_range(key);
 }
@@ -28,7 +30,7 @@ double DampingRatio(const TOscillatorParameters& p) {
   return static_cast<double>(p.FViscousCoeff / (2 * SquareRoot(p.FSpringCoeff * p.FMass)));
 }
 
-// Each experiment shows what its name promises.
+// Each lesson shows what its title promises.
 struct PromiseCase {
   const char* Key;
   std::function<void(const TOscillatorParameters&)> Check;
@@ -36,17 +38,17 @@ struct PromiseCase {
 
 void PrintTo(const PromiseCase& c, std::ostream* os) { *os << c.Key; }
 
-class ExperimentPromiseTest : public ::testing::TestWithParam<PromiseCase> {};
+class ShippedLessonPromiseTest : public ::testing::TestWithParam<PromiseCase> {};
 
-TEST_P(ExperimentPromiseTest, ParametersShowIt) {
-  const TExperiment& e = Named(GetParam().Key);
-  EXPECT_GT(e.Parameters.FMass, 0.0);
-  EXPECT_GT(e.Parameters.FSpringCoeff, 0.0);
-  GetParam().Check(e.Parameters);
+TEST_P(ShippedLessonPromiseTest, ParametersShowIt) {
+  const TOscillatorParameters p = Named(GetParam().Key);
+  EXPECT_GT(p.FMass, 0.0);
+  EXPECT_GT(p.FSpringCoeff, 0.0);
+  GetParam().Check(p);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Presets, ExperimentPromiseTest,
+    Presets, ShippedLessonPromiseTest,
     ::testing::Values(PromiseCase{"Undamped",
                                   [](const TOscillatorParameters& p) {
                                     EXPECT_EQ(p.FViscousCoeff, 0.0);
