@@ -11,29 +11,26 @@
 
 #include <qcustomplot.h>
 #include <QApplication>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <cstdlib>
 
-#include "ModelSetup.h"
 #include "TGraphsForm.h"
-#include "TMotionEvents.h"
-#include "TMotionRecord.h"
-#include "TOscillatorModel.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
 // A damped, driven, rubbing run with its record, 30 s in: more than the span.
 struct TRun {
-  TMotionRecord Record;
-  TOscillatorModel Model;
-  explicit TRun(Extended friction) {
-    Model = StartedModel({.FViscousCoeff = 0.05,
-                          .FFrictionCoeff = friction,
-                          .FForceAmplitude = 3,
-                          .FForceFrequency = 4});
-    Model.FRecord = &Record;
-    Model.ResetState();
-    while (Model.FTime < 30) (void)Model.Tick(nullptr);
+  TSimulation Simulation;
+  TSimulationAdapter Adapter{Simulation, nullptr};
+  explicit TRun(Extended friction)
+      : Simulation({.FViscousCoeff = 0.05,
+                    .FFrictionCoeff = friction,
+                    .FForceAmplitude = 3,
+                    .FForceFrequency = 4}) {
+    while (Simulation.Model().FTime < 30) Simulation.Tick();
   }
 };
 
@@ -41,8 +38,7 @@ void Redraw(benchmark::State& state) {
   // Without dry friction when the theory is shown, so that there is one.
   const bool theory = state.range(2) != 0;
   TRun run(theory ? EXTENDED_LITERAL(0.0) : EXTENDED_LITERAL(0.01));
-  TMotionEvents events(run.Model, run.Record, nullptr);
-  TGraphsForm form(events, nullptr);
+  TGraphsForm form(run.Adapter, nullptr);
   form.resize(560, 520);
   form.Tabs->setCurrentIndex(static_cast<int>(state.range(0)));
   form.TheoryBox->setChecked(theory);
@@ -52,9 +48,13 @@ void Redraw(benchmark::State& state) {
   auto* plot = static_cast<QCustomPlot*>(form.Tabs->currentWidget());
   const bool full = state.range(1) != 0;
   for (auto _ : state) {
-    // The motion goes on by a tick (not timed), then the window follows it.
+    // The motion goes on by a tick (not timed, and unheard), then the window
+    // follows it.
     state.PauseTiming();
-    (void)run.Model.Tick(nullptr);
+    {
+      const QSignalBlocker quiet(run.Adapter);
+      run.Simulation.Tick();
+    }
     state.ResumeTiming();
     form.MotionChanged();
     if (full) plot->replot(QCustomPlot::rpImmediateRefresh);

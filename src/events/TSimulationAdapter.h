@@ -14,8 +14,7 @@
 // A simulation as the windows see it: what they read of it, and Qt signals
 // for what its listeners hear. It owns nothing but its place among the
 // simulation's listeners, which it takes when made and gives up when
-// destroyed (or when the simulation goes first). The signals and readers are
-// those of TMotionEvents, so that a window can listen to either.
+// destroyed (or when the simulation goes first).
 class TSimulationAdapter : public QObject, private TSimulationListener {
   Q_OBJECT
 

@@ -21,7 +21,7 @@
 #include "PeakMarks.h"
 #include "PlotSummary.h"
 #include "SharedZeroRanges.h"
-#include "TMotionEvents.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
@@ -193,14 +193,14 @@ void FeedTimeGraphs(const std::array<QCPGraph*, 3>& graphs, TSampleExtents<3>::T
 
 }  // namespace
 
-TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
+TGraphsForm::TGraphsForm(const TSimulationAdapter& adapter, QWidget* owner)
     : TPlotWindow(help::Graphs, owner),
-      FEvents(events),
-      FRecord(events.Record()),
+      FAdapter(adapter),
+      FRecord(adapter.Record()),
       FMotionExtents(FRecord, MotionValues),
       FPhaseExtents(FRecord, PhaseValues),
       FEnergyExtents(FRecord, EnergyValues),
-      FExact(events.Parameters(), events.Model().FGravity) {
+      FExact(adapter.Parameters(), adapter.Model().FGravity) {
   setObjectName(QStringLiteral("GraphsForm"));
   resize(640, 480);
 
@@ -277,9 +277,9 @@ TGraphsForm::TGraphsForm(const TMotionEvents& events, QWidget* owner)
   connect(previousTab, &QShortcut::activated, this, [stepTab] { stepTab(-1); });
 
   const auto motionChanged = [this] { Guarded([this] { MotionChanged(); }); };
-  connect(&events, &TMotionEvents::Ticked, this, motionChanged);
-  connect(&events, &TMotionEvents::Reset, this, motionChanged);
-  connect(&events, &TMotionEvents::ParametersChanged, this,
+  connect(&adapter, &TSimulationAdapter::Ticked, this, motionChanged);
+  connect(&adapter, &TSimulationAdapter::Reset, this, motionChanged);
+  connect(&adapter, &TSimulationAdapter::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
   connect(Tabs, &QTabWidget::currentChanged, this, [this] {
     Guarded([this] {
@@ -629,7 +629,7 @@ bool TGraphsForm::FillEnergy() {
 }
 
 void TGraphsForm::ParametersChanged() {
-  FExact = TExactMotion(FEvents.Parameters(), FEvents.Model().FGravity);
+  FExact = TExactMotion(FAdapter.Parameters(), FAdapter.Model().FGravity);
   ShowTheoryHints();
   ShowTheory();
 }
@@ -767,9 +767,9 @@ QString TGraphsForm::PictureTitle() const {
   return windowTitle() + QStringLiteral(": ") + Tabs->tabText(Tabs->currentIndex());
 }
 
-QString TGraphsForm::PictureTitleLine() const { return ParametersLine(FEvents.Parameters()); }
+QString TGraphsForm::PictureTitleLine() const { return ParametersLine(FAdapter.Parameters()); }
 
 QString TGraphsForm::ProposedFileName(TSaveKind kind) const {
-  const QString tag = ParametersFileTag(FEvents.Parameters());
+  const QString tag = ParametersFileTag(FAdapter.Parameters());
   return kind == TSaveKind::Data ? tr("ruch_%1.csv").arg(tag) : tr("wykres_%1.png").arg(tag);
 }

@@ -16,7 +16,7 @@ class QCPGraph;
 class QCPCurve;
 class QCustomPlot;
 class QTabWidget;
-class TMotionEvents;
+class TSimulationAdapter;
 
 // The graphs window: the last Span seconds of the recorded motion in three
 // tabs, "x(t)" (position, velocity and driving force against time, with the
@@ -45,8 +45,9 @@ class TGraphsForm : public TPlotWindow {
   static constexpr double Span = 20.0;
 
   // A window of its own, owned by `owner` through Qt, drawing the record of
-  // `events`, which must outlive it, and redrawn when it ticks or is reset.
-  TGraphsForm(const TMotionEvents& events, QWidget* owner);
+  // the simulation of `adapter`, which must outlive it, and redrawn when it
+  // ticks or is reset.
+  TGraphsForm(const TSimulationAdapter& adapter, QWidget* owner);
 
   // The record has new samples or has been cleared.
   void MotionChanged();
@@ -84,10 +85,6 @@ class TGraphsForm : public TPlotWindow {
   QCPGraph* GraphChanges = nullptr;   // the energy's jumps at changes of m and k, J
   QCPGraph* GraphResidual = nullptr;  // what the scheme added or removed, J
 
-  // The balance at the newest sample taken.
-  const TEnergyBalance& Balance() const { return FBalance; }
-  // The exact solution for the current parameters.
-  const TExactMotion& Exact() const { return FExact; }
   // The help of the part in view: the balance tab, the theory boxes, or the
   // window.
   int HelpContextInView() const override;
@@ -145,7 +142,7 @@ class TGraphsForm : public TPlotWindow {
   double LastTime() const;
   bool Showing() const;
 
-  const TMotionEvents& FEvents;
+  const TSimulationAdapter& FAdapter;
   const TMotionRecord& FRecord;
   // The extents that fit each tab's value axes, kept block by block.
   TSampleExtents<3> FMotionExtents;
@@ -162,6 +159,9 @@ class TGraphsForm : public TPlotWindow {
   };
   TShown FShown[3];
   TExactMotion FExact;
+  // The window's own balance, not the simulation's: its lines need the
+  // balance at every sample, and after a time hidden it starts from the
+  // oldest sample the record still holds.
   TEnergyBalance FBalance;
   TShown FBalanceShown;          // the samples the balance has taken
   bool FBalanceCleared = false;  // the balance's lines started again since the last redraw

@@ -13,50 +13,53 @@
 #include "TLessonHost.h"
 #include "TOscillatorModel.h"
 #include "TOscillatorParameters.h"
-#include "TPeakListener.h"
+#include "TParameterPanel.h"
 #include "TScene.h"
-#include "TTempo.h"
-#include "TUDBtnType.h"
+#include "TSimulation.h"
 
 class QAction;
-class QLabel;
-class QActionGroup;
 class QMenu;
-class QMouseEvent;
-class QTimer;
+class TBlockDrag;
 class TCanvas;
 class TGraphsForm;
 class TLessonDescriptionForm;
 class THelpViewer;
 class TMenuBinder;
-class TMotionEvents;
-class TNumIO;
-class TUpDown;
+class TSimulationAdapter;
+class TSimulationClock;
+class TTempoMenu;
 
 namespace Ui {
 class TShapesForm;
 }
 class TResonanceForm;
 
-// The main window: the drawing area with the oscillator's scene, the
-// parameter panel, the readouts, the menu, the tool bar and the animation
-// timer. It owns the model and the scene; its controls come from the designed
-// form (TShapesForm.ui) and are reached from outside by their object names.
-class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHost {
+// The main window: a view of the simulation (TSimulation) that it owns, with
+// the drawing area and the oscillator's scene, the parameter panel
+// (TParameterPanel), the readouts, the menu, the tool bar and the clock
+// (TSimulationClock, whose timer is "Timer1"). The motion commands call the
+// simulation; the window shows what its adapter tells. Its controls come
+// from the designed form (TShapesForm.ui) and are reached from outside by
+// their object names.
+class TShapesForm : public QMainWindow, private TLessonHost {
   Q_OBJECT
 
  public:
   explicit TShapesForm(QWidget* parent = nullptr);
   ~TShapesForm() override;
 
-  const TOscillatorModel& Model() const { return FModel; }
+  const TOscillatorModel& Model() const { return FSimulation.Model(); }
   const TScene& Scene() const { return FScene; }
+
+  // The running oscillator the window shows.
+  TSimulation& Simulation() { return FSimulation; }
+  const TSimulation& Simulation() const { return FSimulation; }
 
   // The help viewer, or null until help is first asked for.
   THelpViewer* HelpViewer() const { return FHelpViewer; }
 
   // What the other windows hear of the motion.
-  TMotionEvents& Events() const { return *FEvents; }
+  TSimulationAdapter& Adapter() const { return *FAdapter; }
 
   // The graphs window, or null until it is first opened.
   TGraphsForm* GraphsForm() const { return FGraphsForm; }
@@ -65,11 +68,7 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   TResonanceForm* ResonanceForm() const { return FResonanceForm; }
 
   // The eight parameters as the panel's fields hold them.
-  TOscillatorParameters PanelParameters() const override;
-
-  // The tempo of the running motion (1/divisor of the wall clock); the
-  // window starts at the full tempo.
-  const TTempo& Tempo() const { return FTempo; }
+  TOscillatorParameters PanelParameters() const override { return FPanel->Parameters(); }
 
   // The lessons (TLessonController): the file dialogs replaced for tests
   // (a null asker restores them), opening a lesson file, the open one's
@@ -83,10 +82,7 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   TLessonDescriptionForm* DescriptionForm() const;
 
  public slots:
-  void Timer1Timer();
   void PaintBox1Paint(TCanvas& canvas);
-  void NumIOChange(TNumIO* sender);
-  void UpDownClick(TUpDown* sender, TUDBtnType button);
   void ActionStartExecute();
   void ActionStopExecute();
   void ActionResetExecute();
@@ -95,9 +91,6 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   void About1Click();
   void ActionResonanceExecute();
   void ActionChartsExecute();
-  // One tick of the motion (kTickIntervalMs of simulated time) while it is
-  // suspended or before it starts.
-  void ActionStepExecute();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -106,21 +99,7 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // One row of the parameter panel: field, spinner, parameter, the
-  // field's range, the spinner's limits, and the lower bound the form gives
-  // the field before start-up sets its range.
-  struct TPanelRow {
-    TNumIO* Field;
-    TUpDown* Spinner;
-    Extended TOscillatorParameters::*Parameter;
-    double RangeLow;
-    double RangeHigh;
-    int Min;
-    int Max;
-    double DesignedLow;
-  };
-
-  void PeakFound(int step, Extended xPrev1, Extended x) override;
+  using TPanelRow = TParameterPanel::TRow;
 
   // The set-up from the designed form, in this order.
   void SetUpLook();
@@ -131,16 +110,24 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   void ShowTexts();
   // The menus' captions, with their access keys by the program's rule.
   void ShowMenuCaptions();
-  void SetUpPanel();
-  void SetUpTimer();
+  // The simulation's parts: the panel, the clock, the drag of the block,
+  // the drawing area's paint handler.
+  void SetUpMotion();
+  // The window shows what the adapter tells from now on.
+  void ListenToSimulation();
 
   void FormCreate();
   void FormDestroy();
-  void ResetState();
   void UpdateScene();
   void RefreshReadout();
   void ShowHelp(int context) override;
-  void SetRunning(bool running);
+  // What the adapter tells: a tick, a reset, a start or stop, a fault.
+  void ShowTick();
+  void ShowReset();
+  void ShowRunning(bool running);
+  void ShowFault(const QString& message);
+  // The newest peak of the last tick in its readout, if the tick found one.
+  void ShowPeak();
   // The Eksperymenty menu from the shipped lessons; it is cleared first, so
   // that it can be built again (in another language).
   void BuildExperimentsMenu();
@@ -153,25 +140,12 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   void PutLessonWindows(TLesson& lesson) const override;
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
   void BuildTeachingItems();
-  void ShowTeachingTexts();
-  // The tempo's label: "tempo 1/4×", shown while the tempo is not the full
-  // one.
-  void ShowTempo();
-  // Runs `steps` steps as a tick, then shows the new state and tells the
-  // other windows; a fault stops the motion and goes to the error box.
-  void AdvanceTick(std::int32_t steps);
-  // Dragging the block in the drawing area to set x0.
-  bool CanDragBlock() const;
-  bool OverBlock(const QPoint& point) const;
-  bool DragEvent(QEvent* event);
-  void DragBlockTo(int pixelX);
   void RestoreToolBarLayout();
   template <class TWindow>
   void ShowWindow(TWindow*& window, bool activate = true);
-  std::array<TPanelRow, 8> PanelRows() const;
+  const TParameterPanel::TRows& PanelRows() const { return FPanel->Rows(); }
 
   std::unique_ptr<Ui::TShapesForm> FUi;
-  QTimer* Timer1 = nullptr;  // owned by this window through Qt
 
   // The six 16 x 16 pictures of the commands (Start 0, Stop 2, Reset 4).
   std::array<QIcon, kActionImageCount> ImageList1;
@@ -180,17 +154,14 @@ class TShapesForm : public QMainWindow, private TPeakListener, private TLessonHo
   // it is anchored to all four sides.
   QMargins FPaintBoxMargins;
 
-  TOscillatorModel FModel;
-  TTempo FTempo;                        // not remembered: full at start-up
-  QActionGroup* FTempoItems = nullptr;  // owned by this window through Qt
-  QLabel* FTempoLabel = nullptr;        // owned by this window through Qt
-  // The drag of the block: where it started (pixel x) and x0 then, m.
-  bool FDragging = false;
-  int FDragStartPixel = 0;
-  Extended FDragStartX0 = 0;
-  TMotionRecord FMotionRecord;  // kept by FModel from the first reset on
+  // The motion; its tempo is not remembered: full at start-up.
+  TSimulation FSimulation;
   TScene FScene;
-  TMotionEvents* FEvents = nullptr;          // owned by this window through Qt
+  TSimulationAdapter* FAdapter = nullptr;    // owned by this window through Qt
+  TSimulationClock* FClock = nullptr;        // owned by this window through Qt
+  TParameterPanel* FPanel = nullptr;         // owned by this window through Qt
+  TBlockDrag* FBlockDrag = nullptr;          // owned by this window through Qt
+  TTempoMenu* FTempoMenu = nullptr;          // owned by this window through Qt
   THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
   TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
   TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt

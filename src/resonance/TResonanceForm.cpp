@@ -25,8 +25,8 @@
 #include "ParameterText.h"
 #include "PlotSummary.h"
 #include "ResonanceCsv.h"
-#include "TMotionEvents.h"
 #include "TResonanceSweep.h"
+#include "TSimulationAdapter.h"
 #include "TextbookResponse.h"
 
 namespace {
@@ -64,10 +64,10 @@ void MarkLine(QCPItemStraightLine* line, QCPAxisRect* rect, double w) {
 
 }  // namespace
 
-TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
-    : TPlotWindow(help::Resonance, parent), FEvents(events) {
+TResonanceForm::TResonanceForm(TSimulationAdapter& adapter, QWidget* parent)
+    : TPlotWindow(help::Resonance, parent), FAdapter(adapter) {
   setObjectName(QStringLiteral("ResonanceForm"));
-  FResult.Parameters = FEvents.Parameters();
+  FResult.Parameters = FAdapter.Parameters();
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -150,10 +150,10 @@ TResonanceForm::TResonanceForm(TMotionEvents& events, QWidget* parent)
               if (graph != FAmplitude && graph != FAmplitudeUnsettled && graph != FPhase &&
                   graph != FPhaseUnsettled)
                 return;
-              FEvents.RequestFrequency(graph->data()->at(index)->key);
+              FAdapter.RequestFrequency(graph->data()->at(index)->key);
             });
           });
-  connect(&FEvents, &TMotionEvents::ParametersChanged, this,
+  connect(&FAdapter, &TSimulationAdapter::ParametersChanged, this,
           [this] { Guarded([this] { ParametersChanged(); }); });
   KeepLegendFitted(FPlot);
 
@@ -249,13 +249,13 @@ void TResonanceForm::BuildPlot() {
 void TResonanceForm::ParametersChanged() {
   FRefusal.clear();
   if (!Running()) FollowNaturalFrequency();
-  if (!Running() && FResult.Points.empty()) FResult.Parameters = FEvents.Parameters();
+  if (!Running() && FResult.Points.empty()) FResult.Parameters = FAdapter.Parameters();
   ShowCurves();
   ShowStatus();
 }
 
 void TResonanceForm::FollowNaturalFrequency() {
-  const double natural = NaturalW(FEvents.Parameters());
+  const double natural = NaturalW(FAdapter.Parameters());
   if (natural == FNaturalW) return;
   FNaturalW = natural;
   FFromBox->setValue(natural > 0 ? 0.2 * natural : 0.1);
@@ -263,14 +263,14 @@ void TResonanceForm::FollowNaturalFrequency() {
 }
 
 unsigned TResonanceForm::SweepThreads() const {
-  if (!FEvents.Running()) return 0;
+  if (!FAdapter.Running()) return 0;
   const unsigned hardware = std::thread::hardware_concurrency();
   return hardware > 1 ? hardware - 1 : 1;
 }
 
 void TResonanceForm::StartSweep() {
   if (FSweep) return;
-  const TOscillatorParameters& parameters = FEvents.Parameters();
+  const TOscillatorParameters& parameters = FAdapter.Parameters();
   const double from = FFromBox->value();
   const double to = FToBox->value();
   const int points = FPointsBox->value();
@@ -352,7 +352,7 @@ void TResonanceForm::ShowControls() {
 }
 
 bool TResonanceForm::ParametersDiffer() const {
-  TOscillatorParameters model = FEvents.Parameters();
+  TOscillatorParameters model = FAdapter.Parameters();
   model.FForceFrequency = FResult.Parameters.FForceFrequency;
   return !model.SameAs(FResult.Parameters);
 }
@@ -378,7 +378,7 @@ QString TResonanceForm::RefusalMessage(TSweepRefusal refusal) const {
           "Każda częstość zakresu musi być dodatnia i skończona: popraw pola „w od” i "
           "„do”.");
     case TSweepRefusal::TooFewStepsPerPeriod: {
-      const double dt = static_cast<double>(FEvents.Model().FTimeStep);
+      const double dt = static_cast<double>(FAdapter.Model().FTimeStep);
       const double highest = 2 * std::numbers::pi / (MinStepsPerPeriod * dt);
       return tr("Zakres sięga częstości, których okres ma mniej niż %1 kroków całkowania po "
                 "%2 ms: najwyższa dozwolona częstość to 2π/(%1·%2 ms) ≈ %3 rad/s. Zmniejsz "
@@ -545,7 +545,7 @@ void TResonanceForm::ShowCurves() {
                                        : tr("pomiar (bez ustalenia)"));
 
   // The textbook curves of the model's parameters.
-  const TOscillatorParameters& model = FEvents.Parameters();
+  const TOscillatorParameters& model = FAdapter.Parameters();
   QVector<double> tw, ta, tp;
   if (HasTextbookResponse(model) && high > low) {
     for (int i = 0; i < TextbookPoints; ++i) {
@@ -577,9 +577,9 @@ void TResonanceForm::ShowCurves() {
 }
 
 void TResonanceForm::ShowMarks() {
-  const double w0 = NaturalW(FEvents.Parameters());
+  const double w0 = NaturalW(FAdapter.Parameters());
   const bool natural = w0 > 0;
-  const double current = static_cast<double>(FEvents.Parameters().FForceFrequency);
+  const double current = static_cast<double>(FAdapter.Parameters().FForceFrequency);
   for (int i = 0; i < 2; ++i) {
     QCPAxisRect* rect = FPlot->axisRect(i);
     FNaturalLines[i]->setVisible(natural);

@@ -23,7 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTimer;
-class TMotionEvents;
+class TSimulationAdapter;
 class TResonanceSweep;
 
 // The resonance explorer: the steady amplitude and phase lag of the
@@ -33,7 +33,7 @@ class TResonanceSweep;
 // frequency and the panel's current w are marked; clicking a measured point
 // asks for that w. The curve can be saved as CSV and as a PNG or PDF image
 // (the "Plik" menu of TPlotWindow). It follows the model's parameters
-// through the motion events.
+// through the simulation's adapter.
 //
 // A measured curve keeps the parameters it was measured with. When the
 // model's parameters differ from them (in anything but w, which a sweep sets
@@ -53,8 +53,8 @@ class TResonanceForm : public TPlotWindow {
   // Interval at which a running sweep's progress is shown, ms.
   static constexpr int PollInterval = 100;
 
-  // `events` must outlive the window.
-  TResonanceForm(TMotionEvents& events, QWidget* parent);
+  // `adapter` must outlive the window.
+  TResonanceForm(TSimulationAdapter& adapter, QWidget* parent);
   ~TResonanceForm() override;
 
   // Starts a sweep of the model's parameters over the range in the window,
@@ -151,7 +151,7 @@ class TResonanceForm : public TPlotWindow {
   // Whether the model's parameters differ from the curve's (w aside).
   bool ParametersDiffer() const;
 
-  TMotionEvents& FEvents;
+  TSimulationAdapter& FAdapter;
   const TSweepOptions FOptions;  // how every sweep measures
   TMeasuredCurve FResult;        // the curve shown
   double FNaturalW = -1;         // of the range's default; 0 when undefined, -1 before any

@@ -20,17 +20,15 @@
 #include <memory>
 #include <ostream>
 
-#include "ModelSetup.h"
 #include "MotionCsv.h"
 #include "TFileSizeLimit.h"
 #include "TGraphsForm.h"
 #include "TLesson.h"
 #include "TLessonError.h"
 #include "TLessonFile.h"
-#include "TMotionEvents.h"
-#include "TMotionRecord.h"
-#include "TOscillatorModel.h"
 #include "TResonanceForm.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
@@ -79,40 +77,44 @@ TSaver Lesson(int size) {
 
 // The window of the graphs over a moving oscillator, and what it watches.
 struct TGraphs {
-  explicit TGraphs(std::size_t samples) : Record(samples) {
-    Model.FRecord = &Record;
-    Model.ResetState();
-    Form = std::make_unique<TGraphsForm>(Events, nullptr);
+  TGraphs() { Form = std::make_unique<TGraphsForm>(Adapter, nullptr); }
+  // Ticks at the full tempo: 75 samples each.
+  void Run(int ticks) {
+    for (int tick = 0; tick < ticks; ++tick) {
+      Simulation.Tick();
+      EXPECT_FALSE(Simulation.LastTick().Result.Failed());
+    }
   }
-  TMotionRecord Record;
-  TOscillatorModel Model = StartedModel({.FViscousCoeff = 0.1, .FForceAmplitude = 2});
-  TMotionEvents Events{Model, Record, nullptr};
+  // A start with many digits, so that every sample, the first too, is
+  // about as long as those of the moving block.
+  TSimulation Simulation{{.FViscousCoeff = 0.1,
+                          .FX0 = EXTENDED_LITERAL(1.9876543210987654),
+                          .FV0 = -EXTENDED_LITERAL(0.12345678901234567),
+                          .FForceAmplitude = 2}};
+  TSimulationAdapter Adapter{Simulation, nullptr};
   std::unique_ptr<TGraphsForm> Form;
 };
 
 // The motion's data as the graphs window saves it, with `samples` samples
-// (about 150 bytes each after a header line).
+// (about 150 bytes each after a header line): the start's, and one for each
+// tick at 1/75 of the full tempo (ten steps).
 TSaver MotionCsv(int samples) {
-  auto graphs = std::make_shared<TGraphs>(static_cast<std::size_t>(samples));
-  for (int tick = 0; tick * 75 < samples; ++tick) {  // 75 samples a tick
-    EXPECT_FALSE(graphs->Model.Tick(nullptr).Failed());
-    emit graphs->Events.Ticked();
-  }
+  auto graphs = std::make_shared<TGraphs>();
+  graphs->Simulation.SetTempo(75);
+  graphs->Run(samples - 1);
+  EXPECT_EQ(graphs->Simulation.Record().Size(), static_cast<std::size_t>(samples));
   return {[graphs](const QString& path) {
             return graphs->Form->SaveData(path) ? QString() : TakeFailureReport(*graphs->Form);
           },
-          [graphs] { return QByteArray::fromStdString(::MotionCsv(graphs->Record)); }};
+          [graphs] { return QByteArray::fromStdString(::MotionCsv(graphs->Simulation.Record())); }};
 }
 
 // The graphs window's x(t) plot as a picture (PNG or PDF by the name; its
 // size is the picture's own, not the window's) after `ticks` ticks of the
 // motion.
 TSaver Picture(int ticks = 1) {
-  auto graphs = std::make_shared<TGraphs>(TMotionRecord::DefaultCapacity);
-  for (int tick = 0; tick < ticks; ++tick) {
-    EXPECT_FALSE(graphs->Model.Tick(nullptr).Failed());
-    emit graphs->Events.Ticked();
-  }
+  auto graphs = std::make_shared<TGraphs>();
+  graphs->Run(ticks);
   graphs->Form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(graphs->Form.get()));
   return {[graphs](const QString& path) {
@@ -125,13 +127,12 @@ TSaver Picture(int ticks = 1) {
 // frequencies (none: the header line alone).
 TSaver ResonanceCsv(int points) {
   struct TResonance {
-    TOscillatorModel Model = StartedModel({.FViscousCoeff = 10.0, .FForceAmplitude = 1.0});
-    TMotionRecord Record{1};
-    TMotionEvents Events{Model, Record, nullptr};
+    TSimulation Simulation{{.FViscousCoeff = 10.0, .FForceAmplitude = 1.0}};
+    TSimulationAdapter Adapter{Simulation, nullptr};
     std::unique_ptr<TResonanceForm> Form;
   };
   auto resonance = std::make_shared<TResonance>();
-  resonance->Form = std::make_unique<TResonanceForm>(resonance->Events, nullptr);
+  resonance->Form = std::make_unique<TResonanceForm>(resonance->Adapter, nullptr);
   if (points > 0) {
     resonance->Form->FromBox()->setValue(20.0);
     resonance->Form->ToBox()->setValue(40.0);

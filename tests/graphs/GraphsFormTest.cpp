@@ -25,35 +25,30 @@
 #include <utility>
 #include <vector>
 
-#include "ModelSetup.h"
 #include "ParameterText.h"
 #include "TFileSizeLimit.h"
 #include "TGraphsForm.h"
-#include "TMotionEvents.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
 class GraphsFormTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Model = StartedModel({.FViscousCoeff = 0.1, .FForceAmplitude = 2, .FForceFrequency = 3});
-    Model.FRecord = &Record;
-    Model.ResetState();
-    Form = std::make_unique<TGraphsForm>(Events, nullptr);
-  }
+  void SetUp() override { Form = std::make_unique<TGraphsForm>(Adapter, nullptr); }
 
   void ShowForm() {
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
 
-  // Ticks as the main window does: the model, then the events.
+  // Ticks of the simulation, as its clock gives them.
   void Run(int ticks) {
     for (int i = 0; i < ticks; ++i) {
-      ASSERT_FALSE(Model.Tick(nullptr).Failed());
-      emit Events.Ticked();
+      Simulation.Tick();
+      ASSERT_FALSE(Simulation.LastTick().Result.Failed());
     }
   }
 
@@ -76,9 +71,10 @@ class GraphsFormTest : public ::testing::Test {
     Form.reset();
   }
 
-  TMotionRecord Record;
-  TOscillatorModel Model;
-  TMotionEvents Events{Model, Record, nullptr};
+  TSimulation Simulation{{.FViscousCoeff = 0.1, .FForceAmplitude = 2, .FForceFrequency = 3}};
+  TSimulationAdapter Adapter{Simulation, nullptr};
+  const TOscillatorModel& Model = Simulation.Model();
+  const TMotionRecord& Record = Simulation.Record();
   std::unique_ptr<TGraphsForm> Form;
 };
 
@@ -184,8 +180,7 @@ TEST_F(GraphsFormTest, KeepsItsContentWhileNothingChanges) {
 TEST_F(GraphsFormTest, ResetStartsTheGraphsAgainFromTheInitialState) {
   ShowForm();
   Run(10);
-  Model.ResetState();
-  emit Events.Reset();
+  Simulation.Reset();
   ASSERT_EQ(Form->GraphX->dataCount(), 1);
   EXPECT_EQ(Form->GraphX->data()->constBegin()->key, 0.0);
   EXPECT_EQ(Form->GraphX->data()->constBegin()->value, 2.0);
@@ -196,9 +191,7 @@ TEST_F(GraphsFormTest, ResetStartsTheGraphsAgainFromTheInitialState) {
 // Every tab holds the last 20 s and no more than a step beyond; the phase
 // portrait exactly the last 20 s; peaks are marked where they were found.
 TEST_F(GraphsFormTest, EachTabShowsTheLastTwentySeconds) {
-  Model = StartedModel({});
-  Model.FRecord = &Record;
-  Model.ResetState();
+  Simulation.Configure({});
   ShowForm();
   Run(400);  // 30 s
   const double now = static_cast<double>(Model.FTime);
@@ -372,7 +365,7 @@ TEST_F(GraphsFormTest, MotionAxesShareTheHeightOfTheirZero) {
   }
   // Once the motion has settled into its swing (strong damping, 30 s), the
   // ranges stay.
-  Model.FViscousCoeff = 2;
+  Simulation.SetParameter(&TOscillatorParameters::FViscousCoeff, 2);
   Run(400);
   std::array<QCPRange, 3> before;
   for (std::size_t i = 0; i < 3; ++i) before[i] = axes[i]->range();
@@ -475,7 +468,7 @@ TEST_F(GraphsFormTest, ProposedNamesCarryTheParameters) {
       });
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Case);
-    Model.SetParameters(c.Parameters);
+    Simulation.Configure(c.Parameters);
     proposed.clear();
     Form->ActionSaveData->trigger();
     Form->ActionSaveImage->trigger();
@@ -488,7 +481,7 @@ TEST_F(GraphsFormTest, ProposedNamesCarryTheParameters) {
 TEST_F(GraphsFormTest, PicturesNameTheirParameters) {
   ShowForm();
   Run(10);
-  Model.FSpringCoeff = 12;
+  Simulation.SetParameter(&TOscillatorParameters::FSpringCoeff, 12);
   const QString line = ParametersLine(Model.Parameters());
   ASSERT_TRUE(line.contains(QStringLiteral("k = 12 N/m")));
   Form->PlotMotion->replot();
@@ -523,7 +516,8 @@ double Differing(const QImage& a, const QImage& b, const QRect& area) {
 // plot anew gives (but for the odd pixel where a line is drawn point by
 // point instead of thinned out per pixel column).
 TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
-  Model.FViscousCoeff = 2;  // settles quickly: the value axes stay
+  Simulation.SetParameter(&TOscillatorParameters::FViscousCoeff,
+                          2);  // settles quickly: the value axes stay
   ShowForm();
   for (int tab = 0; tab < Form->Tabs->count(); ++tab) {
     SCOPED_TRACE(tab);
@@ -594,9 +588,7 @@ TEST_F(GraphsFormTest, DrawsOnlyWhatChangedAndShowsTheSame) {
 // A reset starts each tab again from the initial state; what the screen
 // shows then is the new start alone, also where the axes stay as they were.
 TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
-  Model = StartedModel({});  // the same ranges after the reset
-  Model.FRecord = &Record;
-  Model.ResetState();
+  Simulation.Configure({});  // the same ranges after the reset
   ShowForm();
   for (int tab = 0; tab < Form->Tabs->count(); ++tab) {
     SCOPED_TRACE(tab);
@@ -604,8 +596,7 @@ TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
     auto* plot = static_cast<QCustomPlot*>(Form->Tabs->currentWidget());
     Run(60);
     QApplication::processEvents();
-    Model.ResetState();
-    emit Events.Reset();
+    Simulation.Reset();
     Run(2);
     QApplication::processEvents();
     const QImage kept = OnScreen(plot);
@@ -618,9 +609,7 @@ TEST_F(GraphsFormTest, ResetLeavesNothingOfTheOldMotionOnTheScreen) {
 // of the time axis, and every column with a peak has its mark.
 TEST_F(GraphsFormTest, OneMarkPerPixelColumn) {
   // Dry friction: once the block crawls, many peaks to a tick.
-  Model = StartedModel({.FFrictionCoeff = 0.5});
-  Model.FRecord = &Record;
-  Model.ResetState();
+  Simulation.Configure({.FFrictionCoeff = 0.5});
   ShowForm();
   Run(400);  // 30 s, the axis moved on
   const QCPAxis* time = Form->PlotMotion->xAxis;

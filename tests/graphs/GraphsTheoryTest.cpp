@@ -13,39 +13,34 @@
 #include <string>
 #include <vector>
 
-#include "ModelSetup.h"
 #include "TEnergyBalance.h"
 #include "TExactMotion.h"
 #include "TGraphsForm.h"
-#include "TMotionEvents.h"
 #include "TMotionRecord.h"
 #include "TOscillatorModel.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
 class GraphsTheoryTest : public ::testing::Test {
  protected:
-  void Start(const TOscillatorParameters& p) {
-    Model = StartedModel(p);
-    Model.FRecord = &Record;
-    Model.ResetState();
-    emit Events.ParametersChanged();
-    emit Events.Reset();
-  }
+  void Start(const TOscillatorParameters& p) { Simulation.Configure(p); }
   void SetUp() override {
-    Form = std::make_unique<TGraphsForm>(Events, nullptr);
+    Form = std::make_unique<TGraphsForm>(Adapter, nullptr);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
   void Run(int ticks) {
     for (int i = 0; i < ticks; ++i) {
-      ASSERT_FALSE(Model.Tick(nullptr).Failed());
-      emit Events.Ticked();
+      Simulation.Tick();
+      ASSERT_FALSE(Simulation.LastTick().Result.Failed());
     }
   }
-  TMotionRecord Record;
-  TOscillatorModel Model = StartedModel({});
-  TMotionEvents Events{Model, Record, nullptr};
+  TSimulation Simulation;
+  TSimulationAdapter Adapter{Simulation, nullptr};
+  const TOscillatorModel& Model = Simulation.Model();
+  const TMotionRecord& Record = Simulation.Record();
   std::unique_ptr<TGraphsForm> Form;
 };
 
@@ -126,8 +121,7 @@ TEST_F(GraphsTheoryTest, CasesWithoutAClosedFormDisableTheBoxesAndSayWhy) {
   Form->DifferenceBox->setChecked(true);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.Name);
-    Model.SetParameters(row.Params);
-    emit Events.ParametersChanged();
+    Simulation.Configure(row.Params);
     EXPECT_EQ(Form->TheoryBox->isEnabled(), row.Available);
     EXPECT_EQ(Form->DifferenceBox->isEnabled(), row.Available);
     EXPECT_TRUE(Form->TheoryBox->toolTip().contains(QString::fromUtf8(row.Why)))
@@ -164,8 +158,7 @@ TEST_F(GraphsTheoryTest, BalanceLinesAreTheBalanceOfTheSamplesSinceTheReset) {
   EXPECT_NE(row.Drive, 0);
   EXPECT_EQ(row.Friction, 0);
 
-  Model.ResetState();
-  emit Events.Reset();
+  Simulation.Reset();
   for (const auto& [graph, value] : lines) {
     ASSERT_EQ(graph->dataCount(), 1);
     EXPECT_EQ(graph->data()->constBegin()->value, 0);
@@ -181,19 +174,14 @@ TEST_F(GraphsTheoryTest, BalanceFollowsParametersChangedDuringTheMotion) {
   Form->Tabs->setCurrentWidget(Form->PlotBalance);
   Start({.FViscousCoeff = EXTENDED_LITERAL(0.1)});
   const double initial = Record.Sample(0).KineticEnergy + Record.Sample(0).PotentialEnergy;
-  const auto change = [this](void (*set)(TOscillatorModel&)) {
-    set(Model);
-    emit Events.ParametersChanged();
-  };
+  using P = TOscillatorParameters;
   Run(27);  // 2.025 s
-  change([](TOscillatorModel& m) {
-    m.FMass = 2;
-    m.FSpringCoeff = 25;
-  });
+  Simulation.SetParameter(&P::FMass, 2);
+  Simulation.SetParameter(&P::FSpringCoeff, 25);
   Run(27);
-  change([](TOscillatorModel& m) { m.FViscousCoeff = 1; });
+  Simulation.SetParameter(&P::FViscousCoeff, 1);
   Run(53);
-  change([](TOscillatorModel& m) { m.FViscousCoeff = 0; });
+  Simulation.SetParameter(&P::FViscousCoeff, 0);
   Run(53);
   ASSERT_EQ(Record.LawChangeCount(), 3u);
   TEnergyBalance balance;
@@ -210,6 +198,9 @@ TEST_F(GraphsTheoryTest, BalanceFollowsParametersChangedDuringTheMotion) {
   EXPECT_EQ((Form->GraphResidual->data()->constEnd() - 1)->value, row.Residual);
   EXPECT_EQ((Form->GraphChanges->data()->constEnd() - 1)->value, row.Changes);
   EXPECT_EQ((Form->GraphViscousWork->data()->constEnd() - 1)->value, row.Viscous);
+  // The window's balance, kept for its lines, is the simulation's.
+  EXPECT_EQ(Simulation.Balance().Current().Residual, row.Residual);
+  EXPECT_EQ(Simulation.Balance().Current().Changes, row.Changes);
 }
 
 TEST_F(GraphsTheoryTest, F1OpensTheHelpOfThePartInView) {

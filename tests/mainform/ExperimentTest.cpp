@@ -14,10 +14,10 @@
 #include "ShippedLessons.h"
 #include "ShownFormFixture.h"
 #include "TLessonFile.h"
-#include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TResonanceForm.h"
 #include "TShapesForm.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   const TShippedLesson& e = ShippedLessons()[GetParam()];
   Find<TNumIO>("NumIO8")->setText("7");  // leftovers of an earlier lesson
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   ASSERT_GT(Form->Model().FTime, EXTENDED_LITERAL(0.0));
   QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
   Form->findChild<QAction*>(QStringLiteral("Experiment") + QString::fromLatin1(e.Key))->trigger();

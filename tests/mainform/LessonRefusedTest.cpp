@@ -70,7 +70,7 @@ TEST_P(LessonRefusedTest, WindowStaysAsItWas) {
   ASSERT_TRUE(Form->OpenLesson(good));
   Find<TNumIO>("NumIO2")->setText("9");
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   const std::vector<QString> texts = FieldTexts();
   const Extended time = Form->Model().FTime;
   const Extended x = Form->Model().FX;

@@ -25,7 +25,7 @@
 #include <qcustomplot.h>
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
-#include "TMotionEvents.h"
+#include "TSimulationAdapter.h"
 
 #include "ShapesFormFixture.h"
 #include "TGraphsForm.h"
@@ -69,7 +69,7 @@ class LocaleFormTest : public ShownFormFixture, public ::testing::WithParamInter
 TEST_P(LocaleFormTest, ReadoutsUseTheUsersSeparator) {
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), GetParam().Readout);
   Find<QAction>("ActionStart")->trigger();
-  for (int tick = 1; tick <= 19; ++tick) Form->Timer1Timer();
+  for (int tick = 1; tick <= 19; ++tick) Form->Simulation().Tick();
   EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), GetParam().Peak);
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), GetParam().Readout);
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "1.43");

@@ -57,7 +57,7 @@ TEST_F(LongRunTest, AnHourOfMotionKeepsMemoryFlatAndTheStateFinite) {
 
   std::vector<long> perMinute;
   for (int minute = 1; minute <= kMinutes; ++minute) {
-    for (int tick = 0; tick < kTicksPerMinute; ++tick) Form->Timer1Timer();
+    for (int tick = 0; tick < kTicksPerMinute; ++tick) Form->Simulation().Tick();
     QCoreApplication::processEvents();
     perMinute.push_back(ResidentKiB());
     ASSERT_TRUE(Errors.empty()) << "minute " << minute << ": " << Errors.front().toStdString();

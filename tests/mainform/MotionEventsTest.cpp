@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the main window announces through its motion events, and that the
-// windows beside it hear each announcement once.
+// What the windows beside the main one hear of its simulation through the
+// adapter, and that they hear each announcement once.
 #include <gtest/gtest.h>
 
 #include <QDoubleSpinBox>
@@ -9,9 +9,9 @@
 
 #include "ShownFormFixture.h"
 #include "TGraphsForm.h"
-#include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TResonanceForm.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
@@ -29,10 +29,10 @@ class MotionEventsTest : public ShownFormFixture {
 // Each command and each accepted field text gives exactly one announcement of
 // its kind and none of the others.
 TEST_F(MotionEventsTest, EachChangeIsAnnouncedOnce) {
-  TMotionEvents& events = Form->Events();
-  QSignalSpy parameters(&events, &TMotionEvents::ParametersChanged);
-  QSignalSpy ticks(&events, &TMotionEvents::Ticked);
-  QSignalSpy resets(&events, &TMotionEvents::Reset);
+  TSimulationAdapter& adapter = Form->Adapter();
+  QSignalSpy parameters(&adapter, &TSimulationAdapter::ParametersChanged);
+  QSignalSpy ticks(&adapter, &TSimulationAdapter::Ticked);
+  QSignalSpy resets(&adapter, &TSimulationAdapter::Reset);
   const struct {
     const char* Name;
     std::function<void()> Act;
@@ -40,7 +40,7 @@ TEST_F(MotionEventsTest, EachChangeIsAnnouncedOnce) {
   } cases[] = {
       {"TypedSpring", [this] { Find<TNumIO>("NumIO2")->setText("8"); }, 1, 0, 0},
       {"Start", [this] { Find<QAction>("ActionStart")->trigger(); }, 0, 0, 0},
-      {"Tick", [this] { Form->Timer1Timer(); }, 0, 1, 0},
+      {"Tick", [this] { Form->Simulation().Tick(); }, 0, 1, 0},
       {"Reset", [this] { Find<QAction>("ActionReset")->trigger(); }, 0, 0, 1},
   };
   for (const auto& c : cases) {
@@ -68,17 +68,17 @@ TEST_F(MotionEventsTest, WindowsFollowWhatTheyHear) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));
   const int before = graphs->Redraws();
   Find<QAction>("ActionStart")->trigger();
-  for (int i = 0; i < 3; ++i) Form->Timer1Timer();
+  for (int i = 0; i < 3; ++i) Form->Simulation().Tick();
   EXPECT_EQ(graphs->Redraws(), before + 3);
   Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(graphs->Redraws(), before + 4);
 }
 
-// A frequency asked for through the events takes the path of a typed text:
-// the field's change event, the model, and the announcement.
+// A frequency asked for through the adapter takes the path of a typed text:
+// the field's change event, the simulation, and the announcement.
 TEST_F(MotionEventsTest, RequestedFrequencyGoesThroughTheFieldLikeTyping) {
-  QSignalSpy parameters(&Form->Events(), &TMotionEvents::ParametersChanged);
-  Form->Events().RequestFrequency(2.5);
+  QSignalSpy parameters(&Form->Adapter(), &TSimulationAdapter::ParametersChanged);
+  Form->Adapter().RequestFrequency(2.5);
   const Extended requested = Form->Model().FForceFrequency;
   const QString requestedText = Find<TNumIO>("NumIO8")->text();
   Find<TNumIO>("NumIO8")->setText("1");

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -19,9 +20,19 @@
 #include "ShownFormFixture.h"
 #include "TNumIO.h"
 #include "TShapesForm.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
+#include "TSimulationListener.h"
 #include "TUpDown.h"
 
 namespace {
+
+// Counts the values the simulation is handed.
+class THandedValues : public TSimulationListener {
+ public:
+  void OnParametersChanged() override { ++Count; }
+  int Count = 0;
+};
 
 TEST_F(ParameterPanelTest, StartUpFillsFieldsModelReadoutAndSpinners) {
   const QStringList texts = {"0.5", "10.0", "0.0", "0.0", "2.0", "0.0", "0.0", "0.0"};
@@ -156,7 +167,7 @@ TEST_F(ParameterPanelTest, ZeroMassShowsNoFrequencyAndRaisesNothingWhileTyping) 
 
 TEST_F(ParameterPanelTest, InitialConditionsActOnlyAtTheNextReset) {
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   const Extended x = Form->Model().FX;
   const int blockLeft = Form->Scene().FBlock->FLeft;
   // A lone "-" is refused, so a negative number gets its sign last.
@@ -180,20 +191,59 @@ TEST_F(ParameterPanelTest, SpringChangeUpdatesTheReadoutButNotTheScene) {
   EXPECT_EQ(Form->Model().FSpringCoeff, EXTENDED_LITERAL(11.0));
   EXPECT_EQ(Form->Scene().FSpringVector->FValue, -EXTENDED_LITERAL(20.0))
       << "the scene waits for a tick";
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_NE(Form->Scene().FSpringVector->FValue, -EXTENDED_LITERAL(20.0));
 }
 
 TEST_F(ParameterPanelTest, AChangeWhileRunningActsFromTheNextTick) {
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   TypeInto(Find<TNumIO>("NumIO7"), "5");
   TypeInto(Find<TNumIO>("NumIO8"), "2");
   EXPECT_EQ(Form->Model().FForceAmplitude, EXTENDED_LITERAL(5.0));
   EXPECT_EQ(Form->Model().FForceFrequency, EXTENDED_LITERAL(2.0));
   EXPECT_EQ(Form->Scene().FDriveVector->FValue, EXTENDED_LITERAL(0.0));
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_NE(Form->Scene().FDriveVector->FValue, EXTENDED_LITERAL(0.0));
+}
+
+// Whatever writes a field, the value it accepts reaches the simulation once
+// (no second parse, no way back through the events); a text the field holds
+// already is no change and hands nothing over.
+TEST_F(ParameterPanelTest, AnAcceptedTextHandsItsValueOverOnce) {
+  THandedValues handed;
+  Form->Simulation().AddListener(handed);
+  using P = TOscillatorParameters;
+  const struct {
+    const char* Name;
+    std::function<void()> Write;
+    int Handed;
+    Extended P::*Parameter;
+    Extended Value;
+  } cases[] = {
+      {"Typed", [this] { TypeInto(Find<TNumIO>("NumIO2"), "8"); }, 1, &P::FSpringCoeff, 8},
+      {"Written", [this] { Find<TNumIO>("NumIO3")->setText("0.25"); }, 1, &P::FViscousCoeff,
+       EXTENDED_LITERAL(0.25)},
+      {"SameTextAgain", [this] { Find<TNumIO>("NumIO3")->setText("0.25"); }, 0, &P::FViscousCoeff,
+       EXTENDED_LITERAL(0.25)},
+      // The refused text gives way to the one accepted before: that one is
+      // handed over again.
+      {"Refused", [this] { Find<TNumIO>("NumIO3")->setText("200"); }, 1, &P::FViscousCoeff,
+       EXTENDED_LITERAL(0.25)},
+      {"SpinnerClick", [this] { Click(Find<TUpDown>("UpDown7"), TUDBtnType::btNext); }, 1,
+       &P::FForceAmplitude, 1},
+      {"FrequencyAskedFor", [this] { Form->Adapter().RequestFrequency(3.5); }, 1,
+       &P::FForceFrequency, EXTENDED_LITERAL(3.5)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    handed.Count = 0;
+    c.Write();
+    EXPECT_EQ(handed.Count, c.Handed);
+    EXPECT_EQ(Form->Model().*c.Parameter, c.Value);
+  }
+  Form->Simulation().RemoveListener(handed);
+  EXPECT_TRUE(Errors.empty());
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "ShownFormFixture.h"
-#include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TResonanceForm.h"
 #include "TShapesForm.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
@@ -69,12 +69,12 @@ TEST_F(ResonanceMenuTest, ExplorerFollowsThePanel) {
 TEST_F(ResonanceMenuTest, PickedFrequencyGoesThroughTheField) {
   Find<QAction>("Resonance1")->trigger();
   QSignalSpy changes(Find<TNumIO>("NumIO8"), &TNumIO::OnChange);
-  Form->Events().RequestFrequency(3.14159265358979);
+  Form->Adapter().RequestFrequency(3.14159265358979);
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(Find<TNumIO>("NumIO8")->text(), "3.14159265");
   EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
   // Beyond the field's range: refused, the last accepted text stays.
-  Form->Events().RequestFrequency(80.0);
+  Form->Adapter().RequestFrequency(80.0);
   EXPECT_EQ(Find<TNumIO>("NumIO8")->text(), "3.14159265");
   EXPECT_EQ(Form->Model().FForceFrequency, static_cast<Extended>(3.14159265));
   EXPECT_TRUE(Errors.empty());

@@ -26,7 +26,7 @@
 #include <qcustomplot.h>
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
-#include "TMotionEvents.h"
+#include "TSimulationAdapter.h"
 
 #include "ShapesFormFixture.h"
 #include "TGraphsForm.h"

@@ -26,7 +26,7 @@
 #include <qcustomplot.h>
 #include "ShownFormFixture.h"
 #include "TErrorBox.h"
-#include "TMotionEvents.h"
+#include "TSimulationAdapter.h"
 
 #include "ShapesFormFixture.h"
 #include "TGraphsForm.h"
@@ -69,11 +69,11 @@ TEST_F(ShapesFormTest, EveryLabelFitsItsDesignedWidth) {
 
 TEST_F(ShapesFormTest, TicksMoveTheBlockTheTimeAndThePeak) {
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   // t = 0.075000000000000000125 is shown as the double nearest to it, 0.07499...
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.07");
   EXPECT_EQ(Form->Scene().FBlock->FLeft, 397);  // x = 1.8885...: Round(8.8885 * 40 + 40) + 1
-  for (int tick = 2; tick <= 19; ++tick) Form->Timer1Timer();
+  for (int tick = 2; tick <= 19; ++tick) Form->Simulation().Tick();
   EXPECT_EQ(Find<QLineEdit>("Edit2")->text(), "2.00");
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "1.43");
   EXPECT_TRUE(Errors.empty());
@@ -81,20 +81,20 @@ TEST_F(ShapesFormTest, TicksMoveTheBlockTheTimeAndThePeak) {
 
 TEST_F(ShapesFormTest, StopThenStartResumesWhereItStopped) {
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   Find<QAction>("ActionStop")->trigger();
   const Extended t = Form->Model().FTime;
   const Extended x = Form->Model().FX;
   Find<QAction>("ActionStart")->trigger();
   EXPECT_EQ(Form->Model().FTime, t);
   EXPECT_EQ(Form->Model().FX, x);
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.15");
 }
 
 TEST_F(ShapesFormTest, ResetWhileRunningRestoresTheInitialState) {
   Find<QAction>("ActionStart")->trigger();
-  for (int tick = 0; tick < 20; ++tick) Form->Timer1Timer();
+  for (int tick = 0; tick < 20; ++tick) Form->Simulation().Tick();
   ASSERT_FALSE(Find<QLineEdit>("Edit2")->text().isEmpty());
   Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(State(), "S-R stopped");
@@ -111,7 +111,7 @@ TEST_F(ShapesFormTest, TickErrorStopsTheMotionAndReportsOnce) {
   EXPECT_TRUE(Errors.empty()) << "typing m = 0 raises no error";
   const int blockLeft = Form->Scene().FBlock->FLeft;
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   ASSERT_EQ(Errors.size(), 1u);
   EXPECT_EQ(Errors[0], "Floating point division by zero");
   EXPECT_EQ(State(), "S-R stopped");
@@ -123,7 +123,7 @@ TEST_F(ShapesFormTest, TickErrorStopsTheMotionAndReportsOnce) {
   Find<TNumIO>("NumIO1")->setText("0.5");
   Find<QAction>("ActionReset")->trigger();
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_EQ(Errors.size(), 1u);
   EXPECT_EQ(Find<TNumLab>("NumLab1")->ValueText(), "0.07");
 }
@@ -361,8 +361,8 @@ TEST_F(ShapesFormTest, GraphsWindowOpensFromTheViewMenuAndFollowsTheMotion) {
   EXPECT_EQ(graphs->GraphX->dataCount(), 1) << "the initial state";
 
   Find<QAction>("ActionStart")->trigger();
-  Form->Timer1Timer();
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
+  Form->Simulation().Tick();
   EXPECT_EQ(graphs->GraphX->dataCount(), 2 * 75 + 1);
   EXPECT_EQ((graphs->GraphX->data()->constEnd() - 1)->value, static_cast<double>(Form->Model().FX));
   Find<QAction>("ActionStop")->trigger();
@@ -373,7 +373,7 @@ TEST_F(ShapesFormTest, GraphsWindowOpensFromTheViewMenuAndFollowsTheMotion) {
 
   Find<QAction>("ActionReset")->trigger();
   EXPECT_EQ(graphs->GraphX->dataCount(), 1);
-  EXPECT_EQ(Form->Events().Record().Size(), 1u);
+  EXPECT_EQ(Form->Adapter().Record().Size(), 1u);
   EXPECT_TRUE(Errors.empty());
 
   Form->close();
@@ -387,7 +387,7 @@ TEST_F(ShapesFormTest, HiddenGraphsWindowIsNotDrawn) {
   graphs->hide();
   const int redraws = graphs->Redraws();
   Find<QAction>("ActionStart")->trigger();
-  for (int tick = 0; tick < 3; ++tick) Form->Timer1Timer();
+  for (int tick = 0; tick < 3; ++tick) Form->Simulation().Tick();
   EXPECT_EQ(graphs->Redraws(), redraws);
   Find<QAction>("ActionCharts")->trigger();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(graphs));

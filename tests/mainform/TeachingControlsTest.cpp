@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "ShapesFormFixture.h"
-#include "TMotionEvents.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
 #include "TPaintBox.h"
 #include "TShapesForm.h"
+#include "TSimulationAdapter.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ class TeachingControlsTest : public ShapesFormTest {
             m.FStepCount,
             form.findChild<QLineEdit*>("Edit2")->text(),
             form.findChild<TNumLab*>("NumLab1")->Value(),
-            form.Events().Record().Size(),
-            form.Events().Record().PeakCount()};
+            form.Adapter().Record().Size(),
+            form.Adapter().Record().PeakCount()};
   }
   static void ExpectSame(const TShown& a, const TShown& b) {
     EXPECT_TRUE(SameBits(a.T, b.T));
@@ -86,7 +86,7 @@ class TeachingControlsTest : public ShapesFormTest {
     ASSERT_NE(item, nullptr);
     item->trigger();
     ASSERT_TRUE(item->isChecked());
-    ASSERT_EQ(Form->Tempo().Divisor(), divisor);
+    ASSERT_EQ(Form->Simulation().Tempo().Divisor(), divisor);
   }
   // Damping and a drive, so that the peaks come at odd steps.
   static void TypeParameters(TShapesForm& form) {
@@ -110,14 +110,14 @@ TEST_P(TempoWindowTest, SlowerTicksReachTheSameStatesLater) {
   const auto other = Other();
   std::vector<TShown> full;
   for (int tick = 0; tick < 40; ++tick) {
-    other->Timer1Timer();
+    other->Simulation().Tick();
     full.push_back(Shown(*other));
   }
   ASSERT_GT(full.back().Peaks, 1u);
   ChooseTempo(divisor);
   for (int tick = 0; tick < 40; ++tick) {
     SCOPED_TRACE("full tick " + std::to_string(tick + 1));
-    for (int i = 0; i < divisor; ++i) Form->Timer1Timer();
+    for (int i = 0; i < divisor; ++i) Form->Simulation().Tick();
     ExpectSame(Shown(), full[static_cast<std::size_t>(tick)]);
     if (HasFailure()) return;
   }
@@ -137,9 +137,9 @@ TEST_F(TeachingControlsTest, TempoItemsAreExclusiveAndInTheMotionMenu) {
   for (int divisor : {1, 2, 10})
     EXPECT_FALSE(Find<QAction>(("Tempo" + std::to_string(divisor)).c_str())->isChecked());
   // A quarter tempo takes 187 and 188 steps in turn.
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_EQ(Form->Model().FStepCount, 187);
-  Form->Timer1Timer();
+  Form->Simulation().Tick();
   EXPECT_EQ(Form->Model().FStepCount, 375);
 }
 
@@ -150,12 +150,12 @@ TEST_F(TeachingControlsTest, StepIsOneRunningTick) {
   const auto other = Other();
   std::vector<TShown> running;
   for (int tick = 0; tick < 30; ++tick) {
-    other->Timer1Timer();
+    other->Simulation().Tick();
     running.push_back(Shown(*other));
   }
   ChooseTempo(10);  // the step is a full tick whatever the tempo
   QAction* step = Find<QAction>("ActionStep");
-  QSignalSpy ticked(&Form->Events(), &TMotionEvents::Ticked);
+  QSignalSpy ticked(&Form->Adapter(), &TSimulationAdapter::Ticked);
   for (int tick = 0; tick < 30; ++tick) {
     SCOPED_TRACE("step " + std::to_string(tick + 1));
     ASSERT_TRUE(step->isEnabled());
@@ -324,7 +324,7 @@ TEST_F(BlockDragTest, OnlyAtTheStartWhileStoppedWithTheHandCursor) {
     for (const char* command : row.Commands) Find<QAction>(command)->trigger();
     if (std::string(row.Commands.back()) == "ActionStart" ||
         std::string(row.Commands.back()) == "ActionStop")
-      Form->Timer1Timer();  // the motion has moved on
+      Form->Simulation().Tick();  // the motion has moved on
     const Extended x = Form->Model().FX;
     Mouse(QEvent::MouseMove, BlockCentre());
     EXPECT_EQ(Cursor() == Qt::OpenHandCursor, row.Moves);

@@ -29,15 +29,14 @@
 
 #include "AccessKeys.h"
 #include "HelpContexts.h"
-#include "ModelSetup.h"
 #include "PlotFileTestSupport.h"
 #include "TErrorBox.h"
 #include "TGraphsForm.h"
 #include "TLanguage.h"
-#include "TMotionEvents.h"
-#include "TMotionRecord.h"
 #include "TPlotWindow.h"
 #include "TResonanceForm.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
 #include "TWindowPlaces.h"
 
 namespace {
@@ -47,7 +46,7 @@ using TSaveKind = TPlotWindow::TSaveKind;
 // One kind of plot window: how to make it and what is its own.
 struct TWindowKind {
   const char* Name;
-  std::function<std::unique_ptr<TPlotWindow>(TMotionEvents&)> Make;
+  std::function<std::unique_ptr<TPlotWindow>(TSimulationAdapter&)> Make;
   int HelpContext;
   const char* DataName;          // proposed by the save dialog
   const char* ImageName;         // likewise
@@ -58,11 +57,12 @@ struct TWindowKind {
 void PrintTo(const TWindowKind& kind, std::ostream* os) { *os << kind.Name; }
 
 const TWindowKind WindowKinds[] = {
-    {"Graphs", [](TMotionEvents& events) { return std::make_unique<TGraphsForm>(events, nullptr); },
+    {"Graphs",
+     [](TSimulationAdapter& adapter) { return std::make_unique<TGraphsForm>(adapter, nullptr); },
      help::Graphs, "ruch_m0.5_k10_f0_F0.csv", "wykres_m0.5_k10_f0_F0.png",
      "motion_m0.5_k10_f0_F0.csv", "graph_m0.5_k10_f0_F0.png"},
     {"Resonance",
-     [](TMotionEvents& events) { return std::make_unique<TResonanceForm>(events, nullptr); },
+     [](TSimulationAdapter& adapter) { return std::make_unique<TResonanceForm>(adapter, nullptr); },
      help::Resonance, "rezonans_m0.5_k10_f0_F0.csv", "rezonans_m0.5_k10_f0_F0.png",
      "resonance_m0.5_k10_f0_F0.csv", "resonance_m0.5_k10_f0_F0.png"},
 };
@@ -76,7 +76,7 @@ class PlotWindowTest : public ::testing::TestWithParam<TWindowKind> {
  protected:
   void SetUp() override {
     FPrevious = TErrorBox::SetReporter([this](const QString& m) { Errors.push_back(m); });
-    Window = GetParam().Make(Events);
+    Window = GetParam().Make(Adapter);
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
   }
@@ -109,9 +109,8 @@ class PlotWindowTest : public ::testing::TestWithParam<TWindowKind> {
     return kind == TSaveKind::Data ? Window->ActionSaveData : Window->ActionSaveImage;
   }
 
-  TMotionRecord Record;
-  TOscillatorModel Model = StartedModel({});
-  TMotionEvents Events{Model, Record, nullptr};
+  TSimulation Simulation;
+  TSimulationAdapter Adapter{Simulation, nullptr};
   std::unique_ptr<TPlotWindow> Window;
   std::vector<QString> Errors;
 

@@ -22,12 +22,12 @@
 #include <memory>
 #include <thread>
 
-#include "ModelSetup.h"
 #include "NaturalFrequency.h"
 #include "ParameterText.h"
 #include "ResonanceCsv.h"
-#include "TMotionEvents.h"
 #include "TResonanceForm.h"
+#include "TSimulation.h"
+#include "TSimulationAdapter.h"
 #include "TextbookResponse.h"
 
 namespace {
@@ -42,7 +42,7 @@ constexpr TOscillatorParameters Undamped{.FForceAmplitude = 1.0};
 class ResonanceFormTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Form = std::make_unique<TResonanceForm>(Events, nullptr);
+    Form = std::make_unique<TResonanceForm>(Adapter, nullptr);
     Form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
   }
@@ -69,11 +69,8 @@ class ResonanceFormTest : public ::testing::Test {
     return text;
   }
 
-  // The parameters change as the main window changes them.
-  void SetParameters(const TOscillatorParameters& p) {
-    Model.SetParameters(p);
-    emit Events.ParametersChanged();
-  }
+  // The parameters change all at once.
+  void SetParameters(const TOscillatorParameters& p) { Simulation.Configure(p); }
 
   // Polls the running sweep as its timer would until `done` holds or the
   // sweep ends; false when it ended first.
@@ -104,9 +101,9 @@ class ResonanceFormTest : public ::testing::Test {
     return nullptr;
   }
 
-  TOscillatorModel Model = StartedModel(Viscous);
-  TMotionRecord Record;
-  TMotionEvents Events{Model, Record, nullptr};
+  TSimulation Simulation{Viscous};
+  TSimulationAdapter Adapter{Simulation, nullptr};
+  const TOscillatorModel& Model = Simulation.Model();
   std::unique_ptr<TResonanceForm> Form;
 };
 
@@ -187,7 +184,7 @@ TEST_F(ResonanceFormTest, ClosingTheWindowStopsTheSweep) {
 
 TEST_F(ResonanceFormTest, ClickingAPointPicksItsFrequency) {
   SweepFivePoints();
-  QSignalSpy picked(&Events, &TMotionEvents::FrequencyRequested);
+  QSignalSpy picked(&Adapter, &TSimulationAdapter::FrequencyRequested);
   const QPointF at = Form->AmplitudePointPixel(2);
   QTest::mouseClick(Form->Plot(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
   ASSERT_EQ(picked.count(), 1);
@@ -605,10 +602,13 @@ TEST_F(ResonanceFormTest, FewerWorkersWhileTheMotionRuns) {
     unsigned Threads;
   } cases[] = {{false, 0u}, {true, hardware > 1 ? hardware - 1 : 1u}};
   for (const auto& c : cases) {
-    Events.SetRunning(c.Running);
+    if (c.Running)
+      Simulation.Start();
+    else
+      Simulation.Suspend();
     EXPECT_EQ(Form->SweepThreads(), c.Threads) << "running " << c.Running;
   }
-  Events.SetRunning(false);
+  Simulation.Suspend();
 }
 
 }  // namespace
