@@ -505,6 +505,10 @@ Also takes the standard options of Qt's window system (e.g. -platform, -style).
             <source>to nie jest zwykły plik, lecz gniazdo</source>
             <translation>it is not an ordinary file but a socket</translation>
         </message>
+        <message>
+            <source>Nie można otworzyć lekcji „%1”: wartość %2 parametru „%3” leży poza zakresem pola, od %4 do %5</source>
+            <translation>Cannot open the lesson “%1”: the value %2 of the parameter “%3” lies outside the field's range, %4 to %5</translation>
+        </message>
     </context>
     <context>
         <name>TOverwriteQuestion</name>
@@ -1077,10 +1081,6 @@ by the Wavorin authors</translation>
         <message>
             <source>(brak)</source>
             <translation>(none)</translation>
-        </message>
-        <message>
-            <source>Nie można otworzyć lekcji „%1”: wartość %2 parametru „%3” leży poza zakresem pola, od %4 do %5</source>
-            <translation>Cannot open the lesson “%1”: the value %2 of the parameter “%3” lies outside the field's range, %4 to %5</translation>
         </message>
         <message>
             <source>lekcja</source>

@@ -5,39 +5,35 @@
 
 TOscillatorParameters TLesson::Parameters() const {
   TOscillatorParameters parameters;
-  for (std::size_t i = 0; i < Texts.size(); ++i) {
-    const QByteArray utf8 = Texts[i].toUtf8();
-    const auto value = ParseNumIOText(std::string_view(utf8.constData(), utf8.size()));
-    parameters.*ParameterMembers[i] = value.value_or(0.0);
-  }
+  for (std::size_t i = 0; i < Texts.size(); ++i)
+    parameters.*ParameterMembers[i] = ParseNumIOText(Texts[i]).value_or(0.0);
   return parameters;
 }
 
 void TLesson::SetParameters(const TOscillatorParameters& parameters) {
   for (std::size_t i = 0; i < Texts.size(); ++i)
-    Texts[i] = QString::fromStdString(
-        ShortestNumIOText(static_cast<double>(parameters.*ParameterMembers[i])));
+    Texts[i] = ShortestNumIOText(static_cast<double>(parameters.*ParameterMembers[i]));
 }
 
-QString TLesson::TitleIn(const QString& language) const {
+const std::string& TLesson::TitleIn(const std::string& language) const {
   const auto found = Translations.find(language);
   return found != Translations.end() && found->second.Title ? *found->second.Title : Title;
 }
 
-QString TLesson::DescriptionKey(const QString& language) const {
+std::string TLesson::DescriptionKey(const std::string& language) const {
   const auto found = Translations.find(language);
-  return found != Translations.end() && found->second.Description ? language : QString();
+  return found != Translations.end() && found->second.Description ? language : std::string();
 }
 
-QString TLesson::DescriptionAt(const QString& key) const {
-  if (key.isEmpty()) return Description;
+const std::string& TLesson::DescriptionAt(const std::string& key) const {
+  if (key.empty()) return Description;
   const auto found = Translations.find(key);
   return found != Translations.end() && found->second.Description ? *found->second.Description
                                                                   : Description;
 }
 
-void TLesson::SetDescriptionAt(const QString& key, const QString& markdown) {
-  if (key.isEmpty())
+void TLesson::SetDescriptionAt(const std::string& key, const std::string& markdown) {
+  if (key.empty())
     Description = markdown;
   else
     Translations[key].Description = markdown;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QJsonObject>
-#include <QString>
 #include <array>
 #include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 
 #include "TLessonTexts.h"
 #include "TOscillatorParameters.h"
@@ -12,8 +12,9 @@
 
 // One lesson: a title, the teacher's description (Markdown), their
 // translations, the eight parameters as texts of the entry fields' grammar,
-// and the windows it opens. Json is the whole object of the file it came
-// from, so that keys the program does not know are written back on save.
+// and the windows it opens; every text in UTF-8. Json is the whole object of
+// the file it came from, so that keys the program does not know are written
+// back on save.
 //
 // Title and Description are the file's own texts (those of the shipped
 // lessons are Polish); Translations hold the texts of other languages. The
@@ -29,28 +30,28 @@ struct TLesson {
   // Whether a window is named by the lesson, and if so whether it is open.
   enum class TWindowState { Unnamed, Closed, Open };
 
-  QString Title;
-  QString Description;
-  std::array<QString, 8> Texts;  // "0.5", in the grammar of the fields
+  std::string Title;
+  std::string Description;
+  std::array<std::string, 8> Texts;  // "0.5", in the grammar of the fields
   TWindowState Graphs = TWindowState::Unnamed;
-  QString GraphsTab;  // "x(t)", "phase" or "energy"; empty: not named
+  std::string GraphsTab;  // "x(t)", "phase" or "energy"; empty: not named
   TWindowState Resonance = TWindowState::Unnamed;
-  QJsonObject Json;
+  nlohmann::json Json = nlohmann::json::object();
   // The file's "translations", by language code ("en").
-  std::map<QString, TLessonTexts> Translations;
+  std::map<std::string, TLessonTexts> Translations;
 
   // The title shown in `language`: its translation's, else the lesson's own.
-  QString TitleIn(const QString& language) const;
+  const std::string& TitleIn(const std::string& language) const;
 
   // Where the description shown in `language` is kept: `language` when its
   // translation has a description, else empty (the lesson's own).
-  QString DescriptionKey(const QString& language) const;
+  std::string DescriptionKey(const std::string& language) const;
   // The description kept at `key` (as DescriptionKey gives it), and
   // replacing it.
-  QString DescriptionAt(const QString& key) const;
-  void SetDescriptionAt(const QString& key, const QString& markdown);
+  const std::string& DescriptionAt(const std::string& key) const;
+  void SetDescriptionAt(const std::string& key, const std::string& markdown);
   // The description shown in `language`.
-  QString DescriptionIn(const QString& language) const {
+  const std::string& DescriptionIn(const std::string& language) const {
     return DescriptionAt(DescriptionKey(language));
   }
 

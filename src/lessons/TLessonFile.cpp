@@ -9,20 +9,19 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonParseError>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "FileFailureReason.h"
-#include "NumberGrammar.h"
 #include "ShippedLessons.h"
 #include "TFileWriter.h"
 #include "TLessonError.h"
+#include "TLessonReader.h"
+#include "TLessonWriter.h"
 
 namespace {
 
@@ -32,52 +31,125 @@ namespace {
           .arg(fileName, problem));
 }
 
-// The line and column (both from 1, the column in characters) of the
-// character where the JSON parser stopped: QJsonParseError's offset lies
-// just past it.
-std::pair<int, int> LineAndColumn(const QByteArray& bytes, qsizetype offset) {
-  offset = std::clamp<qsizetype>(offset - 1, 0, bytes.size());
-  const QByteArray before = bytes.left(offset);
-  const int line = static_cast<int>(before.count('\n')) + 1;
-  const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-  const int column = static_cast<int>(QString::fromUtf8(before.mid(lineStart)).size()) + 1;
-  return {line, column};
-}
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
-QString TextOf(const QJsonValue& value, const QString& fileName, const QString& key) {
-  if (!value.isString())
-    Fail(fileName,
-         QCoreApplication::translate("TLessonFile", "wartość klucza „%1” nie jest tekstem")
-             .arg(key));
-  return value.toString();
-}
-
-// The text of a parameter: a text of the grammar, or a JSON number as its
-// shortest text.
-QString ParameterText(const QJsonValue& value, const QString& fileName, const QString& key) {
-  QString text;
-  if (value.isDouble()) {
-    const double number = value.toDouble();
-    if (!std::isfinite(number))
-      Fail(fileName, QCoreApplication::translate(
-                         "TLessonFile", "parametr „%1” nie jest liczbą, którą przyjmuje pole")
-                         .arg(key));
-    text = QString::fromStdString(ShortestNumIOText(number));
-  } else if (value.isString()) {
-    text = value.toString();
-  } else {
-    Fail(fileName, QCoreApplication::translate("TLessonFile",
-                                               "parametr „%1” nie jest ani tekstem, ani liczbą")
-                       .arg(key));
+// The JSON parser's own words for what a text is not.
+QString SyntaxText(TLessonProblem::TSyntax syntax) {
+  using TSyntax = TLessonProblem::TSyntax;
+  QJsonParseError error{};
+  switch (syntax) {
+    case TSyntax::IllegalValue:
+      error.error = QJsonParseError::IllegalValue;
+      break;
+    case TSyntax::UnterminatedObject:
+      error.error = QJsonParseError::UnterminatedObject;
+      break;
+    case TSyntax::MissingNameSeparator:
+      error.error = QJsonParseError::MissingNameSeparator;
+      break;
+    case TSyntax::UnterminatedArray:
+      error.error = QJsonParseError::UnterminatedArray;
+      break;
+    case TSyntax::MissingValueSeparator:
+      error.error = QJsonParseError::MissingValueSeparator;
+      break;
+    case TSyntax::IllegalNumber:
+      error.error = QJsonParseError::IllegalNumber;
+      break;
+    case TSyntax::TerminationByNumber:
+      error.error = QJsonParseError::TerminationByNumber;
+      break;
+    case TSyntax::IllegalEscapeSequence:
+      error.error = QJsonParseError::IllegalEscapeSequence;
+      break;
+    case TSyntax::IllegalUtf8String:
+      error.error = QJsonParseError::IllegalUTF8String;
+      break;
+    case TSyntax::UnterminatedString:
+      error.error = QJsonParseError::UnterminatedString;
+      break;
+    case TSyntax::MissingObject:
+      error.error = QJsonParseError::MissingObject;
+      break;
+    case TSyntax::DeepNesting:
+      error.error = QJsonParseError::DeepNesting;
+      break;
+    case TSyntax::GarbageAtEnd:
+      error.error = QJsonParseError::GarbageAtEnd;
+      break;
   }
-  const QByteArray utf8 = text.toUtf8();
-  if (!ParseNumIOText(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))))
-    Fail(fileName, QCoreApplication::translate(
-                       "TLessonFile",
-                       "wartość „%1” parametru „%2” nie jest liczbą, którą przyjmuje pole "
-                       "(zapis dziesiętny z kropką, bez wykładnika)")
-                       .arg(text, key));
-  return text;
+  return error.errorString();
+}
+
+// What is wrong with a lesson file's contents, after "Nie można otworzyć
+// lekcji „…”: ".
+QString ProblemText(const TLessonProblem& problem) {
+  using TKind = TLessonProblem::TKind;
+  const QString key = Utf8(problem.Key);
+  switch (problem.Kind) {
+    case TKind::TooLarge:
+      return QCoreApplication::translate("TLessonFile",
+                                         "plik jest większy niż 1 MB, a tak dużej lekcji nie ma");
+    case TKind::NotJson:
+      return QCoreApplication::translate("TLessonFile",
+                                         "to nie jest poprawny JSON (%1, wiersz %2, kolumna %3)")
+          .arg(SyntaxText(problem.Syntax))
+          .arg(problem.Line)
+          .arg(problem.Column);
+    case TKind::NotLesson:
+      return QCoreApplication::translate("TLessonFile", "to nie jest plik lekcji programu Wavorin");
+    case TKind::BadVersion:
+      return QCoreApplication::translate("TLessonFile",
+                                         "wersja formatu nie jest liczbą całkowitą od 1 w górę");
+    case TKind::NewerVersion:
+      return QCoreApplication::translate(
+                 "TLessonFile",
+                 "plik ma wersję %1 formatu, a ten program czyta wersje do %2; "
+                 "potrzebny jest nowszy program")
+          .arg(problem.Version)
+          .arg(TLessonReader::Version);
+    case TKind::NotText:
+      return QCoreApplication::translate("TLessonFile", "wartość klucza „%1” nie jest tekstem")
+          .arg(key);
+    case TKind::NoParameters:
+      return QCoreApplication::translate("TLessonFile", "brak obiektu „parameters”");
+    case TKind::UnknownParameter:
+      return QCoreApplication::translate(
+                 "TLessonFile", "nieznany parametr „%1” (znane to m, k, f, u, x0, v0, F, w)")
+          .arg(key);
+    case TKind::MissingParameter:
+      return QCoreApplication::translate("TLessonFile", "brak parametru „%1”").arg(key);
+    case TKind::NumberNotAccepted:
+      return QCoreApplication::translate("TLessonFile",
+                                         "parametr „%1” nie jest liczbą, którą przyjmuje pole")
+          .arg(key);
+    case TKind::NeitherTextNorNumber:
+      return QCoreApplication::translate("TLessonFile",
+                                         "parametr „%1” nie jest ani tekstem, ani liczbą")
+          .arg(key);
+    case TKind::TextNotAccepted:
+      return QCoreApplication::translate(
+                 "TLessonFile",
+                 "wartość „%1” parametru „%2” nie jest liczbą, którą przyjmuje pole "
+                 "(zapis dziesiętny z kropką, bez wykładnika)")
+          .arg(Utf8(problem.Text), key);
+    case TKind::OutOfRange:
+      break;  // a message of its own (Message)
+    case TKind::WindowWithoutOpen:
+      return QCoreApplication::translate(
+                 "TLessonFile", "okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)")
+          .arg(key);
+    case TKind::WindowsNotObject:
+      return QCoreApplication::translate("TLessonFile",
+                                         "wartość klucza „windows” nie jest obiektem");
+    case TKind::TranslationsNotObject:
+      return QCoreApplication::translate("TLessonFile",
+                                         "wartość klucza „translations” nie jest obiektem");
+    case TKind::TranslationNotObject:
+      return QCoreApplication::translate("TLessonFile", "tłumaczenie „%1” nie jest obiektem")
+          .arg(key);
+  }
+  return {};
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -97,8 +169,9 @@ QString NotRegularReason(const struct stat& status) {
 }
 
 [[noreturn]] void FailTooLarge(const QString& fileName) {
-  Fail(fileName, QCoreApplication::translate(
-                     "TLessonFile", "plik jest większy niż 1 MB, a tak dużej lekcji nie ma"));
+  TLessonProblem problem;
+  problem.Kind = TLessonProblem::TKind::TooLarge;
+  Fail(fileName, ProblemText(problem));
 }
 
 // The descriptor of an open file, closed when it goes.
@@ -148,19 +221,6 @@ QByteArray ReadRegularFile(const QString& path, const QString& fileName) {
   return bytes;
 }
 
-TLesson::TWindowState WindowState(const QJsonObject& windows, const QString& name,
-                                  const QString& fileName) {
-  if (!windows.contains(name)) return TLesson::TWindowState::Unnamed;
-  const QJsonValue window = windows.value(name);
-  if (!window.isObject() || !window.toObject().value(QStringLiteral("open")).isBool())
-    Fail(fileName,
-         QCoreApplication::translate(
-             "TLessonFile", "okno „%1” nie mówi, czy jest otwarte (\"open\": true lub false)")
-             .arg(name));
-  return window.toObject().value(QStringLiteral("open")).toBool() ? TLesson::TWindowState::Open
-                                                                  : TLesson::TWindowState::Closed;
-}
-
 }  // namespace
 
 TLesson TLessonFile::Read(const QString& path) {
@@ -174,136 +234,28 @@ TLesson TLessonFile::Read(const QString& path) {
   return Parse(ReadRegularFile(path, fileName), fileName);
 }
 
+QString TLessonFile::Message(const TLessonProblem& problem, const QString& fileName) {
+  if (problem.Kind == TLessonProblem::TKind::OutOfRange)
+    return QCoreApplication::translate(
+               "TLessonFile",
+               "Nie można otworzyć lekcji „%1”: wartość %2 parametru „%3” leży poza zakresem "
+               "pola, od %4 do %5")
+        .arg(fileName, Utf8(problem.Text), Utf8(problem.Key), Utf8(problem.Low),
+             Utf8(problem.High));
+  return QCoreApplication::translate("TLessonFile", "Nie można otworzyć lekcji „%1”: %2")
+      .arg(fileName, ProblemText(problem));
+}
+
 TLesson TLessonFile::Parse(const QByteArray& bytes, const QString& fileName) {
-  if (bytes.size() > MaxSize) FailTooLarge(fileName);
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError) {
-    const auto [line, column] = LineAndColumn(bytes, error.offset);
-    Fail(fileName, QCoreApplication::translate(
-                       "TLessonFile", "to nie jest poprawny JSON (%1, wiersz %2, kolumna %3)")
-                       .arg(error.errorString())
-                       .arg(line)
-                       .arg(column));
-  }
-  const QString otherFormat =
-      QCoreApplication::translate("TLessonFile", "to nie jest plik lekcji programu Wavorin");
-  if (!document.isObject()) Fail(fileName, otherFormat);
-  const QJsonObject root = document.object();
-  if (root.value(QStringLiteral("format")).toString() != QLatin1String(Format))
-    Fail(fileName, otherFormat);
-  const QJsonValue version = root.value(QStringLiteral("version"));
-  if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
-      version.toDouble() < 1)
-    Fail(fileName, QCoreApplication::translate(
-                       "TLessonFile", "wersja formatu nie jest liczbą całkowitą od 1 w górę"));
-  if (version.toDouble() > Version)
-    Fail(fileName,
-         QCoreApplication::translate("TLessonFile",
-                                     "plik ma wersję %1 formatu, a ten program czyta wersje do %2; "
-                                     "potrzebny jest nowszy program")
-             .arg(version.toDouble())
-             .arg(Version));
-
-  TLesson lesson;
-  lesson.Json = root;
-  if (root.contains(QStringLiteral("title")))
-    lesson.Title = TextOf(root.value(QStringLiteral("title")), fileName, QStringLiteral("title"));
-  if (root.contains(QStringLiteral("description")))
-    lesson.Description =
-        TextOf(root.value(QStringLiteral("description")), fileName, QStringLiteral("description"));
-
-  const QJsonValue parametersValue = root.value(QStringLiteral("parameters"));
-  if (!parametersValue.isObject())
-    Fail(fileName, QCoreApplication::translate("TLessonFile", "brak obiektu „parameters”"));
-  const QJsonObject parameters = parametersValue.toObject();
-  for (const QString& key : parameters.keys()) {
-    if (std::find(TLesson::ParameterKeys.begin(), TLesson::ParameterKeys.end(), key) ==
-        TLesson::ParameterKeys.end())
-      Fail(fileName,
-           QCoreApplication::translate("TLessonFile",
-                                       "nieznany parametr „%1” (znane to m, k, f, u, x0, v0, F, w)")
-               .arg(key));
-  }
-  for (std::size_t i = 0; i < TLesson::ParameterKeys.size(); ++i) {
-    const QString key = QString::fromLatin1(TLesson::ParameterKeys[i]);
-    if (!parameters.contains(key))
-      Fail(fileName, QCoreApplication::translate("TLessonFile", "brak parametru „%1”").arg(key));
-    lesson.Texts[i] = ParameterText(parameters.value(key), fileName, key);
-  }
-
-  if (root.contains(QStringLiteral("windows"))) {
-    if (!root.value(QStringLiteral("windows")).isObject())
-      Fail(fileName, QCoreApplication::translate("TLessonFile",
-                                                 "wartość klucza „windows” nie jest obiektem"));
-    const QJsonObject windows = root.value(QStringLiteral("windows")).toObject();
-    lesson.Graphs = WindowState(windows, QStringLiteral("graphs"), fileName);
-    lesson.Resonance = WindowState(windows, QStringLiteral("resonance"), fileName);
-    const QJsonValue tab = windows.value(QStringLiteral("graphs")).toObject().value("tab");
-    if (!tab.isUndefined()) lesson.GraphsTab = TextOf(tab, fileName, QStringLiteral("tab"));
-  }
-
-  if (root.contains(QStringLiteral("translations"))) {
-    const QJsonValue translations = root.value(QStringLiteral("translations"));
-    if (!translations.isObject())
-      Fail(fileName, QCoreApplication::translate(
-                         "TLessonFile", "wartość klucza „translations” nie jest obiektem"));
-    // Every language's texts are read, whichever the window shows: the
-    // window switches between them, and a save writes all of them back.
-    const QJsonObject all = translations.toObject();
-    for (auto entry = all.begin(); entry != all.end(); ++entry) {
-      if (!entry.value().isObject())
-        Fail(fileName,
-             QCoreApplication::translate("TLessonFile", "tłumaczenie „%1” nie jest obiektem")
-                 .arg(entry.key()));
-      const QJsonObject texts = entry.value().toObject();
-      TLessonTexts& translation = lesson.Translations[entry.key()];
-      if (texts.contains(QStringLiteral("title")))
-        translation.Title = TextOf(texts.value(QStringLiteral("title")), fileName, "title");
-      if (texts.contains(QStringLiteral("description")))
-        translation.Description =
-            TextOf(texts.value(QStringLiteral("description")), fileName, "description");
-    }
-  }
-  return lesson;
+  auto read = TLessonReader::Read(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  if (auto* problem = std::get_if<TLessonProblem>(&read))
+    throw TLessonError(Message(*problem, fileName));
+  return std::get<TLesson>(std::move(read));
 }
 
 QByteArray TLessonFile::Bytes(const TLesson& lesson) {
-  QJsonObject root = lesson.Json;
-  root.insert(QStringLiteral("format"), QLatin1String(Format));
-  root.insert(QStringLiteral("version"), Version);
-  // The file's own texts, and each translation's where it came from (with
-  // the keys the program does not know that a translation holds).
-  root.insert(QStringLiteral("title"), lesson.Title);
-  root.insert(QStringLiteral("description"), lesson.Description);
-  if (!lesson.Translations.empty()) {
-    QJsonObject translations = root.value(QStringLiteral("translations")).toObject();
-    for (const auto& [language, texts] : lesson.Translations) {
-      QJsonObject entry = translations.value(language).toObject();
-      if (texts.Title) entry.insert(QStringLiteral("title"), *texts.Title);
-      if (texts.Description) entry.insert(QStringLiteral("description"), *texts.Description);
-      translations.insert(language, entry);
-    }
-    root.insert(QStringLiteral("translations"), translations);
-  }
-  QJsonObject parameters;
-  for (std::size_t i = 0; i < TLesson::ParameterKeys.size(); ++i)
-    parameters.insert(QString::fromLatin1(TLesson::ParameterKeys[i]), lesson.Texts[i]);
-  root.insert(QStringLiteral("parameters"), parameters);
-
-  QJsonObject windows = root.value(QStringLiteral("windows")).toObject();
-  const auto put = [&windows](const QString& name, TLesson::TWindowState state,
-                              const QString& tab) {
-    if (state == TLesson::TWindowState::Unnamed) return;
-    QJsonObject window = windows.value(name).toObject();
-    window.insert(QStringLiteral("open"), state == TLesson::TWindowState::Open);
-    if (!tab.isEmpty()) window.insert(QStringLiteral("tab"), tab);
-    windows.insert(name, window);
-  };
-  put(QStringLiteral("graphs"), lesson.Graphs, lesson.GraphsTab);
-  put(QStringLiteral("resonance"), lesson.Resonance, QString());
-  if (!windows.isEmpty()) root.insert(QStringLiteral("windows"), windows);
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+  return QByteArray::fromStdString(TLessonWriter::Bytes(lesson));
 }
 
 void TLessonFile::Write(const QString& path, const TLesson& lesson) {

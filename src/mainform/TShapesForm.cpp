@@ -3,16 +3,12 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -33,21 +29,16 @@
 #include "TBlockDrag.h"
 #include "TControlBar.h"
 #include "TErrorBox.h"
-#include "TFileDialog.h"
 #include "TGraphsForm.h"
 #include "THelpViewer.h"
 #include "TLanguage.h"
-#include "TLessonDescriptionForm.h"
-#include "TLessonError.h"
+#include "TLessonController.h"
 #include "TLessonFile.h"
 #include "TMenuBinder.h"
 #include "TNumIO.h"
 #include "TNumLab.h"
-#include "TOverwriteQuestion.h"
 #include "TPaintBox.h"
-#include "TRecentLessons.h"
 #include "TResonanceForm.h"
-#include "TSaveQuestion.h"
 #include "TSimulationAdapter.h"
 #include "TSimulationClock.h"
 #include "TTempoMenu.h"
@@ -105,19 +96,6 @@ void ShowGraphsTab(TGraphsForm& form, const QString& key) {
   if (key == QLatin1String("x(t)")) form.Tabs->setCurrentWidget(form.PlotMotion);
   if (key == QLatin1String("phase")) form.Tabs->setCurrentWidget(form.PlotPhase);
   if (key == QLatin1String("energy")) form.Tabs->setCurrentWidget(form.PlotEnergy);
-}
-
-// The same lesson as far as its changes are asked about: the parameters'
-// bits and the description. The windows and the graphs' tab are saved with
-// the lesson but are no change of their own: looking at another graph is no
-// reason for the question before the lesson is left.
-bool SameInWindow(const TLesson& a, const TLesson& b) {
-  return a.Parameters().SameAs(b.Parameters()) && a.Description == b.Description &&
-         a.Translations == b.Translations;
-}
-
-QString LessonFilter() {
-  return QCoreApplication::translate("TShapesForm", "Lekcje Wavorin (*.wavorin)");
 }
 
 }  // namespace
@@ -265,7 +243,8 @@ void TShapesForm::ListenToSimulation() {
   connect(FAdapter, &TSimulationAdapter::ParametersChanged, this, [this] {
     Guarded([this] {
       RefreshReadout();
-      UpdateLessonModified();
+      // Before the lessons are set up, the start-up values are being written.
+      if (FLessons != nullptr) FLessons->ParametersChanged();
     });
   });
   connect(FAdapter, &TSimulationAdapter::Ticked, this, [this] { Guarded([this] { ShowTick(); }); });
@@ -284,7 +263,8 @@ void TShapesForm::BuildExperimentsMenu() {
   menu->clear();
   for (const TShippedLesson& lesson : ShippedLessons()) {
     const QString path = ShippedLessonPath(lesson);
-    QAction* item = menu->addAction(TLessonFile::Read(path).TitleIn(LessonLanguage()));
+    QAction* item = menu->addAction(
+        QString::fromStdString(TLessonFile::Read(path).TitleIn(LessonLanguage().toStdString())));
     item->setObjectName(QStringLiteral("Experiment") + QString::fromLatin1(lesson.Key));
     item->setProperty("helpContext", lesson.HelpContext);
     connect(item, &QAction::triggered, this, [this, path] {
@@ -454,7 +434,7 @@ void TShapesForm::changeEvent(QEvent* event) {
       BuildExperimentsMenu();
       FTempoMenu->ShowTexts();
       ShowMenuCaptions();
-      ShowLessonLanguage();
+      FLessons->ShowLanguage();
     });
   }
   QMainWindow::changeEvent(event);
@@ -490,7 +470,7 @@ void TShapesForm::RestoreToolBarLayout() {
 
 void TShapesForm::closeEvent(QCloseEvent* event) {
   bool close = false;
-  Guarded([this, &close] { close = MaybeSaveLesson(); });
+  Guarded([this, &close] { close = FLessons->MayLeave(); });
   if (!close) {
     event->ignore();
     return;
@@ -503,119 +483,42 @@ void TShapesForm::closeEvent(QCloseEvent* event) {
   if (FHelpViewer != nullptr) FHelpViewer->close();
   if (FResonanceForm != nullptr) FResonanceForm->close();
   if (FGraphsForm != nullptr) FGraphsForm->close();
-  if (FDescriptionForm != nullptr) FDescriptionForm->close();
+  FLessons->CloseWindows();
   event->accept();
 }
 
-// The lesson commands, the recent lessons and dropping files on the window.
+// The lessons: the commands, the recent lessons and dropping files on the
+// window (TLessonController).
 void TShapesForm::SetUpLessons() {
   Ui::TShapesForm& ui = *FUi;
-  connect(ui.ActionOpenLesson, &QAction::triggered, this, &TShapesForm::ActionOpenLessonExecute);
-  connect(ui.ActionSaveLesson, &QAction::triggered, this, &TShapesForm::ActionSaveLessonExecute);
-  connect(ui.ActionSaveLessonAs, &QAction::triggered, this,
-          &TShapesForm::ActionSaveLessonAsExecute);
-  connect(ui.ActionDescription, &QAction::triggered, this, &TShapesForm::ActionDescriptionExecute);
-  connect(ui.RecentLessons1, &QMenu::aboutToShow, this,
-          [this] { Guarded([this] { BuildRecentLessonsMenu(); }); });
-  BuildRecentLessonsMenu();
-  setAcceptDrops(true);
-}
-
-// One item per remembered lesson, newest first, with its number as its key
-// (no file is looked at while the menu is built); a file that is gone is
-// forgotten when chosen, with a message, and one that is there but is not an
-// ordinary file is refused as opening refuses it.
-void TShapesForm::BuildRecentLessonsMenu() {
-  QMenu* menu = FUi->RecentLessons1;
-  menu->clear();
-  const QStringList paths = TRecentLessons::Paths();
-  for (qsizetype i = 0; i < paths.size(); ++i) {
-    const QString path = paths[i];
-    QAction* item = menu->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName().replace('&', "&&")));
-    item->setObjectName(QStringLiteral("RecentLesson%1").arg(i + 1));
-    item->setToolTip(path);
-    item->setStatusTip(path);
-    item->setProperty("helpContext", help::Lessons);
-    connect(item, &QAction::triggered, this, [this, path] {
-      Guarded([this, &path] {
-        if (QFileInfo::exists(path)) {
-          OpenLesson(path);
-          return;
-        }
-        // The menu is built anew when it opens next (not here: this item
-        // is still being triggered).
-        TRecentLessons::Remove(path);
-        TErrorBox::ShowInTurn(
-            tr("Nie ma już pliku lekcji „%1”; usunięto go z listy ostatnich lekcji.").arg(path));
-      });
-    });
-  }
-  if (paths.isEmpty()) {
-    QAction* none = menu->addAction(tr("(brak)"));
-    none->setEnabled(false);
-  }
+  FLessons = new TLessonController(*this, *this,
+                                   {ui.ActionOpenLesson, ui.ActionSaveLesson, ui.ActionSaveLessonAs,
+                                    ui.ActionDescription, ui.RecentLessons1});
 }
 
 void TShapesForm::SetLessonFileAsker(TLessonFileAsker asker) {
-  FLessonFileAsker = std::move(asker);
+  FLessons->SetFileAsker(std::move(asker));
 }
 
-QString TShapesForm::AskLessonFile(bool save, const QString& caption,
-                                   const QString& proposed) const {
-  auto* parent = const_cast<TShapesForm*>(this);
-  if (FLessonFileAsker) return FLessonFileAsker(parent, save, caption, proposed, LessonFilter());
-  return save ? TFileDialog::SaveFileName(parent, caption, proposed, LessonFilter())
-              : TFileDialog::OpenFileName(parent, caption, proposed, LessonFilter());
+bool TShapesForm::OpenLesson(const QString& path) { return FLessons->OpenLesson(path); }
+
+QString TShapesForm::LessonPath() const { return FLessons->LessonPath(); }
+
+TLesson TShapesForm::CurrentLesson() const { return FLessons->CurrentLesson(); }
+
+TLessonDescriptionForm* TShapesForm::DescriptionForm() const { return FLessons->DescriptionForm(); }
+
+void TShapesForm::ShowParameterTexts(const std::array<QString, 8>& texts) {
+  const auto& rows = PanelRows();
+  for (std::size_t i = 0; i < rows.size(); ++i) ShowText(rows[i].Field, texts[i]);
 }
 
-bool TShapesForm::OpenLesson(const QString& path) {
-  const QString fileName = QFileInfo(path).fileName();
-  TLesson lesson;
-  try {
-    lesson = TLessonFile::Read(path);
-    // A value outside its field's range is refused, as the field refuses it
-    // when typed; the file is refused whole.
-    const auto rows = PanelRows();
-    const TOscillatorParameters values = lesson.Parameters();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const auto value = static_cast<double>(values.*rows[i].Parameter);
-      if (value < rows[i].Field->RangeLow() || value > rows[i].Field->RangeHigh())
-        throw TLessonError(
-            tr("Nie można otworzyć lekcji „%1”: wartość %2 parametru „%3” leży poza zakresem "
-               "pola, od %4 do %5")
-                .arg(fileName, lesson.Texts[i], QString::fromLatin1(TLesson::ParameterKeys[i]),
-                     QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeLow())),
-                     QString::fromStdString(ShortestNumIOText(rows[i].Field->RangeHigh()))));
-    }
-  } catch (const TLessonError& error) {
-    // One box at a time: many bad files are reported one after another.
-    TErrorBox::ShowInTurn(error.Message());
-    return false;
-  }
-  if (!MaybeSaveLesson()) return false;
+void TShapesForm::ResetMotion() { FUi->ActionReset->trigger(); }
 
-  ApplyLesson(lesson);
-  FLessonShipped = IsShippedLesson(path);
-  FLessonPath = FLessonShipped ? path : QFileInfo(path).absoluteFilePath();
-  FSavedLesson = lesson;
-  FSavedLesson = CurrentLesson();
-  FLessonDigest = FLessonShipped ? QByteArray() : TLessonFile::FileDigest(FLessonPath);
-  if (!FLessonShipped) TRecentLessons::Add(FLessonPath);
-  UpdateLessonTitle();
-  UpdateLessonModified();
-  return true;
-}
-
-// The fields as typed texts, the motion reset, the windows the lesson names
-// and its description.
-void TShapesForm::ApplyLesson(const TLesson& lesson) {
-  const auto rows = PanelRows();
-  for (std::size_t i = 0; i < rows.size(); ++i) ShowText(rows[i].Field, lesson.Texts[i]);
-  FUi->ActionReset->trigger();
+void TShapesForm::ShowLessonWindows(const TLesson& lesson) {
   if (lesson.Graphs == TLesson::TWindowState::Open) {
     ShowWindow(FGraphsForm, false);
-    ShowGraphsTab(*FGraphsForm, lesson.GraphsTab);
+    ShowGraphsTab(*FGraphsForm, QString::fromStdString(lesson.GraphsTab));
   } else if (lesson.Graphs == TLesson::TWindowState::Closed && FGraphsForm != nullptr) {
     FGraphsForm->hide();
   }
@@ -623,205 +526,14 @@ void TShapesForm::ApplyLesson(const TLesson& lesson) {
     ShowWindow(FResonanceForm, false);
   else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
     FResonanceForm->hide();
-  // The description is formatted once; a window made for it starts empty.
-  const QString description = lesson.DescriptionIn(LessonLanguage());
-  FDescriptionKey = lesson.DescriptionKey(LessonLanguage());
-  FDescriptionEdits.clear();
-  if (FDescriptionForm == nullptr && !description.isEmpty()) MakeDescriptionForm();
-  if (FDescriptionForm != nullptr) FDescriptionForm->SetMarkdown(description);
-  if (!description.isEmpty())
-    ShowDescription();
-  else if (FDescriptionForm != nullptr)
-    FDescriptionForm->hide();
 }
 
-TLesson TShapesForm::CurrentLesson() const {
-  TLesson lesson = FSavedLesson;
-  lesson.SetParameters(PanelParameters());
-  for (const auto& [key, markdown] : FDescriptionEdits) lesson.SetDescriptionAt(key, markdown);
-  if (FDescriptionForm != nullptr)
-    lesson.SetDescriptionAt(FDescriptionKey, FDescriptionForm->Markdown());
+void TShapesForm::PutLessonWindows(TLesson& lesson) const {
   lesson.Graphs = FGraphsForm != nullptr && FGraphsForm->isVisible()
                       ? TLesson::TWindowState::Open
                       : TLesson::TWindowState::Closed;
-  if (FGraphsForm != nullptr) lesson.GraphsTab = GraphsTabKey(*FGraphsForm);
+  if (FGraphsForm != nullptr) lesson.GraphsTab = GraphsTabKey(*FGraphsForm).toStdString();
   lesson.Resonance = FResonanceForm != nullptr && FResonanceForm->isVisible()
                          ? TLesson::TWindowState::Open
                          : TLesson::TWindowState::Closed;
-  return lesson;
-}
-
-// A shipped lesson is read-only: saving it saves a copy.
-bool TShapesForm::SaveLesson() {
-  if (FLessonPath.isEmpty() || FLessonShipped) return SaveLessonAs();
-  if (!MayWriteOver(FLessonPath)) return false;
-  try {
-    WriteLesson(FLessonPath, CurrentLesson());
-  } catch (const TLessonError& error) {
-    TErrorBox::ShowInTurn(error.Message());
-    return false;
-  }
-  return true;
-}
-
-bool TShapesForm::SaveLessonAs() {
-  QString name = LessonTitle().isEmpty() ? tr("lekcja") : LessonTitle();
-  for (const QChar bad : QStringLiteral("/\\:*?\"<>|")) name.replace(bad, QLatin1Char('-'));
-  QString path = AskLessonFile(true, tr("Zapisz lekcję"),
-                               TWindowPlaces::LastFolder() + QLatin1Char('/') + name +
-                                   QLatin1String(TLessonFile::Extension));
-  if (path.isEmpty()) return false;
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1String(TLessonFile::Extension);
-  TLesson lesson = CurrentLesson();
-  if (FLessonPath.isEmpty()) lesson.Title = QFileInfo(path).completeBaseName();
-  // The copy of a shipped lesson keeps its own texts and its translations,
-  // each where it came from, whichever language the window speaks.
-  try {
-    WriteLesson(path, lesson);
-  } catch (const TLessonError& error) {
-    TErrorBox::ShowInTurn(error.Message());
-    return false;
-  }
-  FLessonPath = QFileInfo(path).absoluteFilePath();
-  FLessonShipped = false;
-  TWindowPlaces::SetLastFolder(QFileInfo(path).absolutePath());
-  TRecentLessons::Add(FLessonPath);
-  UpdateLessonTitle();
-  return true;
-}
-
-void TShapesForm::WriteLesson(const QString& path, TLesson lesson) {
-  TLessonFile::Write(path, lesson);
-  // What was written, read back as the file has it, is the saved lesson.
-  const QByteArray bytes = TLessonFile::Bytes(lesson);
-  lesson.Json = TLessonFile::Parse(bytes, QFileInfo(path).fileName()).Json;
-  FSavedLesson = lesson;
-  // The edits of the other languages are saved with it.
-  FDescriptionEdits.clear();
-  FLessonDigest = TLessonFile::Digest(bytes);
-  UpdateLessonModified();
-}
-
-// A file that changed on disk since the lesson was opened or saved here
-// (another window or program wrote it) is written over only when the user
-// says so; a file that is gone is simply written again.
-bool TShapesForm::MayWriteOver(const QString& path) {
-  if (!QFileInfo::exists(path) || TLessonFile::FileDigest(path) == FLessonDigest) return true;
-  return TOverwriteQuestion::Ask(this, QFileInfo(path).fileName());
-}
-
-// Whether the open lesson may be left: no changes, or they were saved or
-// given up.
-bool TShapesForm::MaybeSaveLesson() {
-  if (FLessonPath.isEmpty() || !isWindowModified()) return true;
-  const QString title = LessonTitle().isEmpty() ? QFileInfo(FLessonPath).fileName() : LessonTitle();
-  switch (TSaveQuestion::Ask(this, title)) {
-    case TSaveQuestion::TAnswer::Save:
-      return SaveLesson();
-    case TSaveQuestion::TAnswer::Discard:
-      return true;
-    case TSaveQuestion::TAnswer::Cancel:
-      break;
-  }
-  return false;
-}
-
-QString TShapesForm::LessonTitle() const { return FSavedLesson.TitleIn(LessonLanguage()); }
-
-void TShapesForm::UpdateLessonTitle() {
-  if (FDescriptionForm != nullptr) FDescriptionForm->SetLessonTitle(LessonTitle());
-  if (FLessonPath.isEmpty()) {
-    setWindowTitle(QStringLiteral("Falora"));
-    return;
-  }
-  QString title =
-      LessonTitle().isEmpty() ? QFileInfo(FLessonPath).completeBaseName() : LessonTitle();
-  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  setWindowTitle(tr("Falora – %1[*]").arg(title));
-}
-
-void TShapesForm::UpdateLessonModified() {
-  if (FLessonPath.isEmpty()) return;
-  setWindowModified(!SameInWindow(CurrentLesson(), FSavedLesson));
-}
-
-void TShapesForm::ShowLessonLanguage() {
-  UpdateLessonTitle();
-  const QString key = FSavedLesson.DescriptionKey(LessonLanguage());
-  if (key == FDescriptionKey) return;
-  if (FDescriptionForm != nullptr) {
-    // The text of the language left stays as edited; the one shown is this
-    // language's, as last edited.
-    FDescriptionEdits[FDescriptionKey] = FDescriptionForm->Markdown();
-    const auto edited = FDescriptionEdits.find(key);
-    const QString markdown =
-        edited != FDescriptionEdits.end() ? edited->second : FSavedLesson.DescriptionAt(key);
-    const bool editing = FDescriptionForm->Editing();
-    FDescriptionForm->SetMarkdown(markdown);
-    if (editing) FDescriptionForm->SetEditing(true);
-  }
-  FDescriptionKey = key;
-}
-
-void TShapesForm::MakeDescriptionForm() {
-  FDescriptionForm = new TLessonDescriptionForm(this);
-  FDescriptionForm->SetLessonTitle(LessonTitle());
-  connect(FDescriptionForm, &TLessonDescriptionForm::HelpRequested, this,
-          [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-  connect(FDescriptionForm, &TLessonDescriptionForm::Changed, this,
-          [this] { Guarded([this] { UpdateLessonModified(); }); });
-}
-
-void TShapesForm::ShowDescription() {
-  if (FDescriptionForm == nullptr) {
-    MakeDescriptionForm();
-    FDescriptionForm->SetMarkdown(FSavedLesson.DescriptionAt(FDescriptionKey));
-  }
-  if (!FDescriptionForm->isVisible()) TWindowPlaces::Place(FDescriptionForm, this);
-  FDescriptionForm->show();
-  FDescriptionForm->raise();
-}
-
-void TShapesForm::ActionOpenLessonExecute() {
-  Guarded([this] {
-    const QString folder = FLessonPath.isEmpty() || FLessonShipped
-                               ? TWindowPlaces::LastFolder()
-                               : QFileInfo(FLessonPath).absolutePath();
-    const QString path = AskLessonFile(false, tr("Otwórz lekcję"), folder);
-    if (path.isEmpty()) return;
-    TWindowPlaces::SetLastFolder(QFileInfo(path).absolutePath());
-    OpenLesson(path);
-  });
-}
-
-void TShapesForm::ActionSaveLessonExecute() {
-  Guarded([this] { SaveLesson(); });
-}
-
-void TShapesForm::ActionSaveLessonAsExecute() {
-  Guarded([this] { SaveLessonAs(); });
-}
-
-void TShapesForm::ActionDescriptionExecute() {
-  Guarded([this] {
-    ShowDescription();
-    FDescriptionForm->activateWindow();
-  });
-}
-
-void TShapesForm::dragEnterEvent(QDragEnterEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() == 1 && urls.first().isLocalFile() &&
-      urls.first().toLocalFile().endsWith(QLatin1String(TLessonFile::Extension),
-                                          Qt::CaseInsensitive))
-    event->acceptProposedAction();
-}
-
-void TShapesForm::dropEvent(QDropEvent* event) {
-  const QList<QUrl> urls = event->mimeData()->urls();
-  if (urls.size() != 1 || !urls.first().isLocalFile()) return;
-  event->acceptProposedAction();
-  const QString path = urls.first().toLocalFile();
-  // Opening may ask a question: not inside the drop.
-  QTimer::singleShot(0, this, [this, path] { Guarded([this, &path] { OpenLesson(path); }); });
 }

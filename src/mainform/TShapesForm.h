@@ -5,12 +5,12 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
 
 #include "ResourcePaths.h"
 #include "TLesson.h"
+#include "TLessonController.h"
+#include "TLessonHost.h"
 #include "TOscillatorModel.h"
 #include "TOscillatorParameters.h"
 #include "TParameterPanel.h"
@@ -41,7 +41,7 @@ class TResonanceForm;
 // simulation; the window shows what its adapter tells. Its controls come
 // from the designed form (TShapesForm.ui) and are reached from outside by
 // their object names.
-class TShapesForm : public QMainWindow {
+class TShapesForm : public QMainWindow, private TLessonHost {
   Q_OBJECT
 
  public:
@@ -68,38 +68,18 @@ class TShapesForm : public QMainWindow {
   TResonanceForm* ResonanceForm() const { return FResonanceForm; }
 
   // The eight parameters as the panel's fields hold them.
-  TOscillatorParameters PanelParameters() const { return FPanel->Parameters(); }
+  TOscillatorParameters PanelParameters() const override { return FPanel->Parameters(); }
 
-  // Asks for the name of a lesson file to open (`save` false) or to write
-  // (`save` true): parent, caption, the proposed path (a folder, or a file
-  // in it) and the filter, as TFileDialog's OpenFileName and SaveFileName
-  // (the dialogs in the window's language). An empty result cancels.
-  using TLessonFileAsker = std::function<QString(QWidget* parent, bool save, const QString& caption,
-                                                 const QString& proposed, const QString& filter)>;
-
-  // Replaces the file dialogs of the lesson commands (for tests); a null
-  // asker restores them.
+  // The lessons (TLessonController): the file dialogs replaced for tests
+  // (a null asker restores them), opening a lesson file, the open one's
+  // file (empty while none is open), the lesson as the window holds it now,
+  // and the description window (null until it is first needed).
+  using TLessonFileAsker = TLessonController::TFileAsker;
   void SetLessonFileAsker(TLessonFileAsker asker);
-
-  // Opens the lesson file at `path` (a shipped lesson's resource path too),
-  // first asking whether to save the open lesson's changes. The whole file
-  // is checked before anything changes; a bad file is reported in the error
-  // box and leaves the window as it was. Opening resets the motion, writes
-  // the eight fields as typed texts, opens (or closes) the windows the
-  // lesson names and shows its description. Returns whether it was opened.
   bool OpenLesson(const QString& path);
-
-  // The open lesson's file (a resource path for a shipped one), or empty
-  // while no lesson is open.
-  const QString& LessonPath() const { return FLessonPath; }
-
-  // The lesson as the window holds it now: the open one's title and keys,
-  // the fields' values as their shortest texts, the description and the
-  // graphs and resonance windows.
+  QString LessonPath() const;
   TLesson CurrentLesson() const;
-
-  // The description window, or null until it is first needed.
-  TLessonDescriptionForm* DescriptionForm() const { return FDescriptionForm; }
+  TLessonDescriptionForm* DescriptionForm() const;
 
  public slots:
   void PaintBox1Paint(TCanvas& canvas);
@@ -111,18 +91,12 @@ class TShapesForm : public QMainWindow {
   void About1Click();
   void ActionResonanceExecute();
   void ActionChartsExecute();
-  void ActionOpenLessonExecute();
-  void ActionSaveLessonExecute();
-  void ActionSaveLessonAsExecute();
-  void ActionDescriptionExecute();
 
  protected:
   void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
 
  private:
   using TPanelRow = TParameterPanel::TRow;
@@ -146,7 +120,7 @@ class TShapesForm : public QMainWindow {
   void FormDestroy();
   void UpdateScene();
   void RefreshReadout();
-  void ShowHelp(int context);
+  void ShowHelp(int context) override;
   // What the adapter tells: a tick, a reset, a start or stop, a fault.
   void ShowTick();
   void ShowReset();
@@ -157,26 +131,13 @@ class TShapesForm : public QMainWindow {
   // The Eksperymenty menu from the shipped lessons; it is cleared first, so
   // that it can be built again (in another language).
   void BuildExperimentsMenu();
-  // The lessons: the menus, opening and saving, the title and its marker.
+  // The lessons' commands and menu (TLessonController), and what they need
+  // of the window (TLessonHost).
   void SetUpLessons();
-  void BuildRecentLessonsMenu();
-  void ApplyLesson(const TLesson& lesson);
-  bool SaveLesson();
-  bool SaveLessonAs();
-  void WriteLesson(const QString& path, TLesson lesson);
-  bool MayWriteOver(const QString& path);
-  bool MaybeSaveLesson();
-  void UpdateLessonTitle();
-  void UpdateLessonModified();
-  // The lesson's title and description in the window's language, after a
-  // switch; the description's edit in the language left is kept.
-  void ShowLessonLanguage();
-  // The lesson's title in the window's language.
-  QString LessonTitle() const;
-  // Makes the description window, empty.
-  void MakeDescriptionForm();
-  void ShowDescription();
-  QString AskLessonFile(bool save, const QString& caption, const QString& proposed) const;
+  void ShowParameterTexts(const std::array<QString, 8>& texts) override;
+  void ResetMotion() override;
+  void ShowLessonWindows(const TLesson& lesson) override;
+  void PutLessonWindows(TLesson& lesson) const override;
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
   void BuildTeachingItems();
   void RestoreToolBarLayout();
@@ -196,30 +157,15 @@ class TShapesForm : public QMainWindow {
   // The motion; its tempo is not remembered: full at start-up.
   TSimulation FSimulation;
   TScene FScene;
-  TSimulationAdapter* FAdapter = nullptr;              // owned by this window through Qt
-  TSimulationClock* FClock = nullptr;                  // owned by this window through Qt
-  TParameterPanel* FPanel = nullptr;                   // owned by this window through Qt
-  TBlockDrag* FBlockDrag = nullptr;                    // owned by this window through Qt
-  TTempoMenu* FTempoMenu = nullptr;                    // owned by this window through Qt
-  THelpViewer* FHelpViewer = nullptr;                  // owned by this window through Qt
-  TGraphsForm* FGraphsForm = nullptr;                  // owned by this window through Qt
-  TResonanceForm* FResonanceForm = nullptr;            // owned by this window through Qt
-  TLessonDescriptionForm* FDescriptionForm = nullptr;  // owned by this window through Qt
-  QMenu* FLanguageMenu = nullptr;                      // Program, Język; owned through Qt
-  TMenuBinder* FMenus = nullptr;                       // owned by this window through Qt
-
-  // The open lesson: its file, whether it is a shipped one (read-only), and
-  // the lesson as last opened or saved, against which changes are told.
-  QString FLessonPath;
-  bool FLessonShipped = false;
-  TLesson FSavedLesson;
-  // Which of the lesson's descriptions (TLesson::DescriptionKey) the
-  // description window holds, and the edits of the others, by their keys,
-  // made before the window switched language and not yet saved.
-  QString FDescriptionKey;
-  std::map<QString, QString> FDescriptionEdits;
-  // SHA-256 of the open lesson's file as opened or last saved here (empty
-  // for a shipped lesson or none), against which a change on disk is told.
-  QByteArray FLessonDigest;
-  TLessonFileAsker FLessonFileAsker;
+  TSimulationAdapter* FAdapter = nullptr;    // owned by this window through Qt
+  TSimulationClock* FClock = nullptr;        // owned by this window through Qt
+  TParameterPanel* FPanel = nullptr;         // owned by this window through Qt
+  TBlockDrag* FBlockDrag = nullptr;          // owned by this window through Qt
+  TTempoMenu* FTempoMenu = nullptr;          // owned by this window through Qt
+  THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
+  TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
+  TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
+  TLessonController* FLessons = nullptr;     // owned by this window through Qt
+  QMenu* FLanguageMenu = nullptr;            // Program, Język; owned through Qt
+  TMenuBinder* FMenus = nullptr;             // owned by this window through Qt
 };

@@ -62,8 +62,8 @@ QString TakeFailureReport(QWidget& window) {
 // A lesson whose description makes the file about `size` bytes long.
 TSaver Lesson(int size) {
   TLesson lesson;
-  lesson.Title = QStringLiteral("Próba");
-  lesson.Description = QString(std::max(size - 260, 0), QLatin1Char('z'));
+  lesson.Title = "Próba";
+  lesson.Description = std::string(static_cast<std::size_t>(std::max(size - 260, 0)), 'z');
   return {[lesson](const QString& path) {
             try {
               TLessonFile::Write(path, lesson);

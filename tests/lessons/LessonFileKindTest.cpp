@@ -123,7 +123,7 @@ TEST(LessonFileKindTest, LinkToAnOrdinaryFileIsRead) {
   ASSERT_TRUE(WriteBytes(target, LessonText()));
   const QString link = dir.filePath(QStringLiteral("skrót.wavorin"));
   ASSERT_TRUE(QFile::link(target, link));
-  EXPECT_EQ(TLessonFile::Read(link).Title, QStringLiteral("Rezonans"));
+  EXPECT_EQ(TLessonFile::Read(link).Title, "Rezonans");
 }
 
 }  // namespace

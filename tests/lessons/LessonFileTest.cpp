@@ -22,13 +22,14 @@ const char* const Parameters = R"("m": "1", "k": "1", "f": "0", "u": "0", "x0": 
 
 bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
-// Values whose bits a careless writer loses: the smallest subnormal, the
-// largest double, a negative zero, a value with seventeen significant
-// digits, and one whose nearest double lies far from its shortest decimal.
+// Values whose bits a careless writer loses, each inside its field's range:
+// the smallest subnormal, a negative zero, values with seventeen significant
+// digits, the largest double below a field's upper end, and one whose
+// nearest double lies far from its shortest decimal.
 TEST(LessonFileTest, EveryParameterKeepsItsBitsThroughWriteAndRead) {
   TOscillatorParameters p;
   p.FMass = std::numeric_limits<double>::denorm_min();
-  p.FSpringCoeff = std::numeric_limits<double>::max();
+  p.FSpringCoeff = std::nextafter(100.0, 0.0);
   p.FViscousCoeff = 0.1;
   p.FFrictionCoeff = 0.30000000000000004;
   p.FX0 = -0.0;
@@ -36,11 +37,11 @@ TEST(LessonFileTest, EveryParameterKeepsItsBitsThroughWriteAndRead) {
   p.FForceAmplitude = 1e-300;
   p.FForceFrequency = 3.6;
   TLesson lesson;
-  lesson.Title = QStringLiteral("Próba");
-  lesson.Description = QStringLiteral("# Zadanie\n\nZmierz *okres*.");
+  lesson.Title = "Próba";
+  lesson.Description = "# Zadanie\n\nZmierz *okres*.";
   lesson.SetParameters(p);
   lesson.Graphs = TLesson::TWindowState::Open;
-  lesson.GraphsTab = QStringLiteral("phase");
+  lesson.GraphsTab = "phase";
   lesson.Resonance = TLesson::TWindowState::Closed;
 
   const QTemporaryDir dir;
@@ -50,13 +51,13 @@ TEST(LessonFileTest, EveryParameterKeepsItsBitsThroughWriteAndRead) {
   const TOscillatorParameters q = read.Parameters();
   for (std::size_t i = 0; i < TLesson::ParameterMembers.size(); ++i) {
     EXPECT_TRUE(SameBits(q.*TLesson::ParameterMembers[i], p.*TLesson::ParameterMembers[i]))
-        << TLesson::ParameterKeys[i] << " read as " << read.Texts[i].toStdString();
+        << TLesson::ParameterKeys[i] << " read as " << read.Texts[i];
   }
   EXPECT_TRUE(SignBit(q.FX0));
   EXPECT_EQ(read.Title, lesson.Title);
   EXPECT_EQ(read.Description, lesson.Description);
   EXPECT_EQ(read.Graphs, TLesson::TWindowState::Open);
-  EXPECT_EQ(read.GraphsTab, QStringLiteral("phase"));
+  EXPECT_EQ(read.GraphsTab, "phase");
   EXPECT_EQ(read.Resonance, TLesson::TWindowState::Closed);
 }
 
@@ -68,7 +69,7 @@ TEST(LessonFileTest, NumbersBecomeTheirShortestTextsAndTextsStay) {
                     "F": " 1.", "w": "")"),
       QStringLiteral("a.wavorin"));
   const char* const expected[] = {"0.5", "8", "0.000001", "0.1", "-2.25", "+.5", " 1.", ""};
-  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(lesson.Texts[i].toStdString(), expected[i]);
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(lesson.Texts[i], expected[i]);
   EXPECT_EQ(lesson.Parameters().FV0, EXTENDED_LITERAL(0.5));
   EXPECT_EQ(lesson.Parameters().FForceAmplitude, EXTENDED_LITERAL(1.0));
 }
@@ -82,7 +83,7 @@ TEST(LessonFileTest, UnknownKeysAreWrittenBack) {
                  R"("title": "Stary", "author": {"name": "Ewa", "class": ["3a", "3b"]},
                     "windows": {"graphs": {"open": false, "zoom": 2}, "camera": {"open": true}})"),
       QStringLiteral("a.wavorin"));
-  lesson.Title = QStringLiteral("Nowy");
+  lesson.Title = "Nowy";
   lesson.Graphs = TLesson::TWindowState::Open;
   const QJsonObject saved = QJsonDocument::fromJson(TLessonFile::Bytes(lesson)).object();
   EXPECT_EQ(saved["author"].toObject()["name"].toString(), "Ewa");
@@ -103,9 +104,9 @@ TEST(LessonFileTest, LeftOutKeysAreUnnamedOrEmpty) {
       TLessonFile::Parse(LessonText(Parameters, R"("windows": {})"), QStringLiteral("a.wavorin"));
   EXPECT_EQ(lesson.Graphs, TLesson::TWindowState::Unnamed);
   EXPECT_EQ(lesson.Resonance, TLesson::TWindowState::Unnamed);
-  EXPECT_TRUE(lesson.GraphsTab.isEmpty());
-  EXPECT_TRUE(lesson.Title.isEmpty());
-  EXPECT_TRUE(lesson.Description.isEmpty());
+  EXPECT_TRUE(lesson.GraphsTab.empty());
+  EXPECT_TRUE(lesson.Title.empty());
+  EXPECT_TRUE(lesson.Description.empty());
   EXPECT_FALSE(TLessonFile::Bytes(lesson).contains("graphs"));
 }
 
@@ -129,10 +130,10 @@ TEST(LessonFileTest, EachLanguageShowsItsTranslationOrTheOwnText) {
        {TShown{"pl", "Własny", "", "Opis"}, TShown{"en", "Mine", "en", "Text"},
         TShown{"xx", "Other", "", "Opis"}, TShown{"de", "Własny", "", "Opis"}}) {
     SCOPED_TRACE(shown.Language);
-    const QString language = QString::fromLatin1(shown.Language);
-    EXPECT_EQ(lesson.TitleIn(language), QString::fromUtf8(shown.Title));
-    EXPECT_EQ(lesson.DescriptionKey(language), QString::fromLatin1(shown.DescriptionKey));
-    EXPECT_EQ(lesson.DescriptionIn(language), QString::fromUtf8(shown.Description));
+    const std::string language = shown.Language;
+    EXPECT_EQ(lesson.TitleIn(language), shown.Title);
+    EXPECT_EQ(lesson.DescriptionKey(language), shown.DescriptionKey);
+    EXPECT_EQ(lesson.DescriptionIn(language), shown.Description);
   }
 }
 
@@ -145,8 +146,8 @@ TEST(LessonFileTest, EditsAreSavedWhereTheyCameFrom) {
           "translations": {"en": {"title": "Mine", "description": "Text", "note": 1},
                            "xx": {"title": "Other"}})"),
                          QStringLiteral("a.wavorin"));
-  lesson.SetDescriptionAt(lesson.DescriptionKey(QStringLiteral("en")), QStringLiteral("Text 2"));
-  lesson.SetDescriptionAt(lesson.DescriptionKey(QStringLiteral("xx")), QStringLiteral("Opis 2"));
+  lesson.SetDescriptionAt(lesson.DescriptionKey("en"), "Text 2");
+  lesson.SetDescriptionAt(lesson.DescriptionKey("xx"), "Opis 2");
   const QJsonObject saved = QJsonDocument::fromJson(TLessonFile::Bytes(lesson)).object();
   const QJsonObject translations = saved["translations"].toObject();
   EXPECT_EQ(saved["title"].toString(), "Własny");

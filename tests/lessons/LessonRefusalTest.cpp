@@ -64,6 +64,11 @@ std::vector<TRefusal> Refusals() {
        LessonText((std::string(Seven) + R"(, "w": "0")").c_str(),
                   R"("translations": {"en": {"title": "Mine"}, "de": "Meins"})"),
        {"tłumaczenie „de”", "nie jest obiektem"}},
+      // The reader refuses a value outside its field's range, in the words
+      // the window has always used.
+      {"ValueOutOfRange",
+       LessonText((std::string(Seven) + R"(, "w": "51")").c_str()),
+       {"wartość 51 parametru „w” leży poza zakresem pola, od 0 do 50"}},
       {"TranslatedDescriptionNotText",
        LessonText((std::string(Seven) + R"(, "w": "0")").c_str(),
                   R"("translations": {"fr": {"description": ["a"]}})"),

@@ -4,7 +4,6 @@
 // hold them, a description and an English translation.
 #include <gtest/gtest.h>
 
-#include <QJsonObject>
 #include <string>
 
 #include "HelpContexts.h"
@@ -36,8 +35,8 @@ TEST(ShippedLessonsTest, MenuOrderTitlesAndConsecutiveHelpContexts) {
     EXPECT_STREQ(shipped.Key, menu[i].Key);
     EXPECT_EQ(shipped.HelpContext, help::Undamped + static_cast<int>(i));
     const TLesson lesson = TLessonFile::Read(ShippedLessonPath(shipped));
-    EXPECT_EQ(lesson.TitleIn(QStringLiteral("pl")), QString::fromUtf8(menu[i].Polish));
-    EXPECT_EQ(lesson.TitleIn(QStringLiteral("en")), QString::fromUtf8(menu[i].English));
+    EXPECT_EQ(lesson.TitleIn("pl"), menu[i].Polish);
+    EXPECT_EQ(lesson.TitleIn("en"), menu[i].English);
   }
   EXPECT_EQ(ShippedLessons().back().HelpContext, help::Beats);
 }
@@ -62,12 +61,12 @@ TEST_P(ShippedLessonTest, ValuesAsTheFieldsHoldThemWithDescriptionAndTranslation
     EXPECT_LE(value, row.RangeHigh);
     EXPECT_EQ(lesson.Texts[i], shortest.Texts[i]);
   }
-  EXPECT_TRUE(lesson.Description.contains(QStringLiteral("Obserwuj")));
+  EXPECT_NE(lesson.Description.find("Obserwuj"), std::string::npos);
 
   // The English title and description, for the window in English.
-  const QJsonObject english = lesson.Json["translations"]["en"].toObject();
-  EXPECT_FALSE(english["title"].toString().isEmpty());
-  EXPECT_TRUE(english["description"].toString().contains(QStringLiteral("Watch")));
+  const TLessonTexts& english = lesson.Translations.at("en");
+  EXPECT_FALSE(english.Title.value_or("").empty());
+  EXPECT_NE(english.Description.value_or("").find("Watch"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Experiment, ShippedLessonTest,

@@ -68,7 +68,8 @@ TEST_P(ExperimentTest, WritesShortTextsResetsAndStarts) {
   EXPECT_EQ(model.FX, static_cast<Extended>(p.FX0));
   EXPECT_EQ(model.FV, static_cast<Extended>(p.FV0));
   EXPECT_EQ(Find<QLineEdit>("Edit1")->text(), "4.000");
-  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Falora – %1[*]").arg(lesson.Title));
+  EXPECT_EQ(Form->windowTitle(),
+            QStringLiteral("Falora – %1[*]").arg(QString::fromStdString(lesson.Title)));
   EXPECT_TRUE(Errors.empty());
 }
 

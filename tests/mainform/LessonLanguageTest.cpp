@@ -125,8 +125,8 @@ TEST_F(LessonLanguageTest, CopyOfAShippedLessonKeepsItsOwnTextsAndTranslations) 
   Find<QAction>("ExperimentBeats")->trigger();
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Falora – Beats[*]"));
   const TLesson shipped = TLessonFile::Read(QStringLiteral(":/lessons/Beats.wavorin"));
-  ASSERT_EQ(shipped.Title, QStringLiteral("Dudnienia"));
-  const QString english = shipped.DescriptionIn(QStringLiteral("en"));
+  ASSERT_EQ(shipped.Title, "Dudnienia");
+  const QString english = QString::fromStdString(shipped.DescriptionIn("en"));
   EXPECT_EQ(Form->DescriptionForm()->Markdown(), english);
   Form->DescriptionForm()->SetEditing(true);
   Form->DescriptionForm()->Editor->appendPlainText(QStringLiteral("Count the beats."));
@@ -137,7 +137,7 @@ TEST_F(LessonLanguageTest, CopyOfAShippedLessonKeepsItsOwnTextsAndTranslations) 
   EXPECT_TRUE(Asked[0].Proposed.endsWith(QStringLiteral("/Beats.wavorin")));
   const QJsonObject saved = ReadJson(NextFile);
   EXPECT_EQ(saved["title"].toString(), QStringLiteral("Dudnienia"));
-  EXPECT_EQ(saved["description"].toString(), shipped.Description);
+  EXPECT_EQ(saved["description"].toString(), QString::fromStdString(shipped.Description));
   EXPECT_EQ(saved["translations"]["en"]["title"].toString(), QStringLiteral("Beats"));
   EXPECT_EQ(saved["translations"]["en"]["description"].toString(),
             english + QStringLiteral("\nCount the beats."));
@@ -145,7 +145,7 @@ TEST_F(LessonLanguageTest, CopyOfAShippedLessonKeepsItsOwnTextsAndTranslations) 
 
   Choose("Language_pl");
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Falora – Dudnienia[*]"));
-  EXPECT_EQ(Form->DescriptionForm()->Markdown(), shipped.Description);
+  EXPECT_EQ(Form->DescriptionForm()->Markdown(), QString::fromStdString(shipped.Description));
   EXPECT_FALSE(Form->isWindowModified());
   EXPECT_TRUE(Errors.empty());
 }

@@ -42,7 +42,7 @@ class LessonOverwriteTest : public LessonWindowFixture {
     form.findChild<TNumIO*>(name)->setText(text);
     form.findChild<QAction*>("ActionSaveLesson")->trigger();
   }
-  QString Mass() const { return TLessonFile::Read(Lesson).Texts[0]; }
+  std::string Mass() const { return TLessonFile::Read(Lesson).Texts[0]; }
 
   struct TAsked {
     QWidget* Parent;

@@ -139,7 +139,7 @@ TEST_F(LessonWindowTest, ChangesMarkTheTitleUntilTakenBack) {
   Find<QAction>("ActionSaveLesson")->trigger();
   const TLesson saved = TLessonFile::Read(path);
   EXPECT_EQ(saved.Graphs, TLesson::TWindowState::Closed);
-  EXPECT_EQ(saved.GraphsTab, QStringLiteral("phase"));
+  EXPECT_EQ(saved.GraphsTab, "phase");
   EXPECT_EQ(saved.Resonance, TLesson::TWindowState::Open);
   // Changed again and left: no question.
   Find<QAction>("ActionCharts")->trigger();
@@ -351,8 +351,8 @@ TEST_F(LessonWindowTest, DescriptionWindowEditsRendersAndHelps) {
 
   NextFile = Path("lista.wavorin");
   Find<QAction>("SaveLessonAs1")->trigger();
-  EXPECT_EQ(TLessonFile::Read(NextFile).Description, QStringLiteral("- *pierwsze*\n- drugie"));
-  EXPECT_EQ(TLessonFile::Read(NextFile).Title, QStringLiteral("lista"));
+  EXPECT_EQ(TLessonFile::Read(NextFile).Description, "- *pierwsze*\n- drugie");
+  EXPECT_EQ(TLessonFile::Read(NextFile).Title, "lista");
 }
 
 }  // namespace
