@@ -15,8 +15,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <qcustomplot.h>
-
 #include "FloatFormat.h"
 #include "Guarded.h"
 #include "HelpContexts.h"
@@ -82,28 +80,13 @@ QString WithDecimalSeparator(const std::string& pointText) {
 // edit control shows it: caret and view at the start.
 void ShowText(QLineEdit* edit, const QString& text) { TParameterPanel::ShowText(edit, text); }
 
-// The graphs window's tab in view as a lesson names it: "x(t)", "phase" or
-// "energy"; empty for another tab.
-QString GraphsTabKey(const TGraphsForm& form) {
-  const QWidget* tab = form.Tabs->currentWidget();
-  if (tab == form.PlotMotion) return QStringLiteral("x(t)");
-  if (tab == form.PlotPhase) return QStringLiteral("phase");
-  if (tab == form.PlotEnergy) return QStringLiteral("energy");
-  return {};
-}
-
-void ShowGraphsTab(TGraphsForm& form, const QString& key) {
-  if (key == QLatin1String("x(t)")) form.Tabs->setCurrentWidget(form.PlotMotion);
-  if (key == QLatin1String("phase")) form.Tabs->setCurrentWidget(form.PlotPhase);
-  if (key == QLatin1String("energy")) form.Tabs->setCurrentWidget(form.PlotEnergy);
-}
-
 }  // namespace
 
 TShapesForm::TShapesForm(QWidget* parent)
     : QMainWindow(parent), FUi(std::make_unique<Ui::TShapesForm>()) {
   FUi->setupUi(this);
   FAdapter = new TSimulationAdapter(FSimulation, this);
+  FWindows = new TSideWindows(*this, *FAdapter);
   SetUpLook();
   SetUpCommands();
   SetUpMenus();
@@ -361,27 +344,8 @@ void TShapesForm::PaintBox1Paint(TCanvas& canvas) {
   Guarded([this, &canvas] { FScene.Paint(canvas); });
 }
 
-// A window of its own beside the main one, made on first use; it hears of
-// the motion through the adapter and asks for help through the main window.
-// Each time it opens it comes back where it was, unless that place is now
-// taken by the main window or another one in view (TWindowPlaces). A window
-// opened by a lesson is not made the active one, so that the lesson's
-// description can stay in front.
-template <class TWindow>
-void TShapesForm::ShowWindow(TWindow*& window, bool activate) {
-  if (window == nullptr) {
-    window = new TWindow(*FAdapter, this);
-    connect(window, &TWindow::HelpRequested, this,
-            [this](int context) { Guarded([this, context] { ShowHelp(context); }); });
-  }
-  if (!window->isVisible()) TWindowPlaces::Place(window, this);
-  window->show();
-  window->raise();
-  if (activate) window->activateWindow();
-}
-
 void TShapesForm::ActionResonanceExecute() {
-  Guarded([this] { ShowWindow(FResonanceForm); });
+  Guarded([this] { FWindows->ShowResonance(); });
 }
 
 void TShapesForm::ActionStartExecute() {
@@ -413,15 +377,10 @@ void TShapesForm::About1Click() {
 }
 
 void TShapesForm::ActionChartsExecute() {
-  Guarded([this] { ShowWindow(FGraphsForm); });
+  Guarded([this] { FWindows->ShowGraphs(); });
 }
 
-void TShapesForm::ShowHelp(int context) {
-  if (FHelpViewer == nullptr) FHelpViewer = new THelpViewer(this);
-  // Closed help opens beside the main window again, as the other windows do.
-  if (!FHelpViewer->isVisible()) TWindowPlaces::Place(FHelpViewer, this);
-  FHelpViewer->ShowContext(context);
-}
+void TShapesForm::ShowHelp(int context) { FWindows->ShowHelp(context); }
 
 // Another language: the designed form's texts, the others, and the menus
 // (the experiments' built again) with their access keys by the rule.
@@ -480,9 +439,7 @@ void TShapesForm::closeEvent(QCloseEvent* event) {
   QSettings().setValue(ToolBarLayoutKey, places);
   // The motion stands still while the windows close.
   FClock->Timer()->stop();
-  if (FHelpViewer != nullptr) FHelpViewer->close();
-  if (FResonanceForm != nullptr) FResonanceForm->close();
-  if (FGraphsForm != nullptr) FGraphsForm->close();
+  FWindows->CloseAll();
   FLessons->CloseWindows();
   event->accept();
 }
@@ -515,25 +472,6 @@ void TShapesForm::ShowParameterTexts(const std::array<QString, 8>& texts) {
 
 void TShapesForm::ResetMotion() { FUi->ActionReset->trigger(); }
 
-void TShapesForm::ShowLessonWindows(const TLesson& lesson) {
-  if (lesson.Graphs == TLesson::TWindowState::Open) {
-    ShowWindow(FGraphsForm, false);
-    ShowGraphsTab(*FGraphsForm, QString::fromStdString(lesson.GraphsTab));
-  } else if (lesson.Graphs == TLesson::TWindowState::Closed && FGraphsForm != nullptr) {
-    FGraphsForm->hide();
-  }
-  if (lesson.Resonance == TLesson::TWindowState::Open)
-    ShowWindow(FResonanceForm, false);
-  else if (lesson.Resonance == TLesson::TWindowState::Closed && FResonanceForm != nullptr)
-    FResonanceForm->hide();
-}
+void TShapesForm::ShowLessonWindows(const TLesson& lesson) { FWindows->ShowForLesson(lesson); }
 
-void TShapesForm::PutLessonWindows(TLesson& lesson) const {
-  lesson.Graphs = FGraphsForm != nullptr && FGraphsForm->isVisible()
-                      ? TLesson::TWindowState::Open
-                      : TLesson::TWindowState::Closed;
-  if (FGraphsForm != nullptr) lesson.GraphsTab = GraphsTabKey(*FGraphsForm).toStdString();
-  lesson.Resonance = FResonanceForm != nullptr && FResonanceForm->isVisible()
-                         ? TLesson::TWindowState::Open
-                         : TLesson::TWindowState::Closed;
-}
+void TShapesForm::PutLessonWindows(TLesson& lesson) const { FWindows->PutIntoLesson(lesson); }

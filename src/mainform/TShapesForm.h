@@ -15,6 +15,7 @@
 #include "TOscillatorParameters.h"
 #include "TParameterPanel.h"
 #include "TScene.h"
+#include "TSideWindows.h"
 #include "TSimulation.h"
 
 class QAction;
@@ -56,16 +57,16 @@ class TShapesForm : public QMainWindow, private TLessonHost {
   const TSimulation& Simulation() const { return FSimulation; }
 
   // The help viewer, or null until help is first asked for.
-  THelpViewer* HelpViewer() const { return FHelpViewer; }
+  THelpViewer* HelpViewer() const { return FWindows->HelpViewer(); }
 
   // What the other windows hear of the motion.
   TSimulationAdapter& Adapter() const { return *FAdapter; }
 
   // The graphs window, or null until it is first opened.
-  TGraphsForm* GraphsForm() const { return FGraphsForm; }
+  TGraphsForm* GraphsForm() const { return FWindows->GraphsForm(); }
 
   // The resonance explorer, or null until it is first opened.
-  TResonanceForm* ResonanceForm() const { return FResonanceForm; }
+  TResonanceForm* ResonanceForm() const { return FWindows->ResonanceForm(); }
 
   // The eight parameters as the panel's fields hold them.
   TOscillatorParameters PanelParameters() const override { return FPanel->Parameters(); }
@@ -141,8 +142,6 @@ class TShapesForm : public QMainWindow, private TLessonHost {
   // "Ruch": "Krok" and the "Tempo" submenu, after the designed items.
   void BuildTeachingItems();
   void RestoreToolBarLayout();
-  template <class TWindow>
-  void ShowWindow(TWindow*& window, bool activate = true);
   const TParameterPanel::TRows& PanelRows() const { return FPanel->Rows(); }
 
   std::unique_ptr<Ui::TShapesForm> FUi;
@@ -157,15 +156,13 @@ class TShapesForm : public QMainWindow, private TLessonHost {
   // The motion; its tempo is not remembered: full at start-up.
   TSimulation FSimulation;
   TScene FScene;
-  TSimulationAdapter* FAdapter = nullptr;    // owned by this window through Qt
-  TSimulationClock* FClock = nullptr;        // owned by this window through Qt
-  TParameterPanel* FPanel = nullptr;         // owned by this window through Qt
-  TBlockDrag* FBlockDrag = nullptr;          // owned by this window through Qt
-  TTempoMenu* FTempoMenu = nullptr;          // owned by this window through Qt
-  THelpViewer* FHelpViewer = nullptr;        // owned by this window through Qt
-  TGraphsForm* FGraphsForm = nullptr;        // owned by this window through Qt
-  TResonanceForm* FResonanceForm = nullptr;  // owned by this window through Qt
-  TLessonController* FLessons = nullptr;     // owned by this window through Qt
-  QMenu* FLanguageMenu = nullptr;            // Program, Język; owned through Qt
-  TMenuBinder* FMenus = nullptr;             // owned by this window through Qt
+  TSimulationAdapter* FAdapter = nullptr;  // owned by this window through Qt
+  TSimulationClock* FClock = nullptr;      // owned by this window through Qt
+  TParameterPanel* FPanel = nullptr;       // owned by this window through Qt
+  TBlockDrag* FBlockDrag = nullptr;        // owned by this window through Qt
+  TTempoMenu* FTempoMenu = nullptr;        // owned by this window through Qt
+  TSideWindows* FWindows = nullptr;        // owned by this window through Qt
+  TLessonController* FLessons = nullptr;   // owned by this window through Qt
+  QMenu* FLanguageMenu = nullptr;          // Program, Język; owned through Qt
+  TMenuBinder* FMenus = nullptr;           // owned by this window through Qt
 };
