@@ -60,8 +60,9 @@ sanitize: deps
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 3600
 fuzz: deps
-	@cmake -S fuzz -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
-	@cmake --build $(FUZZ_DIR) --parallel $(JOBS)
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++-14 -DWAVORIN_FUZZ=ON \
+	  -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --parallel $(JOBS) --target fuzz_numio fuzz_format fuzz_lesson
 	@fuzz/run $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 # An hour of simulated motion through the window's timer, watching memory.

@@ -42,3 +42,16 @@ if(WAVORIN_SANITIZE)
     -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# -DWAVORIN_FUZZ=ON (clang only) compiles every target with libFuzzer's
+# instrumentation, AddressSanitizer and UBSan, and adds the fuzz targets of
+# fuzz/, which link the program's own libraries (`make fuzz`).
+option(WAVORIN_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+if(WAVORIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "libFuzzer needs clang: configure with -DCMAKE_CXX_COMPILER=clang++-14")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
