@@ -19,7 +19,7 @@
 #include "Guarded.h"
 #include "HelpContexts.h"
 #include "LessonLanguage.h"
-#include "NaturalFrequency.h"
+#include "NaturalFrequencyText.h"
 #include "NumberGrammar.h"
 #include "ResourcePaths.h"
 #include "ShippedLessons.h"

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "NaturalFrequency.h"
+#include "NaturalFrequencyText.h"
 
 namespace {
 
-TEST(NaturalFrequencyTest, ReadoutTexts) {
+TEST(NaturalFrequencyTextTest, ReadoutTexts) {
   const struct {
     const char* Name;
     Extended K;
