@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 
+#include "HardBitsParameters.h"
 #include "LessonTestSupport.h"
 #include "TLesson.h"
 #include "TLessonFile.h"
@@ -27,15 +28,7 @@ bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 // digits, the largest double below a field's upper end, and one whose
 // nearest double lies far from its shortest decimal.
 TEST(LessonFileTest, EveryParameterKeepsItsBitsThroughWriteAndRead) {
-  TOscillatorParameters p;
-  p.FMass = std::numeric_limits<double>::denorm_min();
-  p.FSpringCoeff = std::nextafter(100.0, 0.0);
-  p.FViscousCoeff = 0.1;
-  p.FFrictionCoeff = 0.30000000000000004;
-  p.FX0 = -0.0;
-  p.FV0 = -9.999999999999998;
-  p.FForceAmplitude = 1e-300;
-  p.FForceFrequency = 3.6;
+  const TOscillatorParameters p = HardBitsParameters();
   TLesson lesson;
   lesson.Title = "Próba";
   lesson.Description = "# Zadanie\n\nZmierz *okres*.";

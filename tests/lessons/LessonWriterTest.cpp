@@ -10,6 +10,7 @@
 #include <string>
 #include <variant>
 
+#include "HardBitsParameters.h"
 #include "IndentedJson.h"
 #include "TLessonReader.h"
 #include "TLessonWriter.h"
@@ -58,15 +59,7 @@ TEST(LessonWriterTest, WrittenLessonReadsBackTheSame) {
   TLesson lesson;
   lesson.Title = "Próba \"1\"";
   lesson.Description = "# Zadanie\n\n\tZmierz *okres*.";
-  TOscillatorParameters p;
-  p.FMass = std::numeric_limits<double>::denorm_min();
-  p.FSpringCoeff = std::nextafter(100.0, 0.0);
-  p.FViscousCoeff = 0.1;
-  p.FFrictionCoeff = 0.30000000000000004;
-  p.FX0 = -0.0;
-  p.FV0 = -9.999999999999998;
-  p.FForceAmplitude = 1e-300;
-  p.FForceFrequency = 3.6;
+  const TOscillatorParameters p = HardBitsParameters();
   lesson.SetParameters(p);
   lesson.Translations["en"].Title = "Trial";
   const std::string unnamed = TLessonWriter::Bytes(lesson);
