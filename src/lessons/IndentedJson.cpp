@@ -72,12 +72,8 @@ void AppendDouble(std::string& out, double value) {
   const auto result =
       std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
   const std::string scientific(buffer, result.ptr);
-  std::size_t at = 0;
-  std::string sign;
-  if (scientific[0] == '-') {
-    sign = "-";
-    at = 1;
-  }
+  const bool negative = scientific[0] == '-';
+  const std::size_t at = negative ? 1 : 0;
   const std::size_t e = scientific.find('e');
   std::string digits;
   for (std::size_t i = at; i < e; ++i)
@@ -94,7 +90,7 @@ void AppendDouble(std::string& out, double value) {
     --bias;
   const bool decimal =
       point <= 0 ? 1 - point <= bias : (point <= count ? true : point <= count + bias);
-  out += sign;
+  if (negative) out += '-';
   if (decimal) {
     if (point <= 0) {
       out += "0.";
