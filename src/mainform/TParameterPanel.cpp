@@ -22,16 +22,14 @@ TParameterPanel::TParameterPanel(const Ui::TShapesForm& ui, TSimulation& simulat
                                             ui.UpDown5, ui.UpDown6, ui.UpDown7, ui.UpDown8};
   static_assert(TParameterTable::Count == 8);
   for (std::size_t i = 0; i < FRows.size(); ++i) {
-    const TParameterRow& spec = TParameterTable::Rows[i];
-    FRows[i] = {fields[i],      spinners[i],  spec.Member,  spec.RangeLow,
-                spec.RangeHigh, spec.SpinMin, spec.SpinMax, spec.DesignedLow};
+    FRows[i] = {fields[i], spinners[i], &TParameterTable::Rows[i]};
   }
   for (const TRow& row : FRows) {
-    row.Field->SetRangeHigh(row.RangeHigh);
-    row.Field->SetRangeLow(row.DesignedLow);
+    row.Field->SetRangeHigh(row.Spec->RangeHigh);
+    row.Field->SetRangeLow(row.Spec->DesignedLow);
     row.Field->SetHelpContext(help::Fields);
-    row.Spinner->SetMin(row.Min);
-    row.Spinner->SetMax(row.Max);
+    row.Spinner->SetMin(row.Spec->SpinMin);
+    row.Spinner->SetMax(row.Spec->SpinMax);
     row.Spinner->SetPosition(0);
     connect(row.Field, &TNumIO::OnChange, this, &TParameterPanel::FieldChanged);
     connect(row.Spinner, &TUpDown::OnClick, this, &TParameterPanel::SpinnerClicked);
@@ -42,8 +40,8 @@ TParameterPanel::TParameterPanel(const Ui::TShapesForm& ui, TSimulation& simulat
 
 void TParameterPanel::SetStartRanges() {
   for (const TRow& row : FRows) {
-    row.Field->SetRangeHigh(row.RangeHigh);
-    row.Field->SetRangeLow(row.RangeLow);
+    row.Field->SetRangeHigh(row.Spec->RangeHigh);
+    row.Field->SetRangeLow(row.Spec->RangeLow);
   }
   for (const TRow& row : FRows) {
     const Extended v = row.Field->Value();
@@ -55,7 +53,7 @@ void TParameterPanel::SetStartRanges() {
 
 TOscillatorParameters TParameterPanel::Parameters() const {
   TOscillatorParameters p;
-  for (const TRow& row : FRows) p.*row.Parameter = row.Field->Value();
+  for (const TRow& row : FRows) p.*row.Spec->Member = row.Field->Value();
   return p;
 }
 
@@ -67,7 +65,7 @@ void TParameterPanel::ShowText(QLineEdit* edit, const QString& text) {
 void TParameterPanel::FieldChanged(TNumIO* sender) {
   Guarded([this, sender] {
     for (const TRow& row : FRows) {
-      if (sender == row.Field) FSimulation.SetParameter(row.Parameter, row.Field->Value());
+      if (sender == row.Field) FSimulation.SetParameter(row.Spec->Member, row.Field->Value());
     }
   });
 }

@@ -31,18 +31,13 @@ class TParameterPanel : public QObject {
   Q_OBJECT
 
  public:
-  // One row of the panel: field, spinner, parameter, the field's range, the
-  // spinner's limits, and the lower bound the form gives the field before
-  // start-up sets its range.
+  // One row of the panel: field, spinner and the parameter's row of the
+  // table (its member, the field's range, the spinner's limits and the lower
+  // bound the form gives the field before start-up sets its range).
   struct TRow {
     TNumIO* Field;
     TUpDown* Spinner;
-    Extended TOscillatorParameters::*Parameter;
-    double RangeLow;
-    double RangeHigh;
-    int Min;
-    int Max;
-    double DesignedLow;
+    const TParameterRow* Spec;  // the parameter's row of TParameterTable
   };
   using TRows = std::array<TRow, TParameterTable::Count>;
 
