@@ -11,9 +11,13 @@
 # field counting as one whatever it holds.
 cmake_minimum_required(VERSION 3.25)
 
+# EMULATOR (optional): the command line that runs a tool built for another
+# platform (qemu-aarch64, node, wine64).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 execute_process(
-  COMMAND "${SWEEP}" ${args}
+  COMMAND ${emulator} "${SWEEP}" ${args}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors)
@@ -71,7 +75,7 @@ endif()
 
 if(SAME_AS)
   separate_arguments(otherArgs UNIX_COMMAND "${SAME_AS}")
-  execute_process(COMMAND "${SWEEP}" ${otherArgs} OUTPUT_VARIABLE other)
+  execute_process(COMMAND ${emulator} "${SWEEP}" ${otherArgs} OUTPUT_VARIABLE other)
   if(NOT other STREQUAL actual)
     message(FATAL_ERROR "oscillator-sweep ${ARGS} and ${SAME_AS} differ:\n${actual}\n${other}")
   endif()

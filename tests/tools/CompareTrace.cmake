@@ -10,9 +10,13 @@
 # from known figures.
 cmake_minimum_required(VERSION 3.25)
 
+# EMULATOR (optional): the command line that runs a tool built for another
+# platform (qemu-aarch64, node, wine64).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+
 separate_arguments(args UNIX_COMMAND "${ARGS}")
 execute_process(
-  COMMAND "${TRACE}" ${args}
+  COMMAND ${emulator} "${TRACE}" ${args}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors)

@@ -12,6 +12,10 @@
 # parameter.
 cmake_minimum_required(VERSION 3.25)
 
+# EMULATOR (optional): the command line that runs a tool built for another
+# platform (qemu-aarch64, node, wine64).
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+
 set(defaults 0.5 10 0 0 2 0 0 0)
 set(names m k f u x0 v0 F w)
 if(NOT REASON)
@@ -30,7 +34,7 @@ foreach(value IN LISTS values)
     list(REMOVE_AT args ${place})
     list(INSERT args ${place} "${value}")
     execute_process(
-      COMMAND "${TRACE}" ${args} 3
+      COMMAND ${emulator} "${TRACE}" ${args} 3
       RESULT_VARIABLE status
       OUTPUT_VARIABLE output
       ERROR_VARIABLE errors)

@@ -5,3 +5,8 @@
 // a closed pipe), prints "<program>: cannot write the output: <reason>" on
 // standard error and returns false.
 bool OutputWritten(const char* program);
+
+// Makes standard output and standard error write every byte as it is: on
+// Windows they would otherwise write each "\n" as "\r\n", and the tools'
+// output is the same, byte for byte, on every platform. Call first in main.
+void WriteOutputAsIs();

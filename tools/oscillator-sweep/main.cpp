@@ -125,6 +125,7 @@ bool ReadCount(const TToolCommandLine& command, const std::string& name, const c
 }  // namespace
 
 int main(int argc, char** argv) {
+  WriteOutputAsIs();
   const TToolCommandLine command(kProgram, kUsage, kHelp, {"--threads"}, argc, argv);
   if (command.Action() != TToolAction::Run) return command.Finish();
   int status = 0;

@@ -85,6 +85,7 @@ constexpr long long kMaxDigestSeconds = 1000000;
 }  // namespace
 
 int main(int argc, char** argv) {
+  WriteOutputAsIs();
   const TToolCommandLine command(kProgram, kUsage, kHelp, {"--digest"}, argc, argv);
   if (command.Action() != TToolAction::Run) return command.Finish();
   long long digestSeconds = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <ostream>
 #include <string>
 
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         BalanceCase{"DryFrictionSwings", 0.5, 10, 0, 0.1, 0, 0,
                     [](double t) {
                       const double w = std::sqrt(20.0), d = 0.1 * 0.5 * G / 10;
-                      const double half = M_PI / w;
+                      const double half = std::numbers::pi / w;
                       const int n = static_cast<int>(std::floor(t / half));
                       const double turn = (n % 2 == 0 ? 1 : -1) * (2 - 2 * n * d);
                       const double centre = (turn > 0 ? 1 : -1) * d;
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      -(turn - centre) * w * std::sin(w * s)};
                     },
                     // Three half-swings: 2 -> -2+2d -> 2-4d -> -2+6d.
-                    3 * M_PI / std::sqrt(20.0),
+                    3 * std::numbers::pi / std::sqrt(20.0),
                     [](double) {
                       const double d = 0.1 * 0.5 * G / 10;
                       const double path = (4 - 2 * d) + (4 - 6 * d) + (4 - 10 * d);

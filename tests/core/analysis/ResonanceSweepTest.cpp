@@ -9,9 +9,11 @@
 #include <filesystem>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,11 +24,13 @@
 
 namespace {
 
-// Threads of this process, from /proc.
-int ThreadsOfProcess() {
+// Threads of this process, from /proc; none where there is no /proc (Windows).
+std::optional<int> ThreadsOfProcess() {
+  std::error_code error;
+  std::filesystem::directory_iterator tasks("/proc/self/task", error);
+  if (error) return std::nullopt;
   int count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
-    ++count;
+  for ([[maybe_unused]] const auto& entry : tasks) ++count;
   return count;
 }
 
@@ -64,7 +68,7 @@ TEST(ResonanceSweepTest, FrequencyListSpansBothEnds) {
 TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
   // Undamped points run to the time limit, so a cancel after the first
   // finished point catches the other worker in the middle of its run.
-  const int before = ThreadsOfProcess();
+  const std::optional<int> before = ThreadsOfProcess();
   std::vector<TResonancePoint> results;
   {
     TSweepOptions options;
@@ -88,7 +92,8 @@ TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
 }
 
 TEST(ResonanceSweepTest, DestroyingARunningSweepCancelsAndJoins) {
-  const int before = ThreadsOfProcess();
+  const std::optional<int> before = ThreadsOfProcess();
+  if (!before) GTEST_SKIP() << "no /proc to count the threads in";
   {
     TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 4));
     sweep.Start(2);

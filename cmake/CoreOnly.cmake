@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a build of the Qt-free parts alone needs that a cross compiler cannot
+# take from the build machine as it is (see WAVORIN_CORE_ONLY at the top):
+#
+# - The header-only libraries from Debian's packages (nlohmann-json,
+#   fast_float, dragonbox) are architecture-independent, but a cross
+#   compiler must not search the build machine's /usr/include, which holds
+#   its C library's headers too. They are copied under host-headers/ in the
+#   build tree, in the same places below it as below /, and that folder is
+#   added to the roots that find_package and find_path search.
+# - GoogleTest is built from Debian's sources (googletest) with the target's
+#   compiler.
+set(WAVORIN_HOST_HEADERS ${CMAKE_BINARY_DIR}/host-headers)
+foreach(path IN ITEMS /usr/include/nlohmann /usr/include/fast_float
+    /usr/include/dragonbox-1.1.3 /usr/share/cmake/nlohmann_json)
+  if(EXISTS ${path})
+    get_filename_component(parent ${path} DIRECTORY)
+    file(COPY ${path} DESTINATION ${WAVORIN_HOST_HEADERS}${parent})
+  endif()
+endforeach()
+list(APPEND CMAKE_FIND_ROOT_PATH ${WAVORIN_HOST_HEADERS})
+list(APPEND CMAKE_PREFIX_PATH /usr)
+
+if(BUILD_TESTING)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+  if(EMSCRIPTEN)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  endif()
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # googletest's own build names its targets GTest::gtest, GTest::gmock, ...
+endif()
+
+# WebAssembly: C++ exceptions on (the model's faults are exceptions), the
+# real file system under node (the tests read the committed traces), the
+# exit status passed on, and memory that grows.
+if(EMSCRIPTEN)
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+endif()
