@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build program deps deps-run configure format clean package sanitize fuzz \
-	long-run
+	long-run cross-test
 
 # The Debian packages of every section of scripts/debian-packages.txt.
 deps:
@@ -68,6 +68,14 @@ fuzz: deps
 # An hour of simulated motion through the window's timer, watching memory.
 long-run: build
 	@cd $(BUILD_DIR) && ctest -C LongRun -L long_run --output-on-failure
+
+# The same bits on 64-bit ARM (qemu), WebAssembly (node) and 64-bit Windows
+# (wine) as on x86-64: the core, its tests and the tools built for each in
+# build-cross/<platform> and run there (scripts/cross-test).
+cross-test: configure
+	@scripts/install-deps cross
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target oscillator-trace oscillator-sweep
+	@JOBS=$(JOBS) scripts/cross-test $(BUILD_DIR)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
