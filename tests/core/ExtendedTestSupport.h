@@ -7,6 +7,8 @@
 // the C library.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "ExtendedReal.h"
 
@@ -17,6 +19,22 @@ inline Extended ExtendedOfLongDouble(long double x) {
 #ifdef WAVORIN_EXTENDED_IS_SOFTWARE
   return Extended::FromLongDouble(x);
 #else
+  return x;
+#endif
+}
+
+// The value with the given 80-bit fields (sign, biased exponent, significand
+// with its leading bit written out), the same with either Extended type.
+inline Extended ExtendedOfBits(bool negative, std::uint16_t biasedExponent,
+                               std::uint64_t significand) {
+#ifdef WAVORIN_EXTENDED_IS_SOFTWARE
+  return Extended::FromBits(negative, biasedExponent, significand);
+#else
+  const auto signAndExponent =
+      static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (biasedExponent & 0x7FFF));
+  Extended x = 0;
+  std::memcpy(&x, &significand, 8);
+  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signAndExponent, 2);
   return x;
 #endif
 }
