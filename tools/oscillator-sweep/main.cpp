@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "FloatFormat.h"
 #include "ResonanceCsv.h"
 #include "SweepRefusal.h"
 #include "TParameterTable.h"
@@ -176,13 +177,10 @@ int main(int argc, char** argv) {
       return command.Refuse("m must be greater than 0");
     case TSweepRefusal::RangeNotPositive:
       return command.Refuse("every frequency from w_from to w_to must be greater than 0");
-    case TSweepRefusal::TooFewStepsPerPeriod: {
-      char limit[64];
-      std::snprintf(limit, sizeof limit, "%.2f", MaxSweepFrequency());
+    case TSweepRefusal::TooFewStepsPerPeriod:
       return command.Refuse(std::string("a frequency of the range has fewer than 20 steps of 0.1 "
                                         "ms a period (at most ") +
-                            limit + " rad/s)");
-    }
+                            FormatFixedPoint(MaxSweepFrequency(), 2) + " rad/s)");
   }
   const std::vector<double> frequencies =
       TResonanceSweep::Frequencies(from, to, static_cast<int>(points));
