@@ -58,4 +58,28 @@ inline int BinaryExponentOf(Extended x) {
   return e;
 }
 
+#if !defined(WAVORIN_EXTENDED_IS_SOFTWARE) && (defined(__x86_64__) || defined(__i386__))
+#define WAVORIN_TEST_X87_CONTROL 1
+
+// The x87 control word of the calling thread, and its precision field
+// (bits 8 and 9): 10 for a double's 53 bits, 11 for the full 64.
+constexpr std::uint16_t X87PrecisionField = 0x0300;
+constexpr std::uint16_t X87Precision53 = 0x0200;
+
+inline std::uint16_t X87ControlWord() {
+  std::uint16_t control = 0;
+  __asm__ volatile("fnstcw %0" : "=m"(control) : : "memory");
+  return control;
+}
+
+inline void SetX87ControlWord(std::uint16_t control) {
+  __asm__ volatile("fldcw %0" : : "m"(control) : "memory");
+}
+
+// The control word with a double's precision, as Windows starts a thread.
+inline std::uint16_t AtDoublePrecision(std::uint16_t control) {
+  return static_cast<std::uint16_t>((control & ~X87PrecisionField) | X87Precision53);
+}
+#endif
+
 }  // namespace extendedtest

@@ -29,6 +29,7 @@
 #include "TToolCommandLine.h"
 #include "ToolArguments.h"
 #include "ToolOutput.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ bool ReadCount(const TToolCommandLine& command, const std::string& name, const c
 }  // namespace
 
 int main(int argc, char** argv) {
+  EnsureFullX87Precision();  // the model's 64-bit significand, whatever the runtime set
   const TToolCommandLine command(kProgram, kUsage, kHelp, {"--threads"}, argc, argv);
   if (command.Action() != TToolAction::Run) return command.Finish();
   int status = 0;

@@ -12,6 +12,7 @@
 #include "SweepRefusal.h"
 #include "TFreeMotionRate.h"
 #include "TextbookResponse.h"
+#include "X87Precision.h"
 
 // How one frequency is measured. The model runs in short ticks and x is
 // sampled after each; the samples are fine enough (w times the sampling
@@ -483,6 +484,8 @@ std::vector<TResonancePoint> TResonanceSweep::Run(unsigned threads) {
 }
 
 void TResonanceSweep::Work() {
+  // A thread that Windows started rounds to a double's 53 bits.
+  EnsureFullX87Precision();
   const int total = PointCount();
   while (true) {
     const int i = FNext.fetch_add(1, std::memory_order_relaxed);
