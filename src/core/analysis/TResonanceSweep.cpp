@@ -451,7 +451,20 @@ TSteadyState TResonanceSweep::SteadyStateOf(const TOscillatorParameters& paramet
   return SteadyStateAt(parameters, dt);
 }
 
+namespace {
+
+// Whether worker threads can be started: not in a WebAssembly build without
+// threads, where the calling thread does the work.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool CanStartThreads = false;
+#else
+constexpr bool CanStartThreads = true;
+#endif
+
+}  // namespace
+
 unsigned TResonanceSweep::ThreadCount(unsigned requested) const {
+  if (!CanStartThreads) return 1;
   unsigned count = requested != 0 ? requested : std::thread::hardware_concurrency();
   count = std::min<unsigned>(count, static_cast<unsigned>(FFrequencies.size()));
   return std::max(1u, count);
@@ -461,12 +474,16 @@ void TResonanceSweep::Start(unsigned threads) {
   if (!FWorkers.empty() || Finished()) throw std::logic_error("a sweep runs only once");
   const unsigned count = ThreadCount(threads);
   FRunning.store(static_cast<int>(count), std::memory_order_relaxed);
+  if (!CanStartThreads) {
+    Work();
+    return;
+  }
   FWorkers.reserve(count);
   for (unsigned i = 0; i < count; ++i) FWorkers.emplace_back([this] { Work(); });
 }
 
 void TResonanceSweep::Wait() {
-  for (std::jthread& worker : FWorkers) {
+  for (std::thread& worker : FWorkers) {
     if (worker.joinable()) worker.join();
   }
 }
