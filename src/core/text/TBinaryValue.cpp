@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TBinaryValue.h"
 
-#include <bit>
+#include "BitCast.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr int ExtendedBias = 16383;
 }  // namespace
 
 TBinaryValue TBinaryValue::Of(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const auto field = static_cast<int>((bits >> DoubleFractionBits) & 0x7FF);
   std::uint64_t significand = bits & ((std::uint64_t{1} << DoubleFractionBits) - 1);
   if (field != 0) significand |= std::uint64_t{1} << DoubleFractionBits;
