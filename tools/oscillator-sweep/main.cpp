@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "FloatFormat.h"
@@ -27,6 +26,7 @@
 #include "TParameterTable.h"
 #include "TResonanceSweep.h"
 #include "TToolCommandLine.h"
+#include "TWorkerThread.h"
 #include "ToolArguments.h"
 #include "ToolOutput.h"
 #include "X87Precision.h"
@@ -190,8 +190,8 @@ int main(int argc, char** argv) {
   // The frequencies go in chunks of two per worker; each chunk's lines are
   // written once it is done. A frequency's result depends on nothing but its
   // own run, so the chunks change no figure.
-  const unsigned workers = threads > 0 ? static_cast<unsigned>(threads)
-                                       : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned workers =
+      threads > 0 ? static_cast<unsigned>(threads) : std::max(1u, TWorkerThread::HardwareThreads());
   const std::size_t chunk = 2 * static_cast<std::size_t>(workers);
   const TProgressLine progress;
   PrintHeader();

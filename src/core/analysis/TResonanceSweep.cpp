@@ -465,7 +465,7 @@ constexpr bool CanStartThreads = true;
 
 unsigned TResonanceSweep::ThreadCount(unsigned requested) const {
   if (!CanStartThreads) return 1;
-  unsigned count = requested != 0 ? requested : std::thread::hardware_concurrency();
+  unsigned count = requested != 0 ? requested : TWorkerThread::HardwareThreads();
   count = std::min<unsigned>(count, static_cast<unsigned>(FFrequencies.size()));
   return std::max(1u, count);
 }
@@ -483,9 +483,7 @@ void TResonanceSweep::Start(unsigned threads) {
 }
 
 void TResonanceSweep::Wait() {
-  for (std::thread& worker : FWorkers) {
-    if (worker.joinable()) worker.join();
-  }
+  for (TWorkerThread& worker : FWorkers) worker.Join();
 }
 
 std::vector<TResonancePoint> TResonanceSweep::Run(unsigned threads) {

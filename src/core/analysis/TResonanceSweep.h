@@ -2,12 +2,12 @@
 #pragma once
 
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "TOscillatorParameters.h"
 #include "TResonancePoint.h"
 #include "TSweepOptions.h"
+#include "TWorkerThread.h"
 
 // Whether the driven motion reaches a steady state at given parameters.
 enum class TSteadyState {
@@ -165,5 +165,5 @@ class TResonanceSweep {
   std::atomic<int> FRunning{0};
   std::atomic<bool> FCancel{false};
   std::atomic<bool> FFinished{false};
-  std::vector<std::thread> FWorkers;  // joined by Wait
+  std::vector<TWorkerThread> FWorkers;  // joined by Wait
 };
