@@ -2,13 +2,14 @@
 #include "IndentedJson.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <utility>
 #include <vector>
+
+#include "ShortestText.h"
 
 namespace {
 
@@ -68,17 +69,10 @@ void AppendDouble(std::string& out, double value) {
     out += std::to_string(static_cast<std::int64_t>(value));
     return;
   }
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  const std::string scientific(buffer, result.ptr);
-  const bool negative = scientific[0] == '-';
-  const std::size_t at = negative ? 1 : 0;
-  const std::size_t e = scientific.find('e');
-  std::string digits;
-  for (std::size_t i = at; i < e; ++i)
-    if (scientific[i] != '.') digits += scientific[i];
-  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  const TDecimalDigits shortest = ShortestDigits(value);
+  const bool negative = shortest.Negative;
+  const std::string& digits = shortest.Digits;
+  const int exponent = shortest.Exponent;
   const int point = exponent + 1;  // digits before the decimal point
   const int count = static_cast<int>(digits.size());
   // How many characters more the exponent form takes than the digits

@@ -4,17 +4,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
+#include <system_error>
+
+#include "DecimalReader.h"
+#include "ShortestText.h"
 
 namespace {
-
-template <typename T>
-TReadResult Read(const char* text, T& value) {
-  const char* end = text + std::strlen(text);
-  const auto [ptr, ec] = std::from_chars(text, end, value);
-  if (ptr != end || ec == std::errc::invalid_argument) return TReadResult::NotANumber;
-  if (ec == std::errc::result_out_of_range) return TReadResult::OutOfRange;
-  return TReadResult::Ok;
-}
 
 bool ContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
 
@@ -71,9 +67,23 @@ std::string Shown(const unsigned char* s, std::size_t length, bool wellFormed) {
 
 }  // namespace
 
-TReadResult ReadDouble(const char* text, double& value) { return Read(text, value); }
+TReadResult ReadDouble(const char* text, double& value) {
+  const std::string_view argument(text);
+  const TDecimalRead read = ReadDecimal(argument, true);
+  if (read.Status == TDecimalStatus::NotANumber || read.Length != argument.size())
+    return TReadResult::NotANumber;
+  if (read.Status != TDecimalStatus::Ok) return TReadResult::OutOfRange;
+  value = read.Value;
+  return TReadResult::Ok;
+}
 
-TReadResult ReadInteger(const char* text, long long& value) { return Read(text, value); }
+TReadResult ReadInteger(const char* text, long long& value) {
+  const char* end = text + std::strlen(text);
+  const auto [ptr, ec] = std::from_chars(text, end, value);
+  if (ptr != end || ec == std::errc::invalid_argument) return TReadResult::NotANumber;
+  if (ec == std::errc::result_out_of_range) return TReadResult::OutOfRange;
+  return TReadResult::Ok;
+}
 
 std::string ReadParameter(const std::string& name, const char* text, double lowest, double& value) {
   switch (ReadDouble(text, value)) {
@@ -87,9 +97,7 @@ std::string ReadParameter(const std::string& name, const char* text, double lowe
   if (!std::isfinite(value)) return name + " is not finite: " + Quoted(text);
   if (value < lowest) {
     if (lowest == 0) return name + " is negative: " + Quoted(text);
-    char bound[32];
-    const auto written = std::to_chars(bound, bound + sizeof bound, lowest);
-    return name + " is below " + std::string(bound, written.ptr) + ": " + Quoted(text);
+    return name + " is below " + ShortestText(lowest) + ": " + Quoted(text);
   }
   return {};
 }

@@ -18,16 +18,18 @@
 #include <cstdio>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "FloatFormat.h"
 #include "ResonanceCsv.h"
 #include "SweepRefusal.h"
 #include "TParameterTable.h"
 #include "TResonanceSweep.h"
 #include "TToolCommandLine.h"
+#include "TWorkerThread.h"
 #include "ToolArguments.h"
 #include "ToolOutput.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -126,6 +128,7 @@ bool ReadCount(const TToolCommandLine& command, const std::string& name, const c
 
 int main(int argc, char** argv) {
   WriteOutputAsIs();
+  EnsureFullX87Precision();  // the model's 64-bit significand, whatever the runtime set
   const TToolCommandLine command(kProgram, kUsage, kHelp, {"--threads"}, argc, argv);
   if (command.Action() != TToolAction::Run) return command.Finish();
   int status = 0;
@@ -177,13 +180,10 @@ int main(int argc, char** argv) {
       return command.Refuse("m must be greater than 0");
     case TSweepRefusal::RangeNotPositive:
       return command.Refuse("every frequency from w_from to w_to must be greater than 0");
-    case TSweepRefusal::TooFewStepsPerPeriod: {
-      char limit[64];
-      std::snprintf(limit, sizeof limit, "%.2f", MaxSweepFrequency());
+    case TSweepRefusal::TooFewStepsPerPeriod:
       return command.Refuse(std::string("a frequency of the range has fewer than 20 steps of 0.1 "
                                         "ms a period (at most ") +
-                            limit + " rad/s)");
-    }
+                            FormatFixedPoint(MaxSweepFrequency(), 2) + " rad/s)");
   }
   const std::vector<double> frequencies =
       TResonanceSweep::Frequencies(from, to, static_cast<int>(points));
@@ -191,8 +191,8 @@ int main(int argc, char** argv) {
   // The frequencies go in chunks of two per worker; each chunk's lines are
   // written once it is done. A frequency's result depends on nothing but its
   // own run, so the chunks change no figure.
-  const unsigned workers = threads > 0 ? static_cast<unsigned>(threads)
-                                       : std::max(1u, std::thread::hardware_concurrency());
+  const unsigned workers =
+      threads > 0 ? static_cast<unsigned>(threads) : std::max(1u, TWorkerThread::HardwareThreads());
   const std::size_t chunk = 2 * static_cast<std::size_t>(workers);
   const TProgressLine progress;
   PrintHeader();

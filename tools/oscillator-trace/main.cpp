@@ -30,6 +30,7 @@
 #include "TTraceDigest.h"
 #include "ToolArguments.h"
 #include "ToolOutput.h"
+#include "X87Precision.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ constexpr long long kMaxDigestSeconds = 1000000;
 
 int main(int argc, char** argv) {
   WriteOutputAsIs();
+  EnsureFullX87Precision();  // the model's 64-bit significand, whatever the runtime set
   const TToolCommandLine command(kProgram, kUsage, kHelp, {"--digest"}, argc, argv);
   if (command.Action() != TToolAction::Run) return command.Finish();
   long long digestSeconds = 0;

@@ -12,6 +12,7 @@
 #include "SweepRefusal.h"
 #include "TFreeMotionRate.h"
 #include "TextbookResponse.h"
+#include "X87Precision.h"
 
 // How one frequency is measured. The model runs in short ticks and x is
 // sampled after each; the samples are fine enough (w times the sampling
@@ -450,8 +451,21 @@ TSteadyState TResonanceSweep::SteadyStateOf(const TOscillatorParameters& paramet
   return SteadyStateAt(parameters, dt);
 }
 
+namespace {
+
+// Whether worker threads can be started: not in a WebAssembly build without
+// threads, where the calling thread does the work.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool CanStartThreads = false;
+#else
+constexpr bool CanStartThreads = true;
+#endif
+
+}  // namespace
+
 unsigned TResonanceSweep::ThreadCount(unsigned requested) const {
-  unsigned count = requested != 0 ? requested : std::thread::hardware_concurrency();
+  if (!CanStartThreads) return 1;
+  unsigned count = requested != 0 ? requested : TWorkerThread::HardwareThreads();
   count = std::min<unsigned>(count, static_cast<unsigned>(FFrequencies.size()));
   return std::max(1u, count);
 }
@@ -460,14 +474,16 @@ void TResonanceSweep::Start(unsigned threads) {
   if (!FWorkers.empty() || Finished()) throw std::logic_error("a sweep runs only once");
   const unsigned count = ThreadCount(threads);
   FRunning.store(static_cast<int>(count), std::memory_order_relaxed);
+  if (!CanStartThreads) {
+    Work();
+    return;
+  }
   FWorkers.reserve(count);
   for (unsigned i = 0; i < count; ++i) FWorkers.emplace_back([this] { Work(); });
 }
 
 void TResonanceSweep::Wait() {
-  for (std::jthread& worker : FWorkers) {
-    if (worker.joinable()) worker.join();
-  }
+  for (TWorkerThread& worker : FWorkers) worker.Join();
 }
 
 std::vector<TResonancePoint> TResonanceSweep::Run(unsigned threads) {
@@ -483,6 +499,8 @@ std::vector<TResonancePoint> TResonanceSweep::Run(unsigned threads) {
 }
 
 void TResonanceSweep::Work() {
+  // A thread that Windows started rounds to a double's 53 bits.
+  EnsureFullX87Precision();
   const int total = PointCount();
   while (true) {
     const int i = FNext.fetch_add(1, std::memory_order_relaxed);

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <atomic>
-#include <thread>
 #include <vector>
 
 #include "TOscillatorParameters.h"
 #include "TResonancePoint.h"
 #include "TSweepOptions.h"
+#include "TWorkerThread.h"
 
 // Whether the driven motion reaches a steady state at given parameters.
 enum class TSteadyState {
@@ -28,7 +28,10 @@ enum class TSteadyState {
 //
 // Start() returns at once; Cancel() may be called from any thread at any
 // time and makes the workers stop within a few hundred steps. Wait() (and the
-// destructor, which cancels first) joins every worker.
+// destructor, which cancels first) joins every worker. Where no thread can
+// be started (a WebAssembly build without threads), there is one worker,
+// the calling thread: Start() measures every frequency before it returns,
+// and the sweep is Finished() then.
 class TResonanceSweep {
  public:
   // Throws std::invalid_argument for what CheckSweep refuses: no drive, no
@@ -120,10 +123,12 @@ class TResonanceSweep {
   static TSteadyState SteadyStateOf(const TOscillatorParameters& parameters);
 
   // The worker count for a request: 0 means one per hardware thread; never
-  // more than the frequencies, never less than 1.
+  // more than the frequencies, never less than 1 (and 1 where no thread can
+  // be started).
   unsigned ThreadCount(unsigned requested) const;
 
-  // Starts the workers (see ThreadCount). Only once per sweep.
+  // Starts the workers (see ThreadCount); without threads, does the work
+  // (see above). Only once per sweep.
   void Start(unsigned threads = 0);
   // Joins the workers.
   void Wait();
@@ -160,5 +165,5 @@ class TResonanceSweep {
   std::atomic<int> FRunning{0};
   std::atomic<bool> FCancel{false};
   std::atomic<bool> FFinished{false};
-  std::vector<std::jthread> FWorkers;
+  std::vector<TWorkerThread> FWorkers;  // joined by Wait
 };

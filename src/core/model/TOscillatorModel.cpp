@@ -49,10 +49,14 @@ Extended DrivingForceOf(const TLaw& m, Extended F, Extended w, Extended t, Exten
   return DrivingForceAt<A>(F, w, A::Add(t, m.FTimeStep), phase);
 }
 
+// Outside the template: Clang 14 leaves a call of the software type's
+// literal operator in a template's body unevaluated and unresolved.
+constexpr Extended Two = EXTENDED_LITERAL(2.0);
+
 template <bool Checked, class TLaw>
 Extended PositionStepOf(const TLaw& m, Extended v, Extended dt, Extended force) {
   using A = TArithmetic<Checked>;
-  const Extended a = A::Mul(m.FMass, EXTENDED_LITERAL(2.0));
+  const Extended a = A::Mul(m.FMass, Two);
   const Extended b = A::Div(force, a);
   const Extended c = A::Mul(b, dt);
   const Extended d = A::Add(c, v);

@@ -14,7 +14,8 @@ bool SameBits(const Extended& a, const Extended& b) { return std::memcmp(&a, &b,
 }  // namespace
 
 bool TOscillatorParameters::SameAs(const TOscillatorParameters& o) const {
-  return std::ranges::all_of(TParameterTable::Rows, [&](const TParameterRow& row) {
+  const auto& rows = TParameterTable::Rows;
+  return std::all_of(rows.begin(), rows.end(), [&](const TParameterRow& row) {
     return SameBits(this->*row.Member, o.*row.Member);
   });
 }

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ModelMath.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "BitCast.h"
 
 // Everything here is written with the extended type's + - * /, comparisons,
 // unary minus and conversions to and from doubles and integers; bits are
@@ -60,7 +61,7 @@ bool IsFinite(Extended x) { return x - x == 0; }
 // 2^e for |e| <= 1000, exactly.
 // 2^e for |e| <= 1000 as a double, from its bits.
 [[gnu::always_inline]] inline double DoublePowerOfTwo(int e) {
-  return std::bit_cast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
+  return BitCast<double>(static_cast<std::uint64_t>(e + 1023) << 52);
 }
 
 // 2^e for |e| <= 1000, exactly.
@@ -336,7 +337,7 @@ TReduced ReduceAsTheLibrary(Extended a) {
     // a = high + low, both doubles, exactly; their bits give j0 and m.
     const auto high = static_cast<double>(a);
     const auto low = static_cast<double>(a - static_cast<Extended>(high));
-    const auto bits = std::bit_cast<std::uint64_t>(high);
+    const auto bits = BitCast<std::uint64_t>(high);
     j0 = static_cast<int>(bits >> 52) - 1023;
     if ((bits & 0xfffffffffffffU) == 0 && low < 0) --j0;  // high was rounded up to 2^(j0+1)
     m = (static_cast<std::uint64_t>(high * DoublePowerOfTwo(52 - j0)) << 11) +

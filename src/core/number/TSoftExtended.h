@@ -9,6 +9,8 @@
 #include <numbers>
 #include <utility>
 
+#include "BitCast.h"
+
 // The x87 80-bit extended format computed in software, for platforms whose
 // long double is another format: a sign, a 15-bit exponent biased by 16383
 // and a 64-bit significand with an explicit integer bit. Every operation
@@ -484,7 +486,7 @@ constexpr std::partial_ordering TSoftExtended::Compare(TSoftExtended a, TSoftExt
 }
 
 constexpr TSoftExtended::TSoftExtended(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = BitCast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const auto e = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & 0xFFFFFFFFFFFFFu;
@@ -505,24 +507,24 @@ constexpr TSoftExtended::operator double() const {
   const std::uint64_t sign = p.Negative ? 0x8000000000000000u : 0;
   switch (p.Kind) {
     case TKind::Zero:
-      return std::bit_cast<double>(sign);
+      return BitCast<double>(sign);
     case TKind::Infinite:
-      return std::bit_cast<double>(sign | 0x7FF0000000000000u);
+      return BitCast<double>(sign | 0x7FF0000000000000u);
     case TKind::Nan:
       // The top of the significand, made quiet.
-      return std::bit_cast<double>(sign | 0x7FF8000000000000u |
-                                   ((FSignificand >> 11) & 0xFFFFFFFFFFFFFu));
+      return BitCast<double>(sign | 0x7FF8000000000000u |
+                             ((FSignificand >> 11) & 0xFFFFFFFFFFFFFu));
     case TKind::Invalid:
-      return std::bit_cast<double>(std::uint64_t{0xFFF8000000000000u});
+      return BitCast<double>(std::uint64_t{0xFFF8000000000000u});
     case TKind::Finite:
       break;
   }
   const auto g = soft_extended_detail::RoundToGrid(p.Sig, p.Exp, false, 53, -1074);
-  if ((g.Sig >> 52) == 0) return std::bit_cast<double>(sign | g.Sig);  // subnormal or 0
+  if ((g.Sig >> 52) == 0) return BitCast<double>(sign | g.Sig);  // subnormal or 0
   const int biased = g.Exp + 52 + 1023;
-  if (biased >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000u);
-  return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
-                               (g.Sig & 0xFFFFFFFFFFFFFu));
+  if (biased >= 0x7FF) return BitCast<double>(sign | 0x7FF0000000000000u);
+  return BitCast<double>(sign | (static_cast<std::uint64_t>(biased) << 52) |
+                         (g.Sig & 0xFFFFFFFFFFFFFu));
 }
 
 constexpr TSoftExtended::operator float() const {
@@ -531,23 +533,23 @@ constexpr TSoftExtended::operator float() const {
   const std::uint32_t sign = p.Negative ? 0x80000000u : 0;
   switch (p.Kind) {
     case TKind::Zero:
-      return std::bit_cast<float>(sign);
+      return BitCast<float>(sign);
     case TKind::Infinite:
-      return std::bit_cast<float>(sign | 0x7F800000u);
+      return BitCast<float>(sign | 0x7F800000u);
     case TKind::Nan:
-      return std::bit_cast<float>(sign | 0x7FC00000u |
-                                  static_cast<std::uint32_t>((FSignificand >> 40) & 0x7FFFFFu));
+      return BitCast<float>(sign | 0x7FC00000u |
+                            static_cast<std::uint32_t>((FSignificand >> 40) & 0x7FFFFFu));
     case TKind::Invalid:
-      return std::bit_cast<float>(std::uint32_t{0xFFC00000u});
+      return BitCast<float>(std::uint32_t{0xFFC00000u});
     case TKind::Finite:
       break;
   }
   const auto g = soft_extended_detail::RoundToGrid(p.Sig, p.Exp, false, 24, -149);
-  if ((g.Sig >> 23) == 0) return std::bit_cast<float>(sign | static_cast<std::uint32_t>(g.Sig));
+  if ((g.Sig >> 23) == 0) return BitCast<float>(sign | static_cast<std::uint32_t>(g.Sig));
   const int biased = g.Exp + 23 + 127;
-  if (biased >= 0xFF) return std::bit_cast<float>(sign | 0x7F800000u);
-  return std::bit_cast<float>(sign | (static_cast<std::uint32_t>(biased) << 23) |
-                              (static_cast<std::uint32_t>(g.Sig) & 0x7FFFFFu));
+  if (biased >= 0xFF) return BitCast<float>(sign | 0x7F800000u);
+  return BitCast<float>(sign | (static_cast<std::uint32_t>(biased) << 23) |
+                        (static_cast<std::uint32_t>(g.Sig) & 0x7FFFFFu));
 }
 
 constexpr std::uint64_t TSoftExtended::TruncatedMagnitude() const {

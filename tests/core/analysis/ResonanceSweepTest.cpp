@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -17,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "ExtendedTestSupport.h"
+#include "FloatFormat.h"
 #include "ResonanceSweepTestSupport.h"
 #include "SweepRefusal.h"
 #include "TResonanceSweep.h"
@@ -128,5 +131,39 @@ TEST(ResonanceSweepTest, PointDoneExactlyForFinishedPoints) {
   EXPECT_FALSE(sweep.PointDone(-1));
   EXPECT_EQ(sweep.Results()[7].Status, TPointStatus::Cancelled);
 }
+
+#ifdef WAVORIN_TEST_X87_CONTROL
+// A sweep started from a thread that rounds to a double's 53 bits, as every
+// thread Windows starts does, still computes with the full 64: its workers
+// (which here take the starting thread's control word) and the calling
+// thread when it works alone give the same bits as a sweep at full
+// precision.
+TEST(ResonanceSweepTest, WorkersComputeAtFullPrecisionWhicheverThreadStartsThem) {
+  using namespace extendedtest;
+  const std::vector<double> frequencies = TResonanceSweep::Frequencies(2.0, 3.0, 2);
+  const std::vector<TResonancePoint> full = TResonanceSweep(Driven, frequencies).Run(2);
+
+  const std::uint16_t saved = X87ControlWord();
+  SetX87ControlWord(AtDoublePrecision(saved));
+  std::uint16_t workerControl = 0;
+  std::thread([&workerControl] { workerControl = X87ControlWord(); }).join();
+  const std::vector<TResonancePoint> workers = TResonanceSweep(Driven, frequencies).Run(2);
+  SetX87ControlWord(AtDoublePrecision(saved));
+  const std::vector<TResonancePoint> alone = TResonanceSweep(Driven, frequencies).Run(1);
+  SetX87ControlWord(saved);
+
+  ASSERT_EQ(workerControl, AtDoublePrecision(saved))
+      << "threads do not take the starter's precision";
+  for (const auto* run : {&workers, &alone}) {
+    ASSERT_EQ(run->size(), full.size());
+    for (std::size_t i = 0; i < full.size(); ++i) {
+      EXPECT_EQ((*run)[i].Status, full[i].Status) << frequencies[i];
+      EXPECT_EQ(ExtendedHex((*run)[i].Amplitude), ExtendedHex(full[i].Amplitude)) << frequencies[i];
+      EXPECT_EQ(ExtendedHex((*run)[i].Phase), ExtendedHex(full[i].Phase)) << frequencies[i];
+      EXPECT_EQ(ExtendedHex((*run)[i].Time), ExtendedHex(full[i].Time)) << frequencies[i];
+    }
+  }
+}
+#endif
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
+
+#include "ExtendedTestSupport.h"
 
 namespace {
 
@@ -105,6 +108,37 @@ TEST(FormatFixedTest, ClampsDecimalsAndPrecision) {
   EXPECT_EQ(FormatFixed(third, kMaxFixedDecimals + 1, '.', kMaxFixedPrecision + 1000000),
             FormatFixed(third, kMaxFixedDecimals, '.', kMaxFixedPrecision));
   EXPECT_EQ(FormatFixedPoint(0.5, kMaxFixedDecimals + 1), FormatFixedPoint(0.5, kMaxFixedDecimals));
+}
+
+// The ends of the extended range and the digits past the double's: the
+// largest value (scientific, three digits of exponent for any precision), the
+// smallest subnormal of either sign (zero, without a sign), the nines of
+// 1 - 2^-64 and of the value just below 10, carried or kept.
+TEST(FormatFixedTest, EndsOfTheExtendedRange) {
+  using extendedtest::ExtendedOfBits;
+  const Extended largest = ExtendedOfBits(false, 0x7FFE, ~std::uint64_t{0});
+  const Extended tiny = ExtendedOfBits(false, 0, 1);
+  const Extended oneMinusUlp = ExtendedOfBits(false, 16382, ~std::uint64_t{0});
+  const Extended belowTen = ExtendedOfBits(false, 16386, 0x9FFFFFFFFFFFFFFF);
+  const struct {
+    const char* Name;
+    Extended Value;
+    int Decimals;
+    int Precision;
+    const char* Text;
+  } cases[] = {
+      {"Largest", largest, 2, 9, "1.18973150E+4932"},
+      {"LargestOneDigit", -largest, 2, 1, "-1E+4932"},
+      {"LargestAllDigits", largest, 0, 21, "1.18973149535723176502E+4932"},
+      {"SmallestSubnormal", tiny, 2, 9, "0.00"},
+      {"MinusSmallestSubnormal", -tiny, 40, 9, "0.0000000000000000000000000000000000000000"},
+      {"NinesCarried", oneMinusUlp, 2, 9, "1.00"},
+      {"NinesKept", oneMinusUlp, 20, 21, "0.99999999999999999995"},
+      {"CarriedIntoTen", belowTen, 2, 9, "10.00"},
+      {"CarriedPastThePrecision", belowTen, 2, 1, "1E+01"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFixed(c.Value, c.Decimals, '.', c.Precision), c.Text) << c.Name;
 }
 
 }  // namespace
