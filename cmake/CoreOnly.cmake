@@ -35,6 +35,10 @@ endif()
 # real file system under node (the tests read the committed traces), the
 # exit status passed on, and memory that grows.
 if(EMSCRIPTEN)
+  # emscripten 3.1.6 runs node with --experimental-wasm-threads, which node 18
+  # and later refuse.
+  find_program(WAVORIN_NODE node REQUIRED)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${WAVORIN_NODE})
   add_compile_options(-fexceptions)
   add_link_options(-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
 endif()
