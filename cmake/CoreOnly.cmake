@@ -33,12 +33,15 @@ endif()
 
 # WebAssembly: C++ exceptions on (the model's faults are exceptions), the
 # real file system under node (the tests read the committed traces), the
-# exit status passed on, and memory that grows.
+# exit status passed on, memory that grows, and the module inside the
+# program's .js file (node 18 and later fetch a module file beside it by a
+# URL, which a plain path is not): `node oscillator-trace.js ...` runs as is.
 if(EMSCRIPTEN)
   # emscripten 3.1.6 runs node with --experimental-wasm-threads, which node 18
   # and later refuse.
   find_program(WAVORIN_NODE node REQUIRED)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WAVORIN_NODE})
   add_compile_options(-fexceptions)
-  add_link_options(-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+  add_link_options(-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+    -sSINGLE_FILE=1)
 endif()

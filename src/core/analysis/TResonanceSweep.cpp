@@ -451,20 +451,9 @@ TSteadyState TResonanceSweep::SteadyStateOf(const TOscillatorParameters& paramet
   return SteadyStateAt(parameters, dt);
 }
 
-namespace {
-
-// Whether worker threads can be started: not in a WebAssembly build without
-// threads, where the calling thread does the work.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool CanStartThreads = false;
-#else
-constexpr bool CanStartThreads = true;
-#endif
-
-}  // namespace
-
 unsigned TResonanceSweep::ThreadCount(unsigned requested) const {
-  if (!CanStartThreads) return 1;
+  // Where no thread can start, the calling thread does the work.
+  if (!TWorkerThread::CanStart) return 1;
   unsigned count = requested != 0 ? requested : TWorkerThread::HardwareThreads();
   count = std::min<unsigned>(count, static_cast<unsigned>(FFrequencies.size()));
   return std::max(1u, count);
@@ -474,7 +463,7 @@ void TResonanceSweep::Start(unsigned threads) {
   if (!FWorkers.empty() || Finished()) throw std::logic_error("a sweep runs only once");
   const unsigned count = ThreadCount(threads);
   FRunning.store(static_cast<int>(count), std::memory_order_relaxed);
-  if (!CanStartThreads) {
+  if (!TWorkerThread::CanStart) {
     Work();
     return;
   }

@@ -33,6 +33,14 @@ class TWorkerThread {
   // The machine's hardware threads, 0 when they are not known.
   static unsigned HardwareThreads() noexcept;
 
+  // Whether a thread can be started at all: not in a WebAssembly build
+  // without threads, where the constructor would throw.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  static constexpr bool CanStart = false;
+#else
+  static constexpr bool CanStart = true;
+#endif
+
  private:
 #ifdef WAVORIN_WIN32_THREADS
   std::unique_ptr<std::function<void()>> FWork;  // where the thread finds it

@@ -23,6 +23,7 @@
 #include "ResonanceSweepTestSupport.h"
 #include "SweepRefusal.h"
 #include "TResonanceSweep.h"
+#include "TWorkerThread.h"
 #include "TextbookResponse.h"
 
 namespace {
@@ -69,6 +70,7 @@ TEST(ResonanceSweepTest, FrequencyListSpansBothEnds) {
 }
 
 TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
+  if (!TWorkerThread::CanStart) GTEST_SKIP() << "this build starts no threads";
   // Undamped points run to the time limit, so a cancel after the first
   // finished point catches the other worker in the middle of its run.
   const std::optional<int> before = ThreadsOfProcess();
@@ -95,6 +97,7 @@ TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
 }
 
 TEST(ResonanceSweepTest, DestroyingARunningSweepCancelsAndJoins) {
+  if (!TWorkerThread::CanStart) GTEST_SKIP() << "this build starts no threads";
   const std::optional<int> before = ThreadsOfProcess();
   if (!before) GTEST_SKIP() << "no /proc to count the threads in";
   {
@@ -115,6 +118,7 @@ TEST(ResonanceSweepTest, MeasureRefusesFrequenciesItCannotMeasure) {
 // none before the start, the first one while later ones still wait, every
 // one (measured or cancelled) at the end; never for an index out of range.
 TEST(ResonanceSweepTest, PointDoneExactlyForFinishedPoints) {
+  if (!TWorkerThread::CanStart) GTEST_SKIP() << "this build starts no threads";
   // Undamped points run to the time limit, a few million steps each.
   TResonanceSweep sweep({.FForceAmplitude = 1.0}, TResonanceSweep::Frequencies(4.0, 5.0, 8));
   for (int i = -1; i <= 8; ++i) EXPECT_FALSE(sweep.PointDone(i)) << i;

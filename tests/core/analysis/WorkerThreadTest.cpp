@@ -12,6 +12,7 @@
 namespace {
 
 TEST(WorkerThreadTest, RunsOnAThreadOfItsOwnUntilJoined) {
+  if (!TWorkerThread::CanStart) GTEST_SKIP() << "this build starts no threads";
   std::thread::id ranOn;
   bool done = false;
   TWorkerThread worker([&] {
@@ -25,6 +26,7 @@ TEST(WorkerThreadTest, RunsOnAThreadOfItsOwnUntilJoined) {
 }
 
 TEST(WorkerThreadTest, EveryWorkerJoinedByItsDestructorAlsoAfterAMove) {
+  if (!TWorkerThread::CanStart) GTEST_SKIP() << "this build starts no threads";
   std::atomic<int> ran{0};
   {
     std::vector<TWorkerThread> workers;  // grows, moving the workers started

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BitCast.h"
 #include "MotionCsv.h"
 #include "OscillatorTestSupport.h"
 #include "TMotionRecord.h"
@@ -24,7 +24,7 @@
 
 // The same double, bit for bit: -0 differs from +0.
 inline bool SameBits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  return BitCast<std::uint64_t>(a) == BitCast<std::uint64_t>(b);
 }
 
 // Expects `s` to be the state of `m`, with the forces and energies of its

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "DecimalReader.h"
 #include "MotionCsv.h"
 #include "MotionRecordTestSupport.h"
 #include "OscillatorTestSupport.h"
@@ -33,12 +34,11 @@ std::vector<std::vector<double>> ParseCsv(const std::string& text, std::string& 
     const char* p = line.data();
     const char* end = line.data() + line.size();
     while (p < end) {
-      double value = 0;
-      const auto [next, error] = std::from_chars(p, end, value);
-      EXPECT_EQ(error, std::errc()) << line;
-      if (error != std::errc()) break;
-      row.push_back(value);
-      p = next;
+      const TDecimalRead read = ReadDecimal(std::string_view(p, static_cast<std::size_t>(end - p)), true);
+      EXPECT_EQ(read.Status, TDecimalStatus::Ok) << line;
+      if (read.Status != TDecimalStatus::Ok) break;
+      row.push_back(read.Value);
+      p += read.Length;
       if (p < end) {
         EXPECT_EQ(*p, ',') << line;
         ++p;
