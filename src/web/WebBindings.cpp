@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's WebAssembly interface (embind): the oscillator as the page
-// drives it (TWebOscillator), its drawing as RGBA bytes for ImageData, and the
-// trace tool's text (TWebTrace). Built only by the page's build (web/wasm.mk).
+// drives it (TWebOscillator), its drawing as RGBA bytes for ImageData, its
+// lesson (TWebLesson), its record for the graphs (TWebRecordFeed) and as the
+// desktop's CSV (MotionCsv), and the trace tool's text (TWebTrace). Built only by the page's build
+// (web/wasm.mk).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "MotionCsv.h"
+#include "TWebLesson.h"
 #include "TWebOscillator.h"
+#include "TWebRecordFeed.h"
 #include "TWebTrace.h"
 
 namespace {
@@ -42,6 +48,77 @@ std::string Trace(const emscripten::val& parameters, double ticks, double digest
     values[i] = parameters[static_cast<unsigned>(i)].as<double>();
   return TWebTrace::Run(values, static_cast<std::int64_t>(ticks),
                         static_cast<std::int64_t>(digestSeconds));
+}
+
+std::string RecordCsv(const TWebOscillator& oscillator) {
+  return MotionCsv(oscillator.Simulation().Record());
+}
+
+// The kinds of TLessonProblem by name, in the enumeration's order.
+constexpr std::array<const char*, 17> ProblemKinds = {"TooLarge",
+                                                      "NotJson",
+                                                      "NotLesson",
+                                                      "BadVersion",
+                                                      "NewerVersion",
+                                                      "NotText",
+                                                      "NoParameters",
+                                                      "UnknownParameter",
+                                                      "MissingParameter",
+                                                      "NumberNotAccepted",
+                                                      "NeitherTextNorNumber",
+                                                      "TextNotAccepted",
+                                                      "OutOfRange",
+                                                      "WindowWithoutOpen",
+                                                      "WindowsNotObject",
+                                                      "TranslationsNotObject",
+                                                      "TranslationNotObject"};
+static_assert(static_cast<std::size_t>(TLessonProblem::TKind::TranslationNotObject) + 1 ==
+              ProblemKinds.size());
+
+// The lesson file's bytes (a Uint8Array) opened; null, or the problem as an
+// object with the kind's name and the syntax error's number (TSyntax).
+emscripten::val OpenLesson(TWebLesson& lesson, TWebOscillator& oscillator, const std::string& bytes,
+                           const std::string& name, bool shipped, const std::string& language) {
+  const std::optional<TLessonProblem> problem =
+      lesson.Open(oscillator, bytes, name, shipped, language);
+  if (!problem) return emscripten::val::null();
+  emscripten::val result = emscripten::val::object();
+  result.set("kind", std::string(ProblemKinds.at(static_cast<std::size_t>(problem->Kind))));
+  result.set("key", problem->Key);
+  result.set("text", problem->Text);
+  result.set("low", problem->Low);
+  result.set("high", problem->High);
+  result.set("version", problem->Version);
+  result.set("syntax", static_cast<int>(problem->Syntax));
+  result.set("line", problem->Line);
+  result.set("column", problem->Column);
+  return result;
+}
+
+// The graphs' window the lesson names: "", "closed" or "open".
+std::string LessonGraphs(const TWebLesson& lesson) {
+  switch (lesson.Graphs()) {
+    case TLesson::TWindowState::Unnamed:
+      break;
+    case TLesson::TWindowState::Closed:
+      return "closed";
+    case TLesson::TWindowState::Open:
+      return "open";
+  }
+  return {};
+}
+
+// The samples added since the last call, as a view into the module's memory
+// (valid until the next call), six numbers a sample (TWebRecordFeed); the
+// feed's `restart` says whether the graphs start over with them.
+emscripten::val TakeSamples(TWebRecordFeed& feed, const TWebOscillator& oscillator, double limit) {
+  const bool restart = feed.Take(oscillator.Simulation().Record(), static_cast<std::size_t>(limit));
+  const auto& values = feed.Values();
+  emscripten::val result = emscripten::val::object();
+  result.set("restart", restart);
+  result.set("values",
+             emscripten::val(emscripten::typed_memory_view(values.size(), values.data())));
+  return result;
 }
 
 }  // namespace
@@ -76,5 +153,20 @@ EMSCRIPTEN_BINDINGS(wavorin) {
       .function("sceneVersion", &TWebOscillator::SceneVersion)
       .function("render", &RenderPixels)
       .function("takeError", &TakeError);
+  class_<TWebLesson>("Lesson")
+      .constructor<>()
+      .function("open", &OpenLesson)
+      .function("isOpen", &TWebLesson::IsOpen)
+      .function("name", &TWebLesson::Name)
+      .function("shipped", &TWebLesson::Shipped)
+      .function("title", &TWebLesson::Title)
+      .function("description", &TWebLesson::Description)
+      .function("graphs", &LessonGraphs)
+      .function("graphsTab", &TWebLesson::GraphsTab)
+      .function("parametersChanged", &TWebLesson::ParametersChanged)
+      .function("modified", &TWebLesson::Modified)
+      .function("bytes", &TWebLesson::Bytes);
+  class_<TWebRecordFeed>("RecordFeed").constructor<>().function("take", &TakeSamples);
   function("trace", &Trace);
+  function("recordCsv", &RecordCsv);
 }
