@@ -8,6 +8,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 // The contexts whose texts the page shows.
 export const PageContexts = [
   'TShapesForm', 'TTempo', 'TArithmeticError', 'TErrorBox', 'TParameterTable',
+  'TLessonFile', 'TLessonDescriptionForm', 'TGraphsForm', 'TPlotWindow',
 ];
 
 const Entities = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };

@@ -2,9 +2,13 @@
 // The page's front end: the main window's controls at their designed places
 // (TShapesForm.ui), wired to the oscillator of the core (TWebOscillator in
 // WebAssembly) as the desktop window wires them, with its clock, its texts in
-// Polish or English and its error box.
+// Polish or English and its error box; the lessons (TWebLesson), the live
+// graphs with the record's CSV, the help and the service worker.
 import createWavorin from 'wavorin-core';
-import { English, Layout } from 'wavorin-generated';
+import { English, Layout, QtPolish, ShippedLessons } from 'wavorin-generated';
+import { Capacity, Colors, SampleRing, drawGraph } from './graphs.js';
+import { problemMessage } from './lessonMessages.js';
+import { renderMarkdown } from './markdown.js';
 
 const TickIntervalMs = 75;
 const TempoDivisors = [1, 2, 4, 10];
@@ -50,6 +54,16 @@ function tr(context, source) {
   if (language === 'pl') return source;
   return English[context]?.[source] ?? source;
 }
+
+// A menu's caption without its access key's mark.
+const caption = (text) => text.replace(/&(.)/g, '$1');
+
+// Qt's own texts (English their source) in the page's language.
+const qtTr = (english) => (language === 'pl' ? QtPolish[english] ?? english : english);
+
+// The graphs' tabs: their keys in a lesson file and their captions.
+const GraphTabs = [['x(t)', 'x(t)'], ['phase', 'Portret fazowy'], ['energy', 'Energia']];
+const LessonSizeLimit = 1024 * 1024;
 
 // The browser's decimal separator, as the desktop takes its system's.
 const DecimalPoint =
@@ -149,24 +163,41 @@ async function main() {
   });
   client.append(ui.tempo);
 
-  // The menu bar: "Ruch" with the motion's commands, Krok and the tempo; the
-  // language switch.
+  // The menu bar: "Program" with the lesson's commands, "Eksperymenty" with
+  // the shipped lessons, "Ruch" with the motion's commands, Krok and the
+  // tempo, "Pomoc"; the graphs' switch and the language switch.
   const menubar = document.getElementById('menubar');
-  const motionItems = el('div', { className: 'menu-items', role: 'menu' });
-  const motionButton = el('button', { type: 'button', id: 'Motion1' });
-  motionButton.setAttribute('aria-haspopup', 'menu');
-  motionButton.setAttribute('aria-expanded', 'false');
-  translate(motionButton, 'textContent', 'Ruch');
-  const menu = el('div', { className: 'menu' }, motionButton, motionItems);
+  const menus = [];
+  let motionItems;
+  const makeMenu = (id, source) => {
+    const items = el('div', { className: 'menu-items', role: 'menu' });
+    const button = el('button', { type: 'button', id });
+    button.setAttribute('aria-haspopup', 'menu');
+    button.setAttribute('aria-expanded', 'false');
+    translated.push([button, 'textContent', 'TShapesForm', source]);
+    const menu = el('div', { className: 'menu' }, button, items);
+    menus.push(menu);
+    motionItems = items;
+    return menu;
+  };
   const item = (id, source, shortcut = '') => {
-    const caption = el('span');
-    translate(caption, 'textContent', source);
-    const button = el('button', { type: 'button', id }, caption, el('span', { textContent: shortcut }));
+    const text = el('span');
+    translate(text, 'textContent', source);
+    const button = el('button', { type: 'button', id }, text, el('span', { textContent: shortcut }));
     button.setAttribute('role', 'menuitem');
     motionItems.append(button);
     ui[id] = button;
     return button;
   };
+  const programMenu = makeMenu('Program1', '&Program');
+  item('LessonOpen', 'Otwórz lekcję…');
+  item('LessonSave', 'Zapisz lekcję');
+  item('LessonDescription', 'Opis lekcji');
+  const experimentsMenu = makeMenu('Experiments1', 'Eksperymenty');
+  const lessonTitles = {};
+  for (const [key] of ShippedLessons) ui[`Experiment${key}`] = item(`Experiment${key}`, key);
+  const menu = makeMenu('Motion1', 'Ruch');
+  const motionButton = menu.firstChild;
   item('Start1', 'Start');
   item('Suspend1', 'Zatrzymaj');
   item('Reset1', 'Resetuj');
@@ -181,25 +212,148 @@ async function main() {
     translated[translated.length - 1][2] = 'TTempo';
     button.setAttribute('role', 'menuitemradio');
   });
+  const helpMenu = makeMenu('Help1', '&Pomoc');
+  const helpIndex = el('a', { id: 'HelpIndex', href: 'help.html', target: '_blank', rel: 'noopener' });
+  helpIndex.setAttribute('role', 'menuitem');
+  translate(helpIndex, 'textContent', 'Indeks');
+  motionItems.append(helpIndex);
+  const graphsButton = el('button', { type: 'button', id: 'GraphsToggle', className: 'menubar-button' });
+  graphsButton.setAttribute('aria-pressed', 'false');
+  graphsButton.setAttribute('aria-controls', 'graphs');
+  translate(graphsButton, 'textContent', 'Wykresy');
   const languageLabel = el('label', { htmlFor: 'Language1' });
   translate(languageLabel, 'textContent', 'Język');
   const languageSelect = el('select', { id: 'Language1' },
     ...Languages.map(([code, name]) => el('option', { value: code, textContent: name })));
-  menubar.append(menu, el('div', { className: 'language' }, languageLabel, languageSelect));
+  menubar.append(programMenu, experimentsMenu, menu, helpMenu, graphsButton,
+    el('div', { className: 'language' }, languageLabel, languageSelect));
 
   const fields = FieldNames.map((name) => ui[name]);
   const canvas = ui.PaintBox1;
   const context2d = canvas.getContext('2d');
   const errorBox = document.getElementById('errorbox');
+  const lesson = new core.Lesson();
+  const feed = new core.RecordFeed();
+  const ring = new SampleRing();
+  for (const [key, text] of ShippedLessons) {
+    // The menu's captions: each shipped lesson's title in both languages.
+    const title = /"title":\s*"([^"]*)"/.exec(text)?.[1] ?? key;
+    const english = /"en":\s*\{\s*"title":\s*"([^"]*)"/.exec(text)?.[1] ?? title;
+    lessonTitles[key] = { pl: title, en: english };
+  }
+
+  // The lesson's title and description beside the window.
+  const lessonPanel = document.getElementById('lesson');
+  const lessonHeading = document.getElementById('lesson-title');
+  const lessonText = document.getElementById('lesson-text');
+  const lessonCaption = document.getElementById('lesson-caption');
+  let lessonShown = '';
+  const showLesson = () => {
+    lessonCaption.textContent = tr('TLessonDescriptionForm', 'Opis lekcji');
+    if (!lesson.isOpen()) {
+      document.title = 'Falora';
+      return;
+    }
+    const title = lesson.title(language) || lesson.name().replace(/\.wavorin$/i, '');
+    document.title = tr('TShapesForm', 'Falora – %1[*]').replace('%1', title)
+      .replace('[*]', lesson.modified() ? '*' : '');
+    lessonHeading.textContent = title;
+    const description = lesson.description(language);
+    if (description !== lessonShown) {
+      lessonText.replaceChildren(renderMarkdown(description));
+      lessonShown = description;
+    }
+    lessonPanel.hidden = false;
+  };
+
+  // The graphs under the window, live while they are shown.
+  const graphsPanel = document.getElementById('graphs');
+  const graphCanvas = document.getElementById('graph-canvas');
+  const graphLegend = document.getElementById('graph-legend');
+  const csvButton = document.getElementById('graph-csv');
+  const tabButtons = GraphTabs.map(([key], i) => {
+    const tab = el('button', { type: 'button', id: `GraphTab${i}`, tabIndex: i === 0 ? 0 : -1 });
+    tab.setAttribute('role', 'tab');
+    tab.setAttribute('aria-controls', 'graph-canvas');
+    tab.dataset.key = key;
+    return tab;
+  });
+  document.getElementById('graph-tabs').append(...tabButtons);
+  let graphTab = 'x(t)';
+  const graphTexts = {};
+  const showGraphTexts = () => {
+    const t = (source) => tr('TGraphsForm', source);
+    GraphTabs.forEach(([, source], i) => { tabButtons[i].textContent = t(source); });
+    Object.assign(graphTexts, {
+      time: t('czas t [s]'), position: t('położenie x [m]'), velocity: t('prędkość v [m/s]'),
+      energy: t('energia E [J]'),
+    });
+    csvButton.textContent = tr('TPlotWindow', 'Zapisz dane (CSV)');
+    const legend = {
+      'x(t)': [[Colors.x, t('położenie x')], [Colors.v, t('prędkość v')], [Colors.drive, t('siła wymuszająca F')]],
+      phase: [[Colors.x, t('v(x), ostatnie 20 s')]],
+      energy: [[Colors.kinetic, t('kinetyczna ½·m·v²')], [Colors.potential, t('potencjalna ½·k·x²')],
+        [Colors.total, t('suma')]],
+    }[graphTab];
+    graphLegend.replaceChildren(...legend.map(([color, name]) => {
+      const swatch = el('span', { className: 'swatch' });
+      swatch.style.background = color;
+      return el('li', {}, swatch, name);
+    }));
+    const tabName = tabButtons.find((b) => b.dataset.key === graphTab).textContent;
+    graphCanvas.ariaLabel = tr('TGraphsForm', 'wykres: %1').replace('%1', tabName);
+    graphsPanel.ariaLabel = tr('TGraphsForm', 'Wykresy');
+  };
+  const graphsShown = () => !graphsPanel.hidden;
+  const drawGraphs = () => {
+    if (!graphsShown()) return;
+    const taken = feed.take(oscillator, Capacity);
+    if (taken.restart) ring.clear();
+    ring.add(taken.values);
+    const ratio = Math.min(Math.max(window.devicePixelRatio || 1, 1), 4);
+    const box = graphCanvas.getBoundingClientRect();
+    const w = Math.max(1, Math.round(box.width * ratio));
+    const h = Math.max(1, Math.round(box.height * ratio));
+    if (graphCanvas.width !== w || graphCanvas.height !== h) {
+      graphCanvas.width = w;
+      graphCanvas.height = h;
+    }
+    drawGraph(graphCanvas, ring, graphTab, graphTexts, ratio);
+    graphCanvas.dataset.samples = String(ring.size);
+    graphCanvas.dataset.last = String(ring.lastTime());
+  };
+  const selectTab = (key) => {
+    graphTab = GraphTabs.some(([k]) => k === key) ? key : 'x(t)';
+    for (const tab of tabButtons) {
+      const selected = tab.dataset.key === graphTab;
+      tab.setAttribute('aria-selected', String(selected));
+      tab.tabIndex = selected ? 0 : -1;
+    }
+    showGraphTexts();
+    drawGraphs();
+  };
+  const showGraphs = (shown) => {
+    graphsPanel.hidden = !shown;
+    graphsButton.setAttribute('aria-pressed', String(shown));
+    drawGraphs();
+  };
   let drawnVersion = -1;
   let drawnRatio = 0;
   let running = null;
 
   const showTexts = () => {
     document.documentElement.lang = language;
-    for (const [node, property, context, source] of translated) node[property] = tr(context, source);
+    for (const [node, property, context, source] of translated) {
+      node[property] = context === 'TShapesForm' ? caption(tr(context, source)) : tr(context, source);
+    }
     languageSelect.value = language;
+    for (const [key] of ShippedLessons) {
+      ui[`Experiment${key}`].firstChild.textContent = lessonTitles[key]?.[language] ?? key;
+    }
+    helpIndex.href = language === 'pl' ? 'help.html' : 'help_en.html';
     showTempo();
+    showGraphTexts();
+    showLesson();
   };
 
   const showTempo = () => {
@@ -258,6 +412,11 @@ async function main() {
     showTime();
     showTempo();
     draw();
+    drawGraphs();
+    if (lesson.isOpen()) {
+      const modified = lesson.modified();
+      if (lesson.parametersChanged(oscillator) !== modified) showLesson();
+    }
     showError();
     if (isRunning !== running) {
       running = isRunning;
@@ -309,18 +468,32 @@ async function main() {
   ui.ToolActionStop.addEventListener('click', stop);
   ui.ToolActionReset.addEventListener('click', reset);
   const closeMenu = () => {
-    delete menu.dataset.open;
-    motionButton.setAttribute('aria-expanded', 'false');
-  };
-  motionButton.addEventListener('click', () => {
-    if (menu.dataset.open !== undefined) closeMenu();
-    else {
-      menu.dataset.open = '';
-      motionButton.setAttribute('aria-expanded', 'true');
+    for (const m of menus) {
+      delete m.dataset.open;
+      m.firstChild.setAttribute('aria-expanded', 'false');
     }
-  });
+  };
+  for (const m of menus) {
+    m.firstChild.addEventListener('click', () => {
+      const wasOpen = m.dataset.open !== undefined;
+      closeMenu();
+      if (!wasOpen) {
+        m.dataset.open = '';
+        m.firstChild.setAttribute('aria-expanded', 'true');
+      }
+    });
+    // Up and Down move among an open menu's items.
+    m.addEventListener('keydown', (event) => {
+      if (m.dataset.open === undefined || !['ArrowDown', 'ArrowUp'].includes(event.key)) return;
+      event.preventDefault();
+      const items = [...m.querySelectorAll('[role^="menuitem"]')].filter((i) => !i.disabled);
+      const at = items.indexOf(document.activeElement);
+      const next = event.key === 'ArrowDown' ? (at + 1) % items.length : (at <= 0 ? items.length : at) - 1;
+      items[next]?.focus();
+    });
+  }
   document.addEventListener('pointerdown', (event) => {
-    if (!menu.contains(event.target)) closeMenu();
+    if (!menus.some((m) => m.contains(event.target))) closeMenu();
   });
   for (const [id, work] of [['Start1', start], ['Suspend1', stop], ['Reset1', reset], ['ActionStep', step]]) {
     ui[id].addEventListener('click', () => {
@@ -339,7 +512,11 @@ async function main() {
     if (event.key === 'F6' && !event.ctrlKey && !event.altKey && !event.shiftKey && !event.metaKey) {
       event.preventDefault();
       if (!ui.ActionStep.disabled) step();
-    } else if (event.key === 'Escape') closeMenu();
+    } else if (event.key === 'Escape') {
+      const open = menus.find((m) => m.dataset.open !== undefined);
+      closeMenu();
+      open?.firstChild.focus();
+    }
   });
 
   // The fields: a refused text gives way to the last accepted one, the caret
@@ -401,6 +578,128 @@ async function main() {
     showCursor(x, y);
   });
 
+  // The arrows of a row by keyboard: Up and Down in its field.
+  fields.forEach((field, row) => {
+    field.addEventListener('keydown', (event) => {
+      if (!['ArrowUp', 'ArrowDown'].includes(event.key) || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      ui[`${SpinnerNames[row]}${event.key === 'ArrowUp' ? 'Up' : 'Down'}`].click();
+    });
+  });
+
+  // Lessons: opened from the menu of experiments, a file chosen or dropped;
+  // saved as a download.
+  const downloads = [];
+  const download = (name, text, type) => {
+    downloads.push({ name, text });
+    const url = URL.createObjectURL(new Blob([text], { type }));
+    const a = el('a', { href: url, download: name });
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  };
+  const reportError = (text) => {
+    document.getElementById('errortext').textContent = text;
+    if (!errorBox.open) errorBox.show();
+  };
+  const openLesson = (bytes, name, shipped) => {
+    const problem = lesson.open(oscillator, bytes, name, shipped, language);
+    if (problem) {
+      reportError(problemMessage(problem, name, tr, qtTr));
+      return false;
+    }
+    lessonShown = null;
+    const graphs = lesson.graphs();
+    if (graphs === 'open') {
+      showGraphs(true);
+      selectTab(lesson.graphsTab());
+    } else if (graphs === 'closed') {
+      showGraphs(false);
+    }
+    show();
+    showLesson();
+    return true;
+  };
+  const openFile = async (file) => {
+    const bytes = new Uint8Array(await file.slice(0, LessonSizeLimit + 1).arrayBuffer());
+    return openLesson(bytes, file.name, false);
+  };
+  for (const [key, text] of ShippedLessons) {
+    ui[`Experiment${key}`].addEventListener('click', () => {
+      closeMenu();
+      openLesson(new TextEncoder().encode(text), key, true);
+    });
+  }
+  const filePicker = el('input', { type: 'file', accept: '.wavorin', hidden: true, id: 'LessonFile' });
+  document.body.append(filePicker);
+  filePicker.addEventListener('change', () => {
+    const [file] = filePicker.files;
+    filePicker.value = '';
+    if (file) openFile(file).catch((error) => reportError(String(error)));
+  });
+  ui.LessonOpen.addEventListener('click', () => {
+    closeMenu();
+    filePicker.click();
+  });
+  const saveLesson = () => {
+    const fallback = tr('TShapesForm', 'lekcja');
+    const title = (lesson.isOpen() && lesson.title(language)) || fallback;
+    const bytes = lesson.bytes(oscillator, graphsShown(), graphTab, fallback);
+    download(`${title.replace(/[/\\:*?"<>|]/g, '-')}.wavorin`, bytes, 'application/json');
+  };
+  ui.LessonSave.addEventListener('click', () => {
+    closeMenu();
+    saveLesson();
+  });
+  ui.LessonDescription.addEventListener('click', () => {
+    closeMenu();
+    if (!lesson.isOpen()) return;
+    lessonPanel.hidden = false;
+    lessonPanel.focus();
+  });
+  // One lesson file dropped anywhere on the page, as on the desktop's window.
+  const lessonFileIn = (event) => {
+    const items = [...(event.dataTransfer?.items ?? [])];
+    return items.length === 1 && items[0].kind === 'file';
+  };
+  document.addEventListener('dragover', (event) => {
+    if (!lessonFileIn(event)) return;
+    event.preventDefault();
+    event.dataTransfer.dropEffect = 'copy';
+  });
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    const files = [...(event.dataTransfer?.files ?? [])];
+    if (files.length !== 1 || !/\.wavorin$/i.test(files[0].name)) return;
+    openFile(files[0]).catch((error) => reportError(String(error)));
+  });
+
+  // The graphs' switch, tabs (arrows move among them) and the CSV.
+  graphsButton.addEventListener('click', () => showGraphs(graphsPanel.hidden));
+  tabButtons.forEach((tab, i) => {
+    tab.addEventListener('click', () => selectTab(tab.dataset.key));
+    tab.addEventListener('keydown', (event) => {
+      if (!['ArrowLeft', 'ArrowRight'].includes(event.key)) return;
+      const next = tabButtons[(i + (event.key === 'ArrowRight' ? 1 : tabButtons.length - 1)) % tabButtons.length];
+      next.focus();
+      selectTab(next.dataset.key);
+    });
+  });
+  const fileTag = () => {
+    const parts = [];
+    for (const [row, key] of [[0, 'm'], [1, 'k'], [2, 'f'], [3, 'u'], [6, 'F']]) {
+      const t = oscillator.fieldText(row);
+      if (key === 'u' && Number(t) === 0) continue;
+      parts.push(`${key}${Number(t) || 0}`);
+    }
+    return parts.join('_');
+  };
+  csvButton.addEventListener('click', () => {
+    download(tr('TGraphsForm', 'ruch_%1.csv').replace('%1', fileTag()), core.recordCsv(oscillator), 'text/csv');
+  });
+  window.addEventListener('resize', drawGraphs);
+
   document.getElementById('errorok').addEventListener('click', () => errorBox.close());
   languageSelect.addEventListener('change', () => {
     language = languageSelect.value;
@@ -424,10 +723,19 @@ async function main() {
   // For the page's own tests and benchmark.
   window.wavorin = {
     oscillator,
+    lesson,
+    downloads,
+    openLesson: (text, name) => openLesson(new TextEncoder().encode(text), name, false),
     trace: (parameters, ticks, digestSeconds = 0) => core.trace(parameters, ticks, digestSeconds),
     firstPaint: performance.now(),
   };
   document.body.dataset.ready = '';
+
+  // Working offline: the service worker keeps the page's files (over http
+  // and https only; a page opened from the disk needs none).
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
 }
 
 main().catch((error) => {
