@@ -79,7 +79,7 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
   const right = tab === 'x(t)' ? 58 : 14;
   const top = 10;
   const bottom = 34;
-  const plotW = width - left - right;
+  const plotW = Math.max(1, Math.floor(width - left - right));
   const plotH = height - top - bottom;
   context.font = '11px "Liberation Sans", Arial, sans-serif';
   context.lineWidth = 1;
@@ -141,37 +141,45 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
     context.restore();
   };
 
-  // A series against time: per pixel column its lowest and highest value.
-  const series = (value, yLow, yHigh, color) => {
+  // Series against time in one pass over the samples: per pixel column
+  // each series' lowest and highest value, and each series' extent.
+  const columns = (count, value) => {
+    const low = new Float64Array(plotW * count).fill(Infinity);
+    const high = new Float64Array(plotW * count).fill(-Infinity);
+    const extents = Array.from({ length: count }, () => [Infinity, -Infinity]);
+    const values = ring.values;
+    const scale = plotW / (end - tLow);
+    const out = new Float64Array(count);
+    for (let i = first, slot = ((ring.start + first) % Capacity) * Width; i < ring.size; i += 1) {
+      const c = Math.min(plotW - 1, Math.max(0, Math.floor((values[slot] - tLow) * scale)));
+      value(values, slot, out);
+      for (let k = 0; k < count; k += 1) {
+        const v = out[k];
+        const at = c * count + k;
+        if (v < low[at]) low[at] = v;
+        if (v > high[at]) high[at] = v;
+        if (v < extents[k][0]) extents[k][0] = v;
+        if (v > extents[k][1]) extents[k][1] = v;
+      }
+      slot += Width;
+      if (slot === Capacity * Width) slot = 0;
+    }
+    return { low, high, extents: extents.map(([l, h]) => padded(l, h)), count };
+  };
+  const series = (data, k, yLow, yHigh, color) => {
     context.strokeStyle = color;
     context.beginPath();
-    let column = -1;
-    let low = 0;
-    let high = 0;
     let started = false;
     const y = (v) => top + plotH - ((v - yLow) / (yHigh - yLow)) * plotH;
-    const flush = () => {
-      if (column < 0) return;
-      const px = left + column + 0.5;
+    for (let c = 0; c < plotW; c += 1) {
+      const low = data.low[c * data.count + k];
+      if (low === Infinity) continue;
+      const px = left + c + 0.5;
       if (!started) context.moveTo(px, y(low));
       else context.lineTo(px, y(low));
-      context.lineTo(px, y(high));
+      context.lineTo(px, y(data.high[c * data.count + k]));
       started = true;
-    };
-    for (let i = first; i < ring.size; i += 1) {
-      const c = Math.floor(((ring.at(i, 0) - tLow) / (end - tLow)) * plotW);
-      const v = value(i);
-      if (c !== column) {
-        flush();
-        column = c;
-        low = v;
-        high = v;
-      } else {
-        if (v < low) low = v;
-        if (v > high) high = v;
-      }
     }
-    flush();
     context.stroke();
   };
 
@@ -200,17 +208,25 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
     }
     context.stroke();
   } else if (tab === 'energy') {
-    const total = (i) => ring.at(i, 4) + ring.at(i, 5);
-    const [low, high] = extent([4, 5, total]);
+    const data = columns(3, (v, at, out) => {
+      out[0] = v[at + 4];
+      out[1] = v[at + 5];
+      out[2] = v[at + 4] + v[at + 5];
+    });
+    const low = Math.min(...data.extents.map((e) => e[0]));
+    const high = Math.max(...data.extents.map((e) => e[1]));
     const yLow = Math.min(low, 0);
     frame(tLow, end, yLow, high, texts.time, texts.energy);
-    series((i) => ring.at(i, 4), yLow, high, Colors.kinetic);
-    series((i) => ring.at(i, 5), yLow, high, Colors.potential);
-    series(total, yLow, high, Colors.total);
+    series(data, 0, yLow, high, Colors.kinetic);
+    series(data, 1, yLow, high, Colors.potential);
+    series(data, 2, yLow, high, Colors.total);
   } else {
-    const [xLow, xHigh] = extent([1]);
-    const [vLow, vHigh] = extent([2]);
-    const [fLow, fHigh] = extent([3]);
+    const data = columns(3, (v, at, out) => {
+      out[0] = v[at + 1];
+      out[1] = v[at + 2];
+      out[2] = v[at + 3];
+    });
+    const [[xLow, xHigh], [vLow, vHigh], [fLow, fHigh]] = data.extents;
     frame(tLow, end, xLow, xHigh, texts.time, texts.position);
     // The velocity's axis on the right.
     context.fillStyle = Colors.v;
@@ -225,9 +241,9 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
     context.textAlign = 'center';
     context.fillText(texts.velocity, 0, 0);
     context.restore();
-    series((i) => ring.at(i, 3), fLow, fHigh, Colors.drive);
-    series((i) => ring.at(i, 2), vLow, vHigh, Colors.v);
-    series((i) => ring.at(i, 1), xLow, xHigh, Colors.x);
+    series(data, 2, fLow, fHigh, Colors.drive);
+    series(data, 1, vLow, vHigh, Colors.v);
+    series(data, 0, xLow, xHigh, Colors.x);
   }
   context.restore();
 }

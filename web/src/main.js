@@ -714,6 +714,7 @@ async function main() {
   window.matchMedia?.('(resolution: 1dppx)');
   window.addEventListener('resize', draw);
 
+  selectTab('x(t)');
   showTexts();
   show();
   // The first field takes the keys with its whole text selected.
@@ -726,6 +727,7 @@ async function main() {
     lesson,
     downloads,
     openLesson: (text, name) => openLesson(new TextEncoder().encode(text), name, false),
+    drawGraphs,
     trace: (parameters, ticks, digestSeconds = 0) => core.trace(parameters, ticks, digestSeconds),
     firstPaint: performance.now(),
   };
