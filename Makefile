@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build program deps deps-run configure format clean package sanitize fuzz \
-	long-run cross-test
+	long-run cross-test web serve-web web-test web-bench web-deps
 
 # The Debian packages of every section of scripts/debian-packages.txt.
 deps:
@@ -82,3 +82,37 @@ format:
 
 clean:
 	@rm -rf $(BUILD_DIR)
+
+# The page in the browser (web/): the core as WebAssembly (web/wasm.mk) and
+# the front end bundled by esbuild into $(BUILD_DIR)/web, a static folder.
+WEB_DIR := $(BUILD_DIR)/web
+WEB_OBJ := $(BUILD_DIR)/web-obj
+WEB_PORT ?= 8000
+include web/wasm.mk
+
+web-deps:
+	@scripts/install-deps web
+	@cd web && npm ci --no-audit --no-fund >/dev/null
+
+web/node_modules/.package-lock.json: web/package-lock.json
+	@$(MAKE) --no-print-directory web-deps
+
+web: web/node_modules/.package-lock.json
+	@scripts/install-deps web
+	@$(MAKE) --no-print-directory -j2 $(WEB_OBJ)/wavorin-core.js
+	@cd web && node scripts/build.mjs .. ../$(WEB_OBJ)/wavorin-core.js ../$(WEB_DIR)
+	@echo "The page is in $(WEB_DIR)/"
+
+# Serves the page on this machine only; Ctrl+C ends it.
+serve-web: web
+	@echo "Wavorin in the browser: http://localhost:$(WEB_PORT)/"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(WEB_DIR)
+
+# The page's tests in headless chromium.
+web-test: web
+	@cd web && WAVORIN_WEB_DIR=../$(WEB_DIR) node --test --test-concurrency=1 test/*.test.mjs
+
+# The page's speed and size (not a test): a tick's median cost, the first
+# paint from localhost and the bytes transferred.
+web-bench: web
+	@cd web && WAVORIN_WEB_DIR=../$(WEB_DIR) node bench/bench.mjs
