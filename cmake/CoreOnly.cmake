@@ -31,17 +31,26 @@ if(BUILD_TESTING)
   # googletest's own build names its targets GTest::gtest, GTest::gmock, ...
 endif()
 
-# WebAssembly: C++ exceptions on (the model's faults are exceptions), the
-# real file system under node (the tests read the committed traces), the
-# exit status passed on, memory that grows, and the module inside the
-# program's .js file (node 18 and later fetch a module file beside it by a
-# URL, which a plain path is not): `node oscillator-trace.js ...` runs as is.
+# WebAssembly: C++ exceptions on, in everything (the model's faults are
+# exceptions).
 if(EMSCRIPTEN)
   # emscripten 3.1.6 runs node with --experimental-wasm-threads, which node 18
   # and later refuse.
   find_program(WAVORIN_NODE node REQUIRED)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WAVORIN_NODE})
   add_compile_options(-fexceptions)
-  add_link_options(-fexceptions -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
-    -sSINGLE_FILE=1)
+  add_link_options(-fexceptions)
 endif()
+
+# wavorin_node_program(<target>...): WebAssembly programs run by node, as
+# the tools and the tests are: the real file system (the tests read the
+# committed traces), the exit status passed on, memory that grows, and the
+# module inside the program's .js file (node 18 and later fetch a module
+# file beside it by a URL, which a plain path is not), so that
+# `node oscillator-trace.js ...` runs as is.
+function(wavorin_node_program)
+  foreach(target IN LISTS ARGN)
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1
+      -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+  endforeach()
+endfunction()
