@@ -18,7 +18,6 @@
 #include <initializer_list>
 #include <limits>
 #include <numbers>
-#include <thread>
 
 #include "HelpContexts.h"
 #include "NaturalFrequency.h"
@@ -27,6 +26,7 @@
 #include "ResonanceCsv.h"
 #include "TResonanceSweep.h"
 #include "TSimulationAdapter.h"
+#include "TWorkerThread.h"
 #include "TextbookResponse.h"
 
 namespace {
@@ -264,7 +264,7 @@ void TResonanceForm::FollowNaturalFrequency() {
 
 unsigned TResonanceForm::SweepThreads() const {
   if (!FAdapter.Running()) return 0;
-  const unsigned hardware = std::thread::hardware_concurrency();
+  const unsigned hardware = TWorkerThread::HardwareThreads();
   return hardware > 1 ? hardware - 1 : 1;
 }
 

@@ -73,9 +73,6 @@ std::string RoundOff(TWholePart whole, std::size_t count) {
   return digits;
 }
 
-// A decimal exponent no larger than that of the first significant digit of
-// a value in [2^top, 2^(top + 1)): floor(top * log10(2)) - 1, with log10(2)
-// as 1292913986 / 2^32 (a little below it, which the - 1 covers).
 // 10^0 to 10^19, the powers of ten below 2^64.
 constexpr std::uint64_t PowerOfTen[] = {1u,
                                         10u,
@@ -105,8 +102,9 @@ int DigitCount(std::uint64_t number) {
   return count;
 }
 
-// RoundOff for a whole part below 2^64 - 1, on the number itself: the
-// whole part without its last `count` (0 to 19) digits, rounded.
+// RoundOff on a whole part within 64 bits, as a number: without its last
+// `count` (0 to 19) digits, rounded. With nothing taken off, the whole part
+// must be below 2^64 - 1.
 std::uint64_t RoundOff(std::uint64_t whole, TDropped dropped, int count) {
   std::uint64_t kept = whole;
   int againstHalf = 0;  // what is taken off against half of its last place
@@ -129,6 +127,9 @@ std::string DecimalText(std::uint64_t number) {
   return std::string(digits, end);
 }
 
+// A decimal exponent no larger than that of the first significant digit of
+// a value in [2^top, 2^(top + 1)): floor(top * log10(2)) - 1, with log10(2)
+// as 1292913986 / 2^32 (a little below it, which the - 1 covers).
 int DecimalExponentBelow(int top) {
   const std::int64_t scaled = std::int64_t{top} * 1292913986;
   return static_cast<int>(scaled >> 32) - 1;
@@ -147,8 +148,8 @@ TDecimalDigits SignificantDigits(const TBinaryValue& value, int precision) {
   const TDropped dropped = ScaleToWholePart(number, value, scale);
   const auto small = number.ToUint64();
   if (small && precision <= MaxPowerOfTen) {
-    // The common case, a double's or an extended real's 17 to 21 digits, on
-    // the number itself.
+    // The common case (a double's 17 digits, the readouts' 9): a whole part
+    // within 64 bits, rounded as a number.
     const int length = DigitCount(*small);
     int exponent = length - 1 - scale;
     std::uint64_t kept = RoundOff(*small, dropped, length - precision);
