@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -35,6 +36,19 @@ std::optional<int> ThreadsOfProcess() {
   if (error) return std::nullopt;
   int count = 0;
   for ([[maybe_unused]] const auto& entry : tasks) ++count;
+  return count;
+}
+
+// Threads of this process once joined threads have left /proc: a join
+// returns when the thread's work is over, and under an emulator (qemu-user)
+// its host thread may stay listed a moment longer. Waits at most 10 s for
+// the count to come back to `expected`.
+std::optional<int> ThreadsOfProcessAfterJoins(std::optional<int> expected) {
+  std::optional<int> count = ThreadsOfProcess();
+  for (int i = 0; i < 10000 && count != expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    count = ThreadsOfProcess();
+  }
   return count;
 }
 
@@ -85,7 +99,7 @@ TEST(ResonanceSweepTest, CancelMidSweepStopsEveryWorker) {
     sweep.Cancel();
     sweep.Wait();
     EXPECT_TRUE(sweep.Finished());
-    EXPECT_EQ(ThreadsOfProcess(), before);
+    EXPECT_EQ(ThreadsOfProcessAfterJoins(before), before);
     EXPECT_EQ(sweep.PointsDone(), 8);
     results = sweep.Results();
   }
@@ -105,7 +119,7 @@ TEST(ResonanceSweepTest, DestroyingARunningSweepCancelsAndJoins) {
     sweep.Start(2);
     EXPECT_GT(ThreadsOfProcess(), before);
   }
-  EXPECT_EQ(ThreadsOfProcess(), before);
+  EXPECT_EQ(ThreadsOfProcessAfterJoins(before), before);
 }
 
 TEST(ResonanceSweepTest, MeasureRefusesFrequenciesItCannotMeasure) {

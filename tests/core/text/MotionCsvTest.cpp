@@ -34,7 +34,8 @@ std::vector<std::vector<double>> ParseCsv(const std::string& text, std::string& 
     const char* p = line.data();
     const char* end = line.data() + line.size();
     while (p < end) {
-      const TDecimalRead read = ReadDecimal(std::string_view(p, static_cast<std::size_t>(end - p)), true);
+      const TDecimalRead read =
+          ReadDecimal(std::string_view(p, static_cast<std::size_t>(end - p)), true);
       EXPECT_EQ(read.Status, TDecimalStatus::Ok) << line;
       if (read.Status != TDecimalStatus::Ok) break;
       row.push_back(read.Value);
