@@ -4,7 +4,7 @@
 // WebAssembly) as the desktop window wires them, with its clock, its texts in
 // Polish or English and its error box; the lessons (TWebLesson), the live
 // graphs with the record's CSV, the help and the service worker.
-import createWavorin from 'wavorin-core';
+import { loadCore } from './coreLoader.js';
 import { English, Layout, QtPolish, ShippedLessons } from 'wavorin-generated';
 import { Capacity, Colors, SampleRing, drawGraph } from './graphs.js';
 import { problemMessage } from './lessonMessages.js';
@@ -89,8 +89,8 @@ function place(node, w) {
 }
 
 async function main() {
-  const core = await createWavorin();
-  const oscillator = new core.Oscillator();
+  // The core compiles while the window's controls are laid out and painted.
+  const coreLoaded = loadCore();
   const client = document.getElementById('client');
   const ui = {};
   const translated = []; // [node, property, context, source]
@@ -228,6 +228,17 @@ async function main() {
   menubar.append(programMenu, experimentsMenu, menu, helpMenu, graphsButton,
     el('div', { className: 'language' }, languageLabel, languageSelect));
 
+  // The window's texts shown at once; the values come with the core.
+  const showFormTexts = () => {
+    document.documentElement.lang = language;
+    for (const [node, property, context, source] of translated) {
+      node[property] = context === 'TShapesForm' ? caption(tr(context, source)) : tr(context, source);
+    }
+  };
+  showFormTexts();
+  const core = await coreLoaded;
+  const oscillator = new core.Oscillator();
+
   const fields = FieldNames.map((name) => ui[name]);
   const canvas = ui.PaintBox1;
   const context2d = canvas.getContext('2d');
@@ -342,10 +353,7 @@ async function main() {
   let running = null;
 
   const showTexts = () => {
-    document.documentElement.lang = language;
-    for (const [node, property, context, source] of translated) {
-      node[property] = context === 'TShapesForm' ? caption(tr(context, source)) : tr(context, source);
-    }
+    showFormTexts();
     languageSelect.value = language;
     for (const [key] of ShippedLessons) {
       ui[`Experiment${key}`].firstChild.textContent = lessonTitles[key]?.[language] ?? key;
@@ -383,7 +391,9 @@ async function main() {
       canvas.height = deviceHeight;
     }
     const pixels = oscillator.render(ratio);
-    context2d.putImageData(new ImageData(new Uint8ClampedArray(pixels), deviceWidth, deviceHeight), 0, 0);
+    // A view of the module's memory, not a copy.
+    const bytes = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+    context2d.putImageData(new ImageData(bytes, deviceWidth, deviceHeight), 0, 0);
     drawnVersion = version;
     drawnRatio = ratio;
   };
