@@ -83,12 +83,15 @@ format:
 clean:
 	@rm -rf $(BUILD_DIR)
 
-# The page in the browser (web/): the core as WebAssembly (web/wasm.mk) and
-# the front end bundled by esbuild into $(BUILD_DIR)/web, a static folder.
+# The page in the browser (web/): the core as WebAssembly, built by CMake
+# with emscripten in $(WEB_WASM) (the Qt-free parts and src/web's module,
+# wavorin_page), and the front end bundled by esbuild into $(BUILD_DIR)/web,
+# a static folder.
 WEB_DIR := $(BUILD_DIR)/web
-WEB_OBJ := $(BUILD_DIR)/web-obj
+WEB_WASM := $(BUILD_DIR)/web-wasm
 WEB_PORT ?= 8000
-include web/wasm.mk
+# emscripten's JavaScript tools find Debian's node modules (acorn) there.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
 
 web-deps:
 	@scripts/install-deps web
@@ -97,10 +100,15 @@ web-deps:
 web/node_modules/.package-lock.json: web/package-lock.json
 	@$(MAKE) --no-print-directory web-deps
 
-web: web/node_modules/.package-lock.json
+$(WEB_WASM)/CMakeCache.txt:
 	@scripts/install-deps web
-	@$(MAKE) --no-print-directory -j2 $(WEB_OBJ)/wavorin-core.js
-	@cd web && node scripts/build.mjs .. ../$(WEB_OBJ)/wavorin-core.js ../$(WEB_DIR)
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_WASM) -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
+	  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" -DWAVORIN_WERROR=ON >/dev/null
+
+web: web/node_modules/.package-lock.json $(WEB_WASM)/CMakeCache.txt
+	@scripts/install-deps web
+	@$(WEB_ENV) MAKEFLAGS= cmake --build $(WEB_WASM) --parallel 2 --target wavorin_page
+	@cd web && node scripts/build.mjs .. ../$(WEB_WASM)/page/wavorin-core.js ../$(WEB_DIR)
 	@echo "The page is in $(WEB_DIR)/"
 
 # Serves the page on this machine only; Ctrl+C ends it.

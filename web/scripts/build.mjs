@@ -4,7 +4,11 @@
 // the texts (from translations/wavorin_en.ts), the main window's layout (from
 // src/mainform/TShapesForm.ui), the shipped lessons (resources/lessons, in
 // the menu's order of src/lessons/ShippedLessons.cpp) and the core's
-// WebAssembly module; the help in both languages (help.html, help_en.html,
+// JavaScript side (wavorin-core.js of the CMake target wavorin_page); the
+// core's WebAssembly (wavorin-core.wasm, which the page fetches and compiles
+// while it paints) and the same as base64 in wavorin-core-wasm.js (read only
+// by a page opened from the disk, where nothing can be fetched); the help in
+// both languages (help.html, help_en.html,
 // from web/help and resources/help), the web manifest with the icons and the
 // service worker (sw.js) that keeps the page's files for working offline.
 // Usage: node build.mjs <repository root> <wavorin-core.js> <output folder>
@@ -96,6 +100,8 @@ ${sections}
 `;
 }
 
+const CoreWasm = 'wavorin-core.wasm';
+const CoreWasmScript = 'wavorin-core-wasm.js';
 const gen = join(out, '..', 'web-gen');
 mkdirSync(gen, { recursive: true });
 mkdirSync(join(out, 'icons'), { recursive: true });
@@ -119,6 +125,11 @@ await build({
   alias: { 'wavorin-generated': join(gen, 'generated.js'), 'wavorin-core': core },
   logLevel: 'warning',
 });
+// The module beside its JavaScript side; for file:// a script that sets it
+// as base64 (a script is the one thing a page on the disk may load).
+const wasm = readFileSync(core.replace(/\.js$/, '.wasm'));
+writeFileSync(join(out, CoreWasm), wasm);
+writeFileSync(join(out, CoreWasmScript), `self.wavorinWasm=${JSON.stringify(wasm.toString('base64'))};\n`);
 for (const file of ['index.html', 'style.css', 'help.css']) copyFileSync(join(root, 'web/src', file), join(out, file));
 for (const [lang, name, title, other, otherName] of [
   ['pl', 'help.html', 'Falora – pomoc', 'help_en.html', 'English'],
@@ -147,7 +158,8 @@ const files = [];
 const walk = (dir, prefix = '') => {
   for (const entry of readdirSync(dir, { withFileTypes: true })) {
     if (entry.isDirectory()) walk(join(dir, entry.name), `${prefix}${entry.name}/`);
-    else if (entry.name !== 'sw.js') files.push(`${prefix}${entry.name}`);
+    // Not kept: the service worker itself and the module for file://.
+    else if (!['sw.js', CoreWasmScript].includes(entry.name)) files.push(`${prefix}${entry.name}`);
   }
 };
 walk(out);

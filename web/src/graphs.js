@@ -21,14 +21,21 @@ export class SampleRing {
     this.values = new Float64Array(Capacity * Width);
     this.start = 0;
     this.size = 0;
+    // Samples added since the last clear, and the clears so far: what a
+    // plot drawn earlier has not seen yet.
+    this.added = 0;
+    this.generation = 0;
   }
 
   clear() {
     this.start = 0;
     this.size = 0;
+    this.added = 0;
+    this.generation += 1;
   }
 
   add(values) {
+    this.added += values.length / Width;
     for (let i = 0; i < values.length; i += Width) {
       const slot = ((this.start + this.size) % Capacity) * Width;
       this.values.set(values.subarray(i, i + Width), slot);
@@ -66,8 +73,134 @@ function padded(low, high) {
 
 const label = (v) => String(Number(v.toPrecision(6)));
 
+// The series against time of the tabs "x(t)" and "energy", from a sample's
+// numbers at `at` of `v` into `out`.
+const TimeSeries = {
+  'x(t)': (v, at, out) => {
+    out[0] = v[at + 1];
+    out[1] = v[at + 2];
+    out[2] = v[at + 3];
+  },
+  energy: (v, at, out) => {
+    out[0] = v[at + 4];
+    out[1] = v[at + 5];
+    out[2] = v[at + 4] + v[at + 5];
+  },
+};
+const SeriesColors = {
+  'x(t)': [Colors.x, Colors.v, Colors.drive],
+  energy: [Colors.kinetic, Colors.potential, Colors.total],
+};
+// The order the series are drawn in, the last on top.
+const SeriesOrder = { 'x(t)': [2, 1, 0], energy: [0, 1, 2] };
+
+// A tab of the graphs drawn on a canvas and kept: while the time axis and
+// the value axes stay as they were drawn, the samples that came since are
+// drawn onto it alone; otherwise the whole plot is drawn afresh. The phase
+// portrait, whose oldest part goes with each tick, is always drawn afresh.
+export class GraphPlot {
+  constructor() {
+    this.kept = null;
+  }
+
+  // The next draw draws everything (new texts, another tab).
+  invalidate() {
+    this.kept = null;
+  }
+
+  // Draws the tab `tab` ("x(t)", "phase", "energy") of `ring` on `canvas`
+  // (its CSS size times `ratio`); `texts` gives the axes' captions.
+  draw(canvas, ring, tab, texts, ratio) {
+    const kept = this.kept;
+    if (kept && kept.canvas === canvas && kept.tab === tab && kept.ratio === ratio &&
+        kept.width === canvas.width && kept.height === canvas.height &&
+        kept.generation === ring.generation && drawNew(canvas, ring, kept)) return;
+    this.kept = drawGraph(canvas, ring, tab, texts, ratio);
+    if (this.kept) Object.assign(this.kept, { canvas, tab, ratio, width: canvas.width, height: canvas.height });
+  }
+}
+
+// The time axis's end for the samples held: the last Span seconds and a
+// step more, moving on by whole steps.
+const timeEnd = (ring) => Math.max(Span + TimeStep, Math.ceil(ring.lastTime() / TimeStep) * TimeStep);
+
+// Draws the samples of `ring` added since `kept` was drawn onto it; false
+// (nothing drawn) where the axes would change.
+function drawNew(canvas, ring, kept) {
+  const fresh = ring.added - kept.added;
+  if (fresh === 0) return true;
+  if (fresh > ring.size || timeEnd(ring) !== kept.end) return false;
+  const { count, low, high, raw, plotW, value } = kept;
+  const values = ring.values;
+  const out = new Float64Array(count);
+  // Within the extents drawn, the value axes stay; a millionth of their
+  // span beyond them (the drift of a steady swing) moves no axis by a pixel.
+  const slack = raw.map(([l, h]) => (h - l) * 1e-6);
+  for (let i = ring.size - fresh, slot = ((ring.start + i) % Capacity) * Width; i < ring.size; i += 1) {
+    value(values, slot, out);
+    for (let k = 0; k < count; k += 1) {
+      if (!(out[k] >= raw[k][0] - slack[k] && out[k] <= raw[k][1] + slack[k])) return false;
+    }
+    slot += Width;
+    if (slot === Capacity * Width) slot = 0;
+  }
+  const scale = plotW / (kept.end - kept.tLow);
+  let from = plotW;
+  let to = -1;
+  for (let i = ring.size - fresh, slot = ((ring.start + i) % Capacity) * Width; i < ring.size; i += 1) {
+    const c = Math.min(plotW - 1, Math.max(0, Math.floor((values[slot] - kept.tLow) * scale)));
+    value(values, slot, out);
+    for (let k = 0; k < count; k += 1) {
+      const at = c * count + k;
+      if (out[k] < low[at]) low[at] = out[k];
+      if (out[k] > high[at]) high[at] = out[k];
+    }
+    if (c < from) from = c;
+    if (c > to) to = c;
+    slot += Width;
+    if (slot === Capacity * Width) slot = 0;
+  }
+  kept.added = ring.added;
+  const context = canvas.getContext('2d');
+  context.save();
+  context.setTransform(kept.ratio, 0, 0, kept.ratio, 0, 0);
+  context.beginPath();
+  context.rect(kept.left, kept.top, plotW, kept.plotH);
+  context.clip();
+  context.lineWidth = 1;
+  // From the last column drawn before them, through the columns they fall in.
+  let start = from - 1;
+  while (start >= 0 && low[start * count] === Infinity) start -= 1;
+  for (const k of kept.order) strokeColumns(context, kept, k, Math.max(start, 0), to);
+  context.restore();
+  return true;
+}
+
+// The columns `from` to `to` of series `k` of a plot: per column a line
+// from its lowest to its highest value, joined to the column before.
+function strokeColumns(context, plot, k, from, to) {
+  const { count, low, high, left, top, plotH } = plot;
+  const [yLow, yHigh] = plot.ranges[k];
+  const y = (v) => top + plotH - ((v - yLow) / (yHigh - yLow)) * plotH;
+  context.strokeStyle = plot.colors[k];
+  context.beginPath();
+  let started = false;
+  for (let c = from; c <= to; c += 1) {
+    const l = low[c * count + k];
+    if (l === Infinity) continue;
+    const px = left + c + 0.5;
+    if (!started) context.moveTo(px, y(l));
+    else context.lineTo(px, y(l));
+    context.lineTo(px, y(high[c * count + k]));
+    started = true;
+  }
+  context.stroke();
+}
+
 // Draws the tab `tab` ("x(t)", "phase", "energy") of `ring` on `canvas`
-// (its CSS size times `ratio`); `texts` gives the axes' captions.
+// (its CSS size times `ratio`) afresh; `texts` gives the axes' captions.
+// Returns what drawing the later samples onto it needs (the time tabs), or
+// null.
 export function drawGraph(canvas, ring, tab, texts, ratio) {
   const context = canvas.getContext('2d');
   const width = canvas.width / ratio;
@@ -87,7 +220,7 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
   // The time axis as the desktop's: the last Span seconds and a step more,
   // moving on by whole steps.
   const last = ring.lastTime();
-  const end = Math.max(Span + TimeStep, Math.ceil(last / TimeStep) * TimeStep);
+  const end = timeEnd(ring);
   const tLow = end - Span - TimeStep;
   let first = 0;
   while (first < ring.size && ring.at(first, 0) < tLow) first += 1;
@@ -164,23 +297,7 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
       slot += Width;
       if (slot === Capacity * Width) slot = 0;
     }
-    return { low, high, extents: extents.map(([l, h]) => padded(l, h)), count };
-  };
-  const series = (data, k, yLow, yHigh, color) => {
-    context.strokeStyle = color;
-    context.beginPath();
-    let started = false;
-    const y = (v) => top + plotH - ((v - yLow) / (yHigh - yLow)) * plotH;
-    for (let c = 0; c < plotW; c += 1) {
-      const low = data.low[c * data.count + k];
-      if (low === Infinity) continue;
-      const px = left + c + 0.5;
-      if (!started) context.moveTo(px, y(low));
-      else context.lineTo(px, y(low));
-      context.lineTo(px, y(data.high[c * data.count + k]));
-      started = true;
-    }
-    context.stroke();
+    return { low, high, raw: extents, extents: extents.map(([l, h]) => padded(l, h)), count };
   };
 
   context.save();
@@ -207,26 +324,20 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
       lastY = py;
     }
     context.stroke();
-  } else if (tab === 'energy') {
-    const data = columns(3, (v, at, out) => {
-      out[0] = v[at + 4];
-      out[1] = v[at + 5];
-      out[2] = v[at + 4] + v[at + 5];
-    });
+    context.restore();
+    return null;
+  }
+  const value = TimeSeries[tab];
+  const data = columns(3, value);
+  let ranges;
+  if (tab === 'energy') {
     const low = Math.min(...data.extents.map((e) => e[0]));
     const high = Math.max(...data.extents.map((e) => e[1]));
-    const yLow = Math.min(low, 0);
-    frame(tLow, end, yLow, high, texts.time, texts.energy);
-    series(data, 0, yLow, high, Colors.kinetic);
-    series(data, 1, yLow, high, Colors.potential);
-    series(data, 2, yLow, high, Colors.total);
+    ranges = [0, 1, 2].map(() => [Math.min(low, 0), high]);
+    frame(tLow, end, ranges[0][0], high, texts.time, texts.energy);
   } else {
-    const data = columns(3, (v, at, out) => {
-      out[0] = v[at + 1];
-      out[1] = v[at + 2];
-      out[2] = v[at + 3];
-    });
-    const [[xLow, xHigh], [vLow, vHigh], [fLow, fHigh]] = data.extents;
+    ranges = data.extents;
+    const [[xLow, xHigh], [vLow, vHigh]] = ranges;
     frame(tLow, end, xLow, xHigh, texts.time, texts.position);
     // The velocity's axis on the right.
     context.fillStyle = Colors.v;
@@ -241,9 +352,12 @@ export function drawGraph(canvas, ring, tab, texts, ratio) {
     context.textAlign = 'center';
     context.fillText(texts.velocity, 0, 0);
     context.restore();
-    series(data, 2, fLow, fHigh, Colors.drive);
-    series(data, 1, vLow, vHigh, Colors.v);
-    series(data, 0, xLow, xHigh, Colors.x);
   }
+  const plot = {
+    ...data, ranges, value, left, top, plotW, plotH, tLow, end, colors: SeriesColors[tab],
+    order: SeriesOrder[tab], added: ring.added, generation: ring.generation,
+  };
+  for (const k of plot.order) strokeColumns(context, plot, k, 0, plotW - 1);
   context.restore();
+  return plot;
 }

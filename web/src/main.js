@@ -4,9 +4,9 @@
 // WebAssembly) as the desktop window wires them, with its clock, its texts in
 // Polish or English and its error box; the lessons (TWebLesson), the live
 // graphs with the record's CSV, the help and the service worker.
-import createWavorin from 'wavorin-core';
+import { loadCore } from './coreLoader.js';
 import { English, Layout, QtPolish, ShippedLessons } from 'wavorin-generated';
-import { Capacity, Colors, SampleRing, drawGraph } from './graphs.js';
+import { Capacity, Colors, GraphPlot, SampleRing } from './graphs.js';
 import { problemMessage } from './lessonMessages.js';
 import { renderMarkdown } from './markdown.js';
 
@@ -89,8 +89,8 @@ function place(node, w) {
 }
 
 async function main() {
-  const core = await createWavorin();
-  const oscillator = new core.Oscillator();
+  // The core compiles while the window's controls are laid out and painted.
+  const coreLoaded = loadCore();
   const client = document.getElementById('client');
   const ui = {};
   const translated = []; // [node, property, context, source]
@@ -228,6 +228,17 @@ async function main() {
   menubar.append(programMenu, experimentsMenu, menu, helpMenu, graphsButton,
     el('div', { className: 'language' }, languageLabel, languageSelect));
 
+  // The window's texts shown at once; the values come with the core.
+  const showFormTexts = () => {
+    document.documentElement.lang = language;
+    for (const [node, property, context, source] of translated) {
+      node[property] = context === 'TShapesForm' ? caption(tr(context, source)) : tr(context, source);
+    }
+  };
+  showFormTexts();
+  const core = await coreLoaded;
+  const oscillator = new core.Oscillator();
+
   const fields = FieldNames.map((name) => ui[name]);
   const canvas = ui.PaintBox1;
   const context2d = canvas.getContext('2d');
@@ -235,6 +246,7 @@ async function main() {
   const lesson = new core.Lesson();
   const feed = new core.RecordFeed();
   const ring = new SampleRing();
+  const plot = new GraphPlot();
   for (const [key, text] of ShippedLessons) {
     // The menu's captions: each shipped lesson's title in both languages.
     const title = /"title":\s*"([^"]*)"/.exec(text)?.[1] ?? key;
@@ -282,6 +294,7 @@ async function main() {
   let graphTab = 'x(t)';
   const graphTexts = {};
   const showGraphTexts = () => {
+    plot.invalidate();
     const t = (source) => tr('TGraphsForm', source);
     GraphTabs.forEach(([, source], i) => { tabButtons[i].textContent = t(source); });
     Object.assign(graphTexts, {
@@ -305,23 +318,44 @@ async function main() {
     graphsPanel.ariaLabel = tr('TGraphsForm', 'Wykresy');
   };
   const graphsShown = () => !graphsPanel.hidden;
+  // The canvas's CSS size, kept as it changes (asking the layout for it at
+  // each draw would make the browser lay the page out again).
+  let graphBox = null;
+  new ResizeObserver(([entry]) => {
+    graphBox = { width: entry.contentRect.width, height: entry.contentRect.height };
+    scheduleGraphs();
+  }).observe(graphCanvas);
+  // The new samples taken and the graphs drawn: the kept plot with what
+  // came since, or afresh.
   const drawGraphs = () => {
     if (!graphsShown()) return;
     const taken = feed.take(oscillator, Capacity);
     if (taken.restart) ring.clear();
     ring.add(taken.values);
     const ratio = Math.min(Math.max(window.devicePixelRatio || 1, 1), 4);
-    const box = graphCanvas.getBoundingClientRect();
-    const w = Math.max(1, Math.round(box.width * ratio));
-    const h = Math.max(1, Math.round(box.height * ratio));
+    if (!graphBox) {
+      const box = graphCanvas.getBoundingClientRect();
+      graphBox = { width: box.width, height: box.height };
+    }
+    const w = Math.max(1, Math.round(graphBox.width * ratio));
+    const h = Math.max(1, Math.round(graphBox.height * ratio));
     if (graphCanvas.width !== w || graphCanvas.height !== h) {
       graphCanvas.width = w;
       graphCanvas.height = h;
     }
-    drawGraph(graphCanvas, ring, graphTab, graphTexts, ratio);
+    plot.draw(graphCanvas, ring, graphTab, graphTexts, ratio);
     graphCanvas.dataset.samples = String(ring.size);
     graphCanvas.dataset.last = String(ring.lastTime());
   };
+  // While the motion runs, the graphs are drawn once an animation frame.
+  let graphsFrame = 0;
+  function scheduleGraphs() {
+    if (graphsFrame || !graphsShown()) return;
+    graphsFrame = requestAnimationFrame(() => {
+      graphsFrame = 0;
+      drawGraphs();
+    });
+  }
   const selectTab = (key) => {
     graphTab = GraphTabs.some(([k]) => k === key) ? key : 'x(t)';
     for (const tab of tabButtons) {
@@ -342,10 +376,7 @@ async function main() {
   let running = null;
 
   const showTexts = () => {
-    document.documentElement.lang = language;
-    for (const [node, property, context, source] of translated) {
-      node[property] = context === 'TShapesForm' ? caption(tr(context, source)) : tr(context, source);
-    }
+    showFormTexts();
     languageSelect.value = language;
     for (const [key] of ShippedLessons) {
       ui[`Experiment${key}`].firstChild.textContent = lessonTitles[key]?.[language] ?? key;
@@ -383,7 +414,9 @@ async function main() {
       canvas.height = deviceHeight;
     }
     const pixels = oscillator.render(ratio);
-    context2d.putImageData(new ImageData(new Uint8ClampedArray(pixels), deviceWidth, deviceHeight), 0, 0);
+    // A view of the module's memory, not a copy.
+    const bytes = new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length);
+    context2d.putImageData(new ImageData(bytes, deviceWidth, deviceHeight), 0, 0);
     drawnVersion = version;
     drawnRatio = ratio;
   };
@@ -396,8 +429,9 @@ async function main() {
     if (!errorBox.open) errorBox.show();
   };
 
-  // What the desktop window shows after each change.
-  const show = () => {
+  // What the desktop window shows after each change; after the clock's
+  // tick the graphs wait for the next animation frame.
+  const show = (ticked = false) => {
     const isRunning = oscillator.running();
     ui.ToolActionStart.disabled = ui.Start1.disabled = isRunning;
     ui.ToolActionStop.disabled = ui.Suspend1.disabled = !isRunning;
@@ -412,7 +446,8 @@ async function main() {
     showTime();
     showTempo();
     draw();
-    drawGraphs();
+    if (ticked) scheduleGraphs();
+    else drawGraphs();
     if (lesson.isOpen()) {
       const modified = lesson.modified();
       if (lesson.parametersChanged(oscillator) !== modified) showLesson();
@@ -444,7 +479,7 @@ async function main() {
     timer = 0;
     if (!oscillator.running() || document.hidden) return;
     oscillator.tick();
-    show();
+    show(true);
     if (!oscillator.running()) return;
     const now = performance.now();
     due += TickIntervalMs;
@@ -698,7 +733,6 @@ async function main() {
   csvButton.addEventListener('click', () => {
     download(tr('TGraphsForm', 'ruch_%1.csv').replace('%1', fileTag()), core.recordCsv(oscillator), 'text/csv');
   });
-  window.addEventListener('resize', drawGraphs);
 
   document.getElementById('errorok').addEventListener('click', () => errorBox.close());
   languageSelect.addEventListener('change', () => {
@@ -728,6 +762,10 @@ async function main() {
     downloads,
     openLesson: (text, name) => openLesson(new TextEncoder().encode(text), name, false),
     drawGraphs,
+    redrawGraphs: () => {
+      plot.invalidate();
+      drawGraphs();
+    },
     trace: (parameters, ticks, digestSeconds = 0) => core.trace(parameters, ticks, digestSeconds),
     firstPaint: performance.now(),
   };

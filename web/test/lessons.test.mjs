@@ -192,6 +192,22 @@ describe('lessons, graphs and export', () => {
     assert.ok(first.colored > 100, 'the curves are drawn');
     assert.ok(later.samples > first.samples, 'the graphs take the new samples');
     assert.notEqual(later.hash, first.hash, 'the curves follow the motion');
+    // Past the first swing the axes stay: the kept plot took the later
+    // samples alone, and looks as the plot drawn afresh does (but for the
+    // edges of lines drawn twice).
+    await page.waitForFunction(() => +document.getElementById('graph-canvas').dataset.last > 3);
+    await page.click('#ToolActionStop');
+    const pixels = () => page.$eval('#graph-canvas', (c) =>
+      Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data));
+    const kept = await pixels();
+    await page.evaluate(() => window.wavorin.redrawGraphs());
+    const fresh = await pixels();
+    let apart = 0;
+    for (let i = 0; i < kept.length; i += 4) {
+      const d = Math.max(...[0, 1, 2].map((c) => Math.abs(kept[i + c] - fresh[i + c])));
+      if (d > 96) apart += 1;
+    }
+    assert.ok(apart < kept.length / 4 / 2000, `${apart} pixels apart from the plot drawn afresh`);
     for (const tab of ['#GraphTab1', '#GraphTab2']) {
       await page.click(tab);
       assert.ok((await inked()).colored > 100, tab);

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { launch, openPage, serve } from './harness.mjs';
+import { WebDir, launch, openPage, serve } from './harness.mjs';
 import { readPng } from './png.mjs';
 
 const Root = new URL('../../', import.meta.url).pathname;
@@ -52,6 +52,24 @@ describe('the page', () => {
       assert.equal(traced, golden, name);
     }
     await page.close();
+  });
+
+  test('the core comes from wavorin-core.wasm over http and from its script on the disk, alike', async () => {
+    const golden = readFileSync(`${Root}tests/tools/golden/friction_and_drive.txt`, 'utf8');
+    const cases = [
+      [server.url, 'wavorin-core.wasm', 'wavorin-core-wasm.js'],
+      [`file://${WebDir}/index.html`, 'wavorin-core-wasm.js', 'wavorin-core.wasm'],
+    ];
+    for (const [url, used, unused] of cases) {
+      const page = await openPage(chromium.browser, url);
+      const traced = await page.evaluate(() => window.wavorin.trace([0.5, 10, 0.5, 0.1, 2, 0, 3, 4], 40, 0));
+      assert.equal(traced, golden, url);
+      assert.equal(await value(page, 'NumIO1'), '0.5', url);
+      assert.ok(page.requests.some((r) => r.endsWith(`/${used}`)), `${url} loads ${used}`);
+      assert.ok(!page.requests.some((r) => r.endsWith(`/${unused}`)), `${url} leaves ${unused}`);
+      assert.deepEqual(page.errors, [], url);
+      await page.close();
+    }
   });
 
   test('the start-up scene is the golden image at a ratio of 1, and crisp at 2', async () => {
