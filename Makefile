@@ -72,10 +72,11 @@ long-run: build
 # The same bits on 64-bit ARM (qemu), WebAssembly (node) and 64-bit Windows
 # (wine) as on x86-64: the core, its tests and the tools built for each in
 # build-cross/<platform> and run there (scripts/cross-test).
+CROSS_DIR ?= build-cross
 cross-test: configure
 	@scripts/install-deps cross
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target oscillator-trace oscillator-sweep
-	@JOBS=$(JOBS) scripts/cross-test $(BUILD_DIR)
+	@CROSS_DIR=$(CROSS_DIR) JOBS=$(JOBS) scripts/cross-test $(BUILD_DIR)
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -86,9 +87,10 @@ clean:
 # The page in the browser (web/): the core as WebAssembly, built by CMake
 # with emscripten in $(WEB_WASM) (the Qt-free parts and src/web's module,
 # wavorin_page), and the front end bundled by esbuild into $(BUILD_DIR)/web,
-# a static folder.
+# a static folder. The WebAssembly build is the one `make cross-test` tests
+# the core in (the same compiler and options), so the core is compiled once.
 WEB_DIR := $(BUILD_DIR)/web
-WEB_WASM := $(BUILD_DIR)/web-wasm
+WEB_WASM := $(CROSS_DIR)/wasm
 WEB_PORT ?= 8000
 # emscripten's JavaScript tools find Debian's node modules (acorn) there.
 WEB_ENV := NODE_PATH=/usr/share/nodejs
