@@ -206,6 +206,37 @@ constexpr int BitLength(TWide v) {
   return 64 - std::countl_zero(static_cast<std::uint64_t>(v));
 }
 
+// (high * 2^64 + low) / divisor and its remainder, for a divisor with its top
+// bit set and high below it (so that the quotient has at most 64 bits): long
+// division in 32-bit digits (Knuth's algorithm D), which needs only 64-bit
+// divisions. A division of the 128-bit type is a library call that works bit
+// by bit where the processor has no 128-by-64-bit division (WebAssembly,
+// 64-bit ARM).
+constexpr std::uint64_t DivideWide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                                   std::uint64_t& remainder) {
+  constexpr std::uint64_t Digit = std::uint64_t{1} << 32;
+  const std::uint64_t d1 = divisor >> 32;
+  const std::uint64_t d0 = divisor & (Digit - 1);
+  const std::uint64_t l1 = low >> 32;
+  const std::uint64_t l0 = low & (Digit - 1);
+  // One quotient digit of (top * 2^32 + next) / divisor, top below divisor.
+  const auto digit = [&](std::uint64_t top, std::uint64_t next) {
+    std::uint64_t q = top / d1;
+    std::uint64_t r = top - q * d1;
+    while (q >= Digit || q * d0 > r * Digit + next) {
+      --q;
+      r += d1;
+      if (r >= Digit) break;
+    }
+    return q;
+  };
+  const std::uint64_t q1 = digit(high, l1);
+  const std::uint64_t middle = high * Digit + l1 - q1 * divisor;  // modulo 2^64: below divisor
+  const std::uint64_t q0 = digit(middle, l0);
+  remainder = middle * Digit + l0 - q0 * divisor;
+  return q1 * Digit + q0;
+}
+
 // sig * 2^exp (+ sticky) rounded to `precision` bits, to nearest with ties to
 // even, on a grid no finer than 2^minExp: Sig * 2^Exp, Sig below
 // 2^precision. Sig may be 0 (underflow) or a full 2^(precision - 1)
@@ -454,12 +485,13 @@ constexpr TSoftExtended TSoftExtended::Divide(TSoftExtended a, TSoftExtended b) 
   const int shiftB = std::countl_zero(pb.Sig);
   const std::uint64_t sa = pa.Sig << shiftA;
   const std::uint64_t sb = pb.Sig << shiftB;
-  const TWide first = (TWide{sa} << 63) / sb;
-  const TWide remainder = (TWide{sa} << 63) % sb;
-  const TWide second = (remainder << 64) / sb;
-  const bool sticky = (remainder << 64) % sb != 0;
+  std::uint64_t remainder = 0;
+  const std::uint64_t first = soft_extended_detail::DivideWide(sa >> 1, sa << 63, sb, remainder);
+  std::uint64_t last = 0;
+  const std::uint64_t second = soft_extended_detail::DivideWide(remainder, 0, sb, last);
+  const bool sticky = last != 0;
   const int exp = (pa.Exp - shiftA) - (pb.Exp - shiftB) - 63 - 64;
-  return Rounded(negative, (first << 64) | second, exp, sticky);
+  return Rounded(negative, (TWide{first} << 64) | second, exp, sticky);
 }
 
 constexpr std::partial_ordering TSoftExtended::Compare(TSoftExtended a, TSoftExtended b) {
