@@ -29,8 +29,12 @@
 
 namespace {
 
-// Threads of this process, from /proc; none where there is no /proc (Windows).
+// Threads of this process, from Linux's /proc; none elsewhere (a Windows
+// program under wine sees the folder, but not its own threads in it).
 std::optional<int> ThreadsOfProcess() {
+#ifndef __linux__
+  return std::nullopt;
+#endif
   std::error_code error;
   std::filesystem::directory_iterator tasks("/proc/self/task", error);
   if (error) return std::nullopt;
@@ -153,9 +157,10 @@ TEST(ResonanceSweepTest, PointDoneExactlyForFinishedPoints) {
 #ifdef WAVORIN_TEST_X87_CONTROL
 // A sweep started from a thread that rounds to a double's 53 bits, as every
 // thread Windows starts does, still computes with the full 64: its workers
-// (which here take the starting thread's control word) and the calling
-// thread when it works alone give the same bits as a sweep at full
-// precision.
+// and the calling thread when it works alone give the same bits as a sweep
+// at full precision. On Linux a new thread takes the starting thread's
+// control word, so the workers start at 53 bits too; wine starts every
+// thread at 64.
 TEST(ResonanceSweepTest, WorkersComputeAtFullPrecisionWhicheverThreadStartsThem) {
   using namespace extendedtest;
   const std::vector<double> frequencies = TResonanceSweep::Frequencies(2.0, 3.0, 2);
@@ -170,8 +175,12 @@ TEST(ResonanceSweepTest, WorkersComputeAtFullPrecisionWhicheverThreadStartsThem)
   const std::vector<TResonancePoint> alone = TResonanceSweep(Driven, frequencies).Run(1);
   SetX87ControlWord(saved);
 
+#ifdef __linux__
   ASSERT_EQ(workerControl, AtDoublePrecision(saved))
       << "threads do not take the starter's precision";
+#else
+  static_cast<void>(workerControl);
+#endif
   for (const auto* run : {&workers, &alone}) {
     ASSERT_EQ(run->size(), full.size());
     for (std::size_t i = 0; i < full.size(); ++i) {
