@@ -10,3 +10,6 @@ bool OutputWritten(const char* program);
 // Windows they would otherwise write each "\n" as "\r\n", and the tools'
 // output is the same, byte for byte, on every platform. Call first in main.
 void WriteOutputAsIs();
+
+// Whether standard error is a terminal (where a progress line may be shown).
+bool StandardErrorIsTerminal();

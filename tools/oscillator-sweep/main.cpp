@@ -11,7 +11,6 @@
 // interrupted run keeps what it finished; on a terminal, standard error shows
 // the progress. Exit status: 0, 1 when a frequency faulted or the output could
 // not be written, 2 for a bad command line.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +86,7 @@ void PrintPoint(const TResonancePoint& point, const TOscillatorParameters& param
 // "points done of total" on one line of a terminal's standard error.
 class TProgressLine {
  public:
-  TProgressLine() : FShown(isatty(STDERR_FILENO) == 1) {}
+  TProgressLine() : FShown(StandardErrorIsTerminal()) {}
   ~TProgressLine() {
     if (FShown) std::fputs("\r\033[K", stderr);
   }
