@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
 // buffer would cut short; the values span the fixed and the scientific forms
 // and the extremes of the extended range.
 TEST(FormatFixedTest, EveryAllowedPrecisionReadsBack) {
+#ifdef _WIN32
+  // The read-back is the C library's strtold, and MinGW's misreads the
+  // largest exponents ("7.4358218459826985313828990814E+4930" reads as 0).
+  GTEST_SKIP() << "MinGW's strtold is no oracle for the largest exponents";
+#endif
   const Extended values[] = {
       EXTENDED_LITERAL(0.0), EXTENDED_LITERAL(1.0) / EXTENDED_LITERAL(3.0),
       -EXTENDED_LITERAL(2.0) / EXTENDED_LITERAL(3.0), EXTENDED_LITERAL(0x1.0000254a26502f74p+1),
