@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "GoldenTraceCases.h"
 #include "TWebTrace.h"
 
 #ifndef WAVORIN_TEST_DATA_DIR
@@ -26,25 +27,10 @@ std::string Golden(const std::string& name) {
 }
 
 TEST(WebTraceTest, ShortTracesEqualTheGoldenOnes) {
-  struct TCase {
-    const char* Name;
-    std::array<double, 8> Parameters;
-    int Ticks;
-  };
-  const TCase cases[] = {
-      {"defaults", {0.5, 10, 0, 0, 2, 0, 0, 0}, 19},
-      {"defaults_long", {0.5, 10, 0, 0, 2, 0, 0, 0}, 200},
-      {"friction_and_drive", {0.5, 10, 0.5, 0.1, 2, 0, 3, 4}, 40},
-      {"negative_start", {0.5, 10, 0.2, 0, -3, 1, 0, 0}, 40},
-      {"all_forces", {0.3, 7, 0.2, 0.05, 1.5, -0.5, 2, 3}, 40},
-      {"zero_mass", {0, 10, 0, 0, 2, 0, 0, 0}, 5},
-      {"zero_mass_no_force", {0, 0, 0, 0, 0, 0, 0, 0}, 5},
-      {"diverging", {1e-6, 100, 100, 0, 2, 0, 0, 0}, 5},
-  };
-  for (const TCase& c : cases) {
-    const std::string golden = Golden(c.Name);
-    ASSERT_FALSE(golden.empty()) << c.Name;
-    EXPECT_EQ(TWebTrace::Run(c.Parameters, c.Ticks, 0), golden) << c.Name;
+  for (const TraceCase& c : GoldenTraces) {
+    const std::string golden = Golden(c.Golden);
+    ASSERT_FALSE(golden.empty()) << c.Golden;
+    EXPECT_EQ(TWebTrace::Run(c.Values, c.Ticks, 0), golden) << c.Golden;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FloatFormat.h"
+#include "GoldenTraceCases.h"
 #include "SimulationTestSupport.h"
 #include "TArithmeticError.h"
 #include "TSimulation.h"
@@ -55,14 +56,6 @@ class TTraceWriter : public TSimulationListener {
   int FTicks = 0;
 };
 
-// A committed trace: its name, the tool's parameters (read as doubles) and
-// its number of ticks.
-struct TraceCase {
-  const char* Golden;
-  double Values[8];
-  int Ticks;
-};
-
 // How the simulation is driven: started and ticked by the clock at 1/divisor
 // of the full tempo, or stopped and stepped (Krok) one full tick at a time.
 struct TraceDrive {
@@ -95,7 +88,7 @@ TEST_P(SimulationTraceTest, GivesTheCommittedTrace) {
   const std::string expected = Golden(c.Golden);
   ASSERT_FALSE(expected.empty()) << "no trace " << c.Golden;
 
-  const double* v = c.Values;
+  const double* v = c.Values.data();
   const int ticksPerLine = drive.Steps ? 1 : drive.Divisor;
   TTraceWriter writer(ticksPerLine);  // outlives the simulation
   TSimulation simulation({v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
@@ -117,17 +110,6 @@ TEST_P(SimulationTraceTest, GivesTheCommittedTrace) {
   EXPECT_EQ(simulation.LastTick().Result.Failed(), writer.Faulted);
 }
 
-const TraceCase Traces[] = {
-    {"defaults", {0.5, 10, 0, 0, 2, 0, 0, 0}, 19},
-    {"defaults_long", {0.5, 10, 0, 0, 2, 0, 0, 0}, 200},
-    {"friction_and_drive", {0.5, 10, 0.5, 0.1, 2, 0, 3, 4}, 40},
-    {"negative_start", {0.5, 10, 0.2, 0, -3, 1, 0, 0}, 40},
-    {"all_forces", {0.3, 7, 0.2, 0.05, 1.5, -0.5, 2, 3}, 40},
-    {"zero_mass", {0, 10, 0, 0, 2, 0, 0, 0}, 5},
-    {"zero_mass_no_force", {0, 0, 0, 0, 0, 0, 0, 0}, 5},
-    {"diverging", {1e-6, 100, 100, 0, 2, 0, 0, 0}, 5},
-};
-
 const TraceDrive Drives[] = {
     {"Ticks", 1, false},
     {"TicksAtAQuarter", 4, false},
@@ -137,10 +119,10 @@ const TraceDrive Drives[] = {
 
 std::vector<TraceRun> Runs() {
   std::vector<TraceRun> runs;
-  for (const TraceCase& c : Traces)
+  for (const TraceCase& c : GoldenTraces)
     for (const TraceDrive& drive : Drives) runs.push_back({c, drive});
   // Krok runs a full tick whatever the tempo.
-  runs.push_back({Traces[4], {"SingleStepsAtATenth", 10, true}});
+  runs.push_back({GoldenTraces[4], {"SingleStepsAtATenth", 10, true}});
   return runs;
 }
 
